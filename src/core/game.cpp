@@ -1,0 +1,185 @@
+#include "core/game.h"
+
+#include <ctime>
+
+#include "core/path_search.h"
+#include "core/sound.h"
+
+namespace marblix {
+
+Game::Game(Host& host, TimerService& timers, RandomSource& random)
+    : host_(host), timerService_(timers), random_(random) {
+    KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
+    BonusBomba.Style = ButtonStyle::btSpeed;
+    BtnLevel1.Down = true;
+    BtnListOne.Down = true;
+    BtnListOnline.Tag = 1;
+    BtnListALL.Tag = 2;
+    BtnListOne.Tag = 3;
+    messages.fillDefaults();
+    scores.reset();
+}
+
+void Game::FormCreate() {
+    SuperBonus.Enabled = false;
+    ZrobPlansze(true);
+    setPreview(KNew1, 0);
+    setPreview(KNew2, 0);
+    setPreview(KNew3, 0);
+    CheckNewBalls = false;
+    Nastepne();
+    CheckNewBalls = true;
+    InputEnabled = true;
+    scores.reset();
+}
+
+std::string Game::applicationTitle() const { return std::string("Marblix V") + std::string(Version); }
+
+void Game::FormKeyPress(char32_t key) {
+    if (key == U'f' || key == U'F') ShowFps = !ShowFps;
+}
+
+void Game::setTimer(TimerModel& timer, bool enabled) {
+    if (timer.Enabled == enabled) return;
+    timer.Enabled = enabled;
+    timerService_.setTimer(timer.id, enabled, timer.Interval);
+}
+
+void Game::onTimer(TimerId id) {
+    switch (id) {
+    case TimerId::DXTimer:
+        if (DXTimer.Enabled) DXTimerTimer();
+        break;
+    case TimerId::TimerRuch:
+        if (TimerRuch.Enabled) TimerRuchTimer();
+        break;
+    case TimerId::TimerZnik:
+        if (TimerZnik.Enabled) TimerZnikTimer();
+        break;
+    case TimerId::ZmienGraf:
+        if (ZmienGraf.Enabled) ZmienGrafTimer();
+        break;
+    case TimerId::TimerBonusX3:
+        if (TimerBonusX3.Enabled) TimerBonusX3Timer();
+        break;
+    case TimerId::TimerBonusOOOO:
+        if (TimerBonusOOOO.Enabled) TimerBonusOOOOTimer();
+        break;
+    case TimerId::TimerBonusBlack:
+        if (TimerBonusBlack.Enabled) TimerBonusBlackTimer();
+        break;
+    case TimerId::TimerTrening:
+        if (TimerTrening.Enabled) TimerTreningTimer();
+        break;
+    }
+}
+
+void Game::ZmienGrafTimer() {
+    host_.processEvents();
+    setTimer(ZmienGraf, false);
+    host_.processEvents();
+    host_.showScoreList();
+    host_.processEvents();
+    host_.initializeSurface();
+    surfaceInitialized();
+    setTimer(DXTimer, true);
+}
+
+void Game::ZrobPlansze(bool adjust) {
+    CellSize = BoardWidth / BoardSide;
+    if (CellSize < 1) CellSize = 1;
+    if (adjust) {
+        BoardLeft -= 8;
+        BoardTop -= 8;
+        BoardWidth = BoardHeight = BoardSide * CellSize + 16;
+    }
+}
+
+void Game::surfaceInitialized() {
+    for (int k = 1; k <= CellTotal; ++k) board.BoardCells[k].Moving = false;
+}
+
+void Game::DXDrawMouseUp(int x, int y) {
+    // Integer division rounds toward zero, so the margin left of and above the first cell
+    // still counts as column or row 1.
+    const int column = (x - 8) / CellSize + 1;
+    const int row = (y - 8) / CellSize + 1;
+    if (column > BoardSide || row > BoardSide || column < 1 || row < 1) return;
+    ClickX = column;
+    ClickY = row;
+    SpeedButtonClick();
+}
+
+void Game::KPlaySound(std::string_view name) {
+    if (!SoundOn) return;
+    const std::string_view clip = canonicalClip(name);
+    if (clip.empty()) return;
+    soundLog_.emplace_back(name);
+    host_.playClip(clip);
+}
+
+std::vector<std::string> Game::takeSoundLog() {
+    std::vector<std::string> log;
+    log.swap(soundLog_);
+    return log;
+}
+
+void Game::setMainEnabled(bool enabled) {
+    if (mainEnabled_ == enabled) return;
+    mainEnabled_ = enabled;
+    host_.mainFormEnabledChanged(enabled);
+}
+
+void Game::setPreview(ButtonModel& slot, int code) {
+    slot.Tag = code;
+    slot.Glyph = code;
+}
+
+void Game::setScore(int value) {
+    Punkty.Tag = value;
+    Punkty.Caption = std::to_string(value);
+}
+
+std::string Game::todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900);
+    return text;
+}
+
+void Game::Kursor_Na_Wynik() {
+    switch (scores.view) {
+    case ScoreView::One: scores.buildOneView(); break;
+    case ScoreView::All:
+    case ScoreView::Online:
+        // Without player storage or a score server the ALL view shows the empty rows.
+        scores.clearEntries();
+        break;
+    }
+    ScoreQualifies = scores.placeCursor(score());
+    host_.showScoreList();
+}
+
+std::vector<ButtonModel*> Game::bonusAndLevelButtons() {
+    return {&Bonus1, &BonusBomba, &Bonus2,    &Bonus3,     &Bonus9,    &Bonus7,
+            &Bonus5, &Bonus4,     &Bonus6,    &Bonus8,     &SuperBonus, &BtnLevel1,
+            &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne};
+}
+
+std::array<TimerModel*, TimerCount> Game::allTimers() {
+    return {&DXTimer,      &TimerRuch,      &TimerZnik,       &ZmienGraf,
+            &TimerBonusX3, &TimerBonusOOOO, &TimerBonusBlack, &TimerTrening};
+}
+
+ButtonModel* Game::buttonByName(std::string_view name) {
+    for (ButtonModel* b : bonusAndLevelButtons())
+        if (b->name == name) return b;
+    for (ButtonModel* b : {&KNew1, &KNew2, &KNew3})
+        if (b->name == name) return b;
+    return nullptr;
+}
+
+} // namespace marblix

@@ -1,0 +1,205 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/board.h"
+#include "core/frame.h"
+#include "core/host.h"
+#include "core/messages.h"
+#include "core/panel.h"
+#include "core/random.h"
+#include "core/score_list.h"
+#include "core/timers.h"
+
+namespace marblix {
+
+// One game of Marblix and everything the main window shows about it: the board, the preview,
+// the score, the bonus panel, the timers and the score list. It is driven by input (clicks,
+// button presses) and by its timers, and reaches the outside world only through its Host,
+// TimerService and RandomSource.
+class Game {
+public:
+    static constexpr std::string_view Version = "5.0";
+
+    Game(Host& host, TimerService& timers, RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // ---- Start-up and the form-level events ----
+    // The main form's creation: ball size, cell size, the first preview, the score rows.
+    // Does not seed the generator; the caller does (the window from the clock).
+    void FormCreate();
+    // The program entry's last step: arm the one-shot start-up timer.
+    void startUp() { setTimer(ZmienGraf, true); }
+    void onTimer(TimerId id);
+    // A character key on the main form or the board ("F" toggles the frame rate).
+    void FormKeyPress(char32_t key);
+    std::string applicationTitle() const;
+
+    // ---- The board surface ----
+    // Geometry of the board frame `Board`; ZrobPlansze computes CellSize from it.
+    void ZrobPlansze(bool adjust);
+    // The renderer built its surface: runs the game's part of it (sliding stops).
+    void surfaceInitialized();
+    // Mouse release over the board surface at surface point (x, y).
+    void DXDrawMouseUp(int x, int y);
+    // One frame: the animation step and the frame's sprites, presented by the host, repeated at
+    // once while a ball slides.
+    void DXTimerTimer();
+    // One pass of the animation step; true when a ball moved.
+    bool frameStep();
+    const Frame& frame() const { return frame_; }
+
+    // ---- Turn flow ----
+    void SpeedButtonClick();
+    void Ruch(int from, int to);
+    void TimerRuchTimer();
+    void kulka_do(int x, int y);
+    void Nowe();
+    void Nastepne();
+    void Restart();
+    // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
+    // smoothed path, or empty when refused. Changes nothing.
+    std::vector<PathCell> tryPath(int sx, int sy, int tx, int ty) const;
+
+    // ---- Lines and points ----
+    bool Trafiony(int x, int y, int code);
+    void Kulka_Trafiona(int x, int y);
+    void TimerZnikTimer();
+    void ZmienPunkty(int delta);
+    void setScore(int score);
+    int score() const { return Punkty.Tag; }
+
+    // ---- Bonuses ----
+    void lineBonus(int removed);
+    void grantRandom();
+    void grantOtherColours();
+    void grantTwoMoves();
+    void grantUndo();
+    void grantRemoveColour();
+    void grantDeleteOne();
+    void grantTriple();
+    void grantFour();
+    void grantBlack();
+    void grantSuper();
+    void ZmienBonusBomba(int delta);
+    void resetBonusPanel();
+    // The undo snapshot of the board, the preview, the score and the panel.
+    void ZapiszCofnij();
+    void takeUndoSnapshot() { ZapiszCofnij(); }
+
+    // ---- Levels ----
+    void setLevel(int level, bool fromClick);
+    void BtnLevel1Click(bool fromClick) { setLevel(0, fromClick); }
+    void BtnLevel2Click(bool fromClick) { setLevel(1, fromClick); }
+    void BtnLevel3Click(bool fromClick) { setLevel(2, fromClick); }
+    void TimerTreningTimer();
+
+    // ---- Score list ----
+    void Kursor_Na_Wynik();
+    static std::string todayText();
+
+    // ---- Sound ----
+    // Plays a clip by name (letter case ignored) while the sound switch is down.
+    void KPlaySound(std::string_view name);
+    // Names the game asked to play since the log was last taken (for tests and the driver).
+    std::vector<std::string> takeSoundLog();
+
+    // ---- The main form's enabled state ----
+    void setMainEnabled(bool enabled);
+    bool mainEnabled() const { return mainEnabled_; }
+
+    // ---- State (the main form's unit) ----
+    Board board;
+    int Level = 0;
+    int ColourCount = 7;
+    bool InputEnabled = false;
+    bool CheckNewBalls = false;
+    bool ScoreQualifies = false;
+    int SelectedIndex = 0;
+    int ClickX = 0;
+    int ClickY = 0;
+    int FinalScore = 0;
+    int CellSize = 56;
+    int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
+    uint32_t FrameCounter = 0;
+    bool ShowFps = false;
+    std::string FloatText;
+    int FloatFrames = 0;
+    int FloatSize = 0;
+    int FloatX = 0;
+    int FloatY = 0;
+    std::array<uint8_t, 94> UndoSnapshot{};
+    int UndoScore = 0;
+    std::vector<PathCell> lastPath; // the smoothed path of the last accepted move
+
+    // The frame `Board` (left, top, width, height), before and after the margin is added.
+    int BoardLeft = 227;
+    int BoardTop = 134;
+    int BoardWidth = 508;
+    int BoardHeight = 508;
+    int surfaceWidth() const { return BoardWidth; }
+    int surfaceHeight() const { return BoardHeight; }
+
+    // Settings read by the rules (the settings form's controls).
+    bool SoundOn = true;        // BtnSSound down
+    int SliderBallSpeed = 7;    // 0 … 10
+    bool GrafikError = false;   // BtnSGrafikError down
+
+    struct Marker {
+        bool Visible = false;
+        int Tag = 0;
+    } KulkaAnim;
+
+    ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
+    ButtonModel Bonus1{"Bonus1", "?"}, BonusBomba{"BonusBomba", "0"},
+        Bonus2{"Bonus2", "Inne Kolory"}, Bonus3{"Bonus3", "Dwa Ruchy"},
+        Bonus9{"Bonus9", "Cofnij Ruch"}, Bonus7{"Bonus7", "Usuń"}, Bonus5{"Bonus5", "Skasuj x0"},
+        Bonus4{"Bonus4", ""}, Bonus6{"Bonus6", ""}, Bonus8{"Bonus8", "Czarna"},
+        SuperBonus{"SuperBonus", "Super Bonus !!!"};
+    ButtonModel BtnLevel1{"BtnLevel1", ""}, BtnLevel2{"BtnLevel2", ""}, BtnLevel3{"BtnLevel3", ""};
+    ButtonModel BtnListOnline{"BtnListOnline", "Online"}, BtnListALL{"BtnListALL", "ALL"},
+        BtnListOne{"BtnListOne", "One"};
+    LabelModel Punkty{"Punkty", "0"};
+    LabelModel LBonus4{"LBonus4", "(3:00)"}, LBonus5{"LBonus5", "x3"}, LBonus6{"LBonus6", "(0:30)"},
+        LBonus8{"LBonus8", "(3:00)"}, BBWybKolor{"BBWybKolor", ""}, LOnline{"LOnline", ""};
+    ImageModel ImageBonus7{"ImageBonus7"}, ImageBonusBomba{"ImageBonusBomba"};
+    CursorKind boardCursor = CursorKind::Hand;
+
+    TimerModel DXTimer{TimerId::DXTimer, 20}, TimerRuch{TimerId::TimerRuch, 60},
+        TimerZnik{TimerId::TimerZnik, 200}, ZmienGraf{TimerId::ZmienGraf, 100},
+        TimerBonusX3{TimerId::TimerBonusX3, 1000}, TimerBonusOOOO{TimerId::TimerBonusOOOO, 1000},
+        TimerBonusBlack{TimerId::TimerBonusBlack, 1000}, TimerTrening{TimerId::TimerTrening, 1000};
+
+    MessageTable messages;
+    ScoreList scores;
+
+    // Every button and timer, for views and the driver that list them by name.
+    std::vector<ButtonModel*> bonusAndLevelButtons();
+    std::array<TimerModel*, TimerCount> allTimers();
+    ButtonModel* buttonByName(std::string_view name);
+
+    void setTimer(TimerModel& timer, bool enabled);
+    RandomSource& random() { return random_; }
+    Host& host() { return host_; }
+
+private:
+    void setPreview(ButtonModel& slot, int code);
+    void restoreSelection();
+    void ZmienGrafTimer();
+    void TimerBonusX3Timer();
+    void TimerBonusOOOOTimer();
+    void TimerBonusBlackTimer();
+
+    Host& host_;
+    TimerService& timerService_;
+    RandomSource& random_;
+    Frame frame_;
+    bool mainEnabled_ = true;
+    std::vector<std::string> soundLog_;
+};
+
+} // namespace marblix

@@ -1,0 +1,32 @@
+#pragma once
+#include <string_view>
+
+namespace marblix {
+
+// What the game asks of the program around it: sound, drawing, the event loop, the main
+// window's enabled state and the score-list picture. The window implements it with Qt; the
+// headless driver and the tests with virtual time.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Start the named clip (the clip list's spelling) without waiting for it.
+    virtual void playClip(std::string_view clip) { (void)clip; }
+    // Show the frame the game has just stepped (Game::frame()).
+    virtual void presentFrame() {}
+    // Let pending input and timer events run.
+    virtual void processEvents() {}
+    virtual void mainFormEnabledChanged(bool enabled) { (void)enabled; }
+    // The measured frame rate of the board display.
+    virtual int frameRate() const { return 50; }
+    // Build the board display (background, tiles, ball pictures); the game then calls it ready.
+    virtual void initializeSurface() {}
+    // Repaint the score list picture from Game::scores.
+    virtual void showScoreList() {}
+    // The player's own table changed (a result entered it); store it.
+    virtual void storeScoreTable(int score, int row) {
+        (void)score;
+        (void)row;
+    }
+};
+
+} // namespace marblix

@@ -1,0 +1,50 @@
+#include "core/timers.h"
+
+namespace marblix {
+
+std::string_view timerName(TimerId id) {
+    static constexpr std::array<std::string_view, TimerCount> names = {
+        "DXTimer",      "TimerRuch",      "TimerZnik",       "ZmienGraf",
+        "TimerBonusX3", "TimerBonusOOOO", "TimerBonusBlack", "TimerTrening",
+    };
+    return names[static_cast<int>(id)];
+}
+
+void VirtualTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
+    Slot& slot = slots_[static_cast<int>(id)];
+    slot.on = enabled;
+    slot.interval = intervalMs > 0 ? intervalMs : 1;
+    if (enabled) {
+        slot.due = now_ + slot.interval;
+        slot.order = ++sequence_;
+    }
+}
+
+void VirtualTimerService::advance(int64_t ms) {
+    const int64_t target = now_ + (ms > 0 ? ms : 0);
+    fireUntil(target);
+    now_ = target;
+}
+
+void VirtualTimerService::fireUntil(int64_t limit) {
+    for (;;) {
+        Slot* next = nullptr;
+        int nextIndex = -1;
+        for (int i = 0; i < TimerCount; ++i) {
+            Slot& s = slots_[i];
+            if (!s.on || s.running || s.due > limit) continue;
+            if (!next || s.due < next->due || (s.due == next->due && s.order < next->order)) {
+                next = &s;
+                nextIndex = i;
+            }
+        }
+        if (!next) return;
+        if (next->due > now_) now_ = next->due;
+        next->due += next->interval;
+        next->running = true;
+        if (callback_) callback_(static_cast<TimerId>(nextIndex));
+        slots_[nextIndex].running = false;
+    }
+}
+
+} // namespace marblix

@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace marblix {
+
+// The main form's timers. The game switches them on and off; a timer service (real time in
+// the window, virtual time in tests and the headless driver) calls the game back when one is due.
+enum class TimerId : uint8_t {
+    DXTimer,
+    TimerRuch,
+    TimerZnik,
+    ZmienGraf,
+    TimerBonusX3,
+    TimerBonusOOOO,
+    TimerBonusBlack,
+    TimerTrening,
+};
+inline constexpr int TimerCount = 8;
+
+std::string_view timerName(TimerId id);
+
+struct TimerModel {
+    TimerId id;
+    int Interval;
+    bool Enabled = false;
+    int Tag = 0;
+};
+
+class TimerService {
+public:
+    virtual ~TimerService() = default;
+    // Called only when the timer's on/off state really changes.
+    virtual void setTimer(TimerId id, bool enabled, int intervalMs) = 0;
+};
+
+// Virtual time in milliseconds. A timer switched on at time t with interval i falls due at
+// t + i, t + 2i, … while it stays on; due timers fire in order of due time, ties in the order
+// they were switched on. A timer never fires again while its own handler is still running.
+class VirtualTimerService : public TimerService {
+public:
+    using Callback = std::function<void(TimerId)>;
+
+    void setCallback(Callback callback) { callback_ = std::move(callback); }
+    void setTimer(TimerId id, bool enabled, int intervalMs) override;
+
+    // Fires everything due up to and including now + ms, then sets now to now + ms.
+    void advance(int64_t ms);
+    // Fires only what is due at the current time (the game's "process pending messages").
+    void firePending() { fireUntil(now_); }
+
+    int64_t now() const { return now_; }
+    bool isOn(TimerId id) const { return slots_[static_cast<int>(id)].on; }
+
+private:
+    struct Slot {
+        bool on = false;
+        bool running = false;
+        int interval = 0;
+        int64_t due = 0;
+        uint64_t order = 0;
+    };
+    void fireUntil(int64_t limit);
+
+    std::array<Slot, TimerCount> slots_{};
+    Callback callback_;
+    int64_t now_ = 0;
+    uint64_t sequence_ = 0;
+};
+
+} // namespace marblix
