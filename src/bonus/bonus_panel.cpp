@@ -40,15 +40,21 @@ void Game::lineBonus(int removed) {
     if (a >= 14) grantBlack();
 }
 
-void Game::grantRandom() { Bonus1.Enabled = true; }
-void Game::grantOtherColours() { Bonus2.Enabled = true; }
+void Game::grantRandom() {
+    Bonus1.Enabled = true;
+}
+void Game::grantOtherColours() {
+    Bonus2.Enabled = true;
+}
 
 void Game::grantTwoMoves() {
     Bonus3.Enabled = true;
     Bonus3.Tag = 1;
 }
 
-void Game::grantUndo() { Bonus9.Enabled = true; }
+void Game::grantUndo() {
+    Bonus9.Enabled = true;
+}
 
 void Game::grantRemoveColour() {
     const int c = static_cast<int>(random_.Random(static_cast<uint32_t>(ColourCount))) + 1;
@@ -92,7 +98,9 @@ void Game::grantBlack() {
     setPreview(KNew3, BlackBall);
 }
 
-void Game::grantSuper() { SuperBonus.Enabled = true; }
+void Game::grantSuper() {
+    SuperBonus.Enabled = true;
+}
 
 void Game::ZmienBonusBomba(int delta) {
     BonusBomba.Tag += delta;
@@ -140,8 +148,7 @@ void Game::ZapiszCofnij() {
     UndoSnapshot[86] = Bonus3.Enabled ? byte(Bonus3.Tag) : 0;
     UndoSnapshot[87] = Bonus9.Enabled ? 1 : 0;
     UndoSnapshot[88] = Bonus7.Enabled ? byte(Bonus7.Tag) : 0;
-    UndoSnapshot[89] =
-        Bonus5.Enabled || Bonus5.Style == ButtonStyle::btFlat ? byte(Bonus5.Tag) : 0;
+    UndoSnapshot[89] = Bonus5.Enabled || Bonus5.Style == ButtonStyle::btFlat ? byte(Bonus5.Tag) : 0;
     UndoSnapshot[90] = Bonus4.Enabled ? byte(TimerBonusX3.Tag) : 0;
     UndoSnapshot[91] = Bonus6.Enabled ? byte(TimerBonusOOOO.Tag) : 0;
     UndoSnapshot[92] = Bonus8.Enabled ? byte(TimerBonusBlack.Tag) : 0;

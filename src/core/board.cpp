@@ -4,7 +4,8 @@ namespace marblix {
 
 void Board::Uzup_Tab() {
     for (auto& column : Occupancy)
-        for (auto& code : column) code = 0;
+        for (auto& code : column)
+            code = 0;
     for (int k = 1; k <= CellTotal; ++k) {
         const int32_t colour = BoardCells[k].Colour;
         if (colour > 0) Occupancy[cellX(k)][cellY(k)] = static_cast<uint8_t>(colour);

@@ -11,9 +11,15 @@ inline constexpr int PathCapacity = 1000;
 inline constexpr uint8_t BlackBall = 8;
 
 // Cell index k = (y − 1) · 9 + x, both 1-based.
-constexpr int cellIndex(int x, int y) { return (y - 1) * BoardSide + x; }
-constexpr int cellX(int k) { return k - BoardSide * ((k - 1) / BoardSide); }
-constexpr int cellY(int k) { return (k - 1) / BoardSide + 1; }
+constexpr int cellIndex(int x, int y) {
+    return (y - 1) * BoardSide + x;
+}
+constexpr int cellX(int k) {
+    return k - BoardSide * ((k - 1) / BoardSide);
+}
+constexpr int cellY(int k) {
+    return (k - 1) / BoardSide + 1;
+}
 
 // One cell's ball and its sprite state. The record travels with its ball during a move.
 struct TBoardCell {
@@ -40,7 +46,7 @@ struct PathCell {
 // is fixed-size, so a path search allocates nothing.
 struct Board {
     std::array<TBoardCell, CellTotal + 1> BoardCells{}; // 1 … 81
-    uint8_t Occupancy[BoardSide + 1][BoardSide + 1]{};   // [x][y], 1 … 9
+    uint8_t Occupancy[BoardSide + 1][BoardSide + 1]{};  // [x][y], 1 … 9
 
     uint8_t BallX = 0;
     uint8_t BallY = 0;
@@ -63,8 +69,7 @@ struct Board {
         return x >= 1 && x <= BoardSide && y >= 1 && y <= BoardSide && Occupancy[x][y] == 0;
     }
     bool Jest_Czarna(int x, int y) const {
-        return x >= 1 && x <= BoardSide && y >= 1 && y <= BoardSide &&
-               Occupancy[x][y] == BlackBall;
+        return x >= 1 && x <= BoardSide && y >= 1 && y <= BoardSide && Occupancy[x][y] == BlackBall;
     }
     // True when one of the 8 neighbours of (x, y) holds a black ball, tested in the game's order.
     bool blackNeighbour(int x, int y) const;

@@ -8,7 +8,8 @@ namespace marblix {
 
 void Game::DXTimerTimer() {
     // A sliding ball repeats the frame at once; the slide always arrives, so this ends.
-    while (frameStep()) host_.presentFrame();
+    while (frameStep())
+        host_.presentFrame();
     host_.presentFrame();
 }
 
@@ -78,8 +79,8 @@ bool Game::frameStep() {
         const TBoardCell& c = board.BoardCells[selected];
         if (c.Colour > 0) {
             const int size = static_cast<int>(CellSize * 0.9);
-            add({Sprite::Kind::Wave, static_cast<uint8_t>(c.Colour),
-                 static_cast<int16_t>(selected), c.DrawX, c.DrawY, size, size, 0,
+            add({Sprite::Kind::Wave, static_cast<uint8_t>(c.Colour), static_cast<int16_t>(selected),
+                 c.DrawX, c.DrawY, size, size, 0,
                  static_cast<int32_t>((FrameCounter * 10u) & 0xFFFF)});
         }
     }

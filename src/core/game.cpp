@@ -12,6 +12,9 @@ Game::Game(Host& host, TimerService& timers, RandomSource& random)
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
     BonusBomba.Style = ButtonStyle::btSpeed;
     BtnLevel1.Down = true;
+    for (ButtonModel* b :
+         {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne})
+        b->Enabled = true;
     BtnListOne.Down = true;
     BtnListOnline.Tag = 1;
     BtnListALL.Tag = 2;
@@ -33,7 +36,9 @@ void Game::FormCreate() {
     scores.reset();
 }
 
-std::string Game::applicationTitle() const { return std::string("Marblix V") + std::string(Version); }
+std::string Game::applicationTitle() const {
+    return std::string("Marblix V") + std::string(Version);
+}
 
 void Game::FormKeyPress(char32_t key) {
     if (key == U'f' || key == U'F') ShowFps = !ShowFps;
@@ -96,7 +101,8 @@ void Game::ZrobPlansze(bool adjust) {
 }
 
 void Game::surfaceInitialized() {
-    for (int k = 1; k <= CellTotal; ++k) board.BoardCells[k].Moving = false;
+    for (int k = 1; k <= CellTotal; ++k)
+        board.BoardCells[k].Moving = false;
 }
 
 void Game::DXDrawMouseUp(int x, int y) {
@@ -152,7 +158,9 @@ std::string Game::todayText() {
 
 void Game::Kursor_Na_Wynik() {
     switch (scores.view) {
-    case ScoreView::One: scores.buildOneView(); break;
+    case ScoreView::One:
+        scores.buildOneView();
+        break;
     case ScoreView::All:
     case ScoreView::Online:
         // Without player storage or a score server the ALL view shows the empty rows.
@@ -164,9 +172,9 @@ void Game::Kursor_Na_Wynik() {
 }
 
 std::vector<ButtonModel*> Game::bonusAndLevelButtons() {
-    return {&Bonus1, &BonusBomba, &Bonus2,    &Bonus3,     &Bonus9,    &Bonus7,
-            &Bonus5, &Bonus4,     &Bonus6,    &Bonus8,     &SuperBonus, &BtnLevel1,
-            &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne};
+    return {&Bonus1,    &BonusBomba, &Bonus2,        &Bonus3,     &Bonus9,     &Bonus7,
+            &Bonus5,    &Bonus4,     &Bonus6,        &Bonus8,     &SuperBonus, &BtnLevel1,
+            &BtnLevel2, &BtnLevel3,  &BtnListOnline, &BtnListALL, &BtnListOne};
 }
 
 std::array<TimerModel*, TimerCount> Game::allTimers() {

@@ -21,7 +21,7 @@ namespace marblix {
 // button presses) and by its timers, and reaches the outside world only through its Host,
 // TimerService and RandomSource.
 class Game {
-public:
+  public:
     static constexpr std::string_view Version = "5.0";
 
     Game(Host& host, TimerService& timers, RandomSource& random);
@@ -145,9 +145,9 @@ public:
     int surfaceHeight() const { return BoardHeight; }
 
     // Settings read by the rules (the settings form's controls).
-    bool SoundOn = true;        // BtnSSound down
-    int SliderBallSpeed = 7;    // 0 … 10
-    bool GrafikError = false;   // BtnSGrafikError down
+    bool SoundOn = true;      // BtnSSound down
+    int SliderBallSpeed = 7;  // 0 … 10
+    bool GrafikError = false; // BtnSGrafikError down
 
     struct Marker {
         bool Visible = false;
@@ -186,7 +186,7 @@ public:
     RandomSource& random() { return random_; }
     Host& host() { return host_; }
 
-private:
+  private:
     void setPreview(ButtonModel& slot, int code);
     void restoreSelection();
     void ZmienGrafTimer();

@@ -7,7 +7,7 @@ namespace marblix {
 // window's enabled state and the score-list picture. The window implements it with Qt; the
 // headless driver and the tests with virtual time.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // Start the named clip (the clip list's spelling) without waiting for it.
     virtual void playClip(std::string_view clip) { (void)clip; }

@@ -28,13 +28,16 @@ bool Game::Trafiony(int x, int y, int code) {
         for (const auto& d : Directions) {
             int length = 1;
             int forward = 0, backward = 0;
-            while (matches(x + (forward + 1) * d[0], y + (forward + 1) * d[1], colour)) ++forward;
+            while (matches(x + (forward + 1) * d[0], y + (forward + 1) * d[1], colour))
+                ++forward;
             while (matches(x - (backward + 1) * d[0], y - (backward + 1) * d[1], colour))
                 ++backward;
             length += forward + backward;
             if (length <= threshold) continue;
-            for (int i = 1; i <= forward; ++i) Kulka_Trafiona(x + i * d[0], y + i * d[1]);
-            for (int i = 1; i <= backward; ++i) Kulka_Trafiona(x - i * d[0], y - i * d[1]);
+            for (int i = 1; i <= forward; ++i)
+                Kulka_Trafiona(x + i * d[0], y + i * d[1]);
+            for (int i = 1; i <= backward; ++i)
+                Kulka_Trafiona(x - i * d[0], y - i * d[1]);
             count = static_cast<uint8_t>(count + length);
         }
     }

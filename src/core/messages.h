@@ -7,12 +7,12 @@ namespace marblix {
 // The twenty player-facing texts, numbered 1 … 20. Empty until the defaults are filled in;
 // a skin may replace any entry, and an entry keeps its last value across skin changes.
 class MessageTable {
-public:
+  public:
     void fillDefaults();
     const std::string& get(int number) const;
     void set(int number, std::string text);
 
-private:
+  private:
     std::array<std::string, 21> entries_{};
 };
 

@@ -16,7 +16,8 @@ void compact(Board& b) {
     for (int read = 1; read < b.PathLength; ++read) {
         if (b.Path[read].x != 0) b.Path[write++] = b.Path[read];
     }
-    for (int i = write; i < b.PathLength; ++i) b.Path[i] = PathCell{};
+    for (int i = write; i < b.PathLength; ++i)
+        b.Path[i] = PathCell{};
     b.PathLength = static_cast<uint16_t>(write);
 }
 
@@ -44,7 +45,8 @@ void shortcuts(Board& b, bool horizontal) {
                 b.Path[e] = horizontal ? PathCell{static_cast<uint8_t>(v), from.y}
                                        : PathCell{from.x, static_cast<uint8_t>(v)};
             }
-            for (; e <= j - 1; ++e) b.Path[e] = PathCell{};
+            for (; e <= j - 1; ++e)
+                b.Path[e] = PathCell{};
             break; // nearer entries would rewrite the same cells
         }
     }
@@ -109,11 +111,16 @@ void idz_do(Board& b, int tx, int ty) {
     // Greedy phase: every step brings the cursor closer, so it ends by itself.
     for (;;) {
         if (visit()) return (void)finish(true);
-        if (y > ty && b.Sprawdz_poz(x, y - 1)) --y;
-        else if (y < ty && b.Sprawdz_poz(x, y + 1)) ++y;
-        else if (x > tx && b.Sprawdz_poz(x - 1, y)) --x;
-        else if (x < tx && b.Sprawdz_poz(x + 1, y)) ++x;
-        else break;
+        if (y > ty && b.Sprawdz_poz(x, y - 1))
+            --y;
+        else if (y < ty && b.Sprawdz_poz(x, y + 1))
+            ++y;
+        else if (x > tx && b.Sprawdz_poz(x - 1, y))
+            --x;
+        else if (x < tx && b.Sprawdz_poz(x + 1, y))
+            ++x;
+        else
+            break;
     }
 
     // Right-hand wall walk: four start headings, 50 turns each.
@@ -142,36 +149,48 @@ void idz_do(Board& b, int tx, int ty) {
                 --y;
                 if (visit()) return (void)finish(true);
             }
-            if (b.Sprawdz_poz(x + 1, y)) heading = Right, ++x;
-            else if (b.Sprawdz_poz(x - 1, y)) heading = Left, --x;
-            else heading = Down;
+            if (b.Sprawdz_poz(x + 1, y))
+                heading = Right, ++x;
+            else if (b.Sprawdz_poz(x - 1, y))
+                heading = Left, --x;
+            else
+                heading = Down;
             break;
         case Right:
             while (b.Sprawdz_poz(x + 1, y) && !b.Sprawdz_poz(x, y + 1)) {
                 ++x;
                 if (visit()) return (void)finish(true);
             }
-            if (b.Sprawdz_poz(x, y + 1)) heading = Down, ++y;
-            else if (b.Sprawdz_poz(x, y - 1)) heading = Up, --y;
-            else heading = Left;
+            if (b.Sprawdz_poz(x, y + 1))
+                heading = Down, ++y;
+            else if (b.Sprawdz_poz(x, y - 1))
+                heading = Up, --y;
+            else
+                heading = Left;
             break;
         case Down:
             while (b.Sprawdz_poz(x, y + 1) && !b.Sprawdz_poz(x - 1, y)) {
                 ++y;
                 if (visit()) return (void)finish(true);
             }
-            if (b.Sprawdz_poz(x - 1, y)) heading = Left, --x;
-            else if (b.Sprawdz_poz(x + 1, y)) heading = Right, ++x;
-            else heading = Up;
+            if (b.Sprawdz_poz(x - 1, y))
+                heading = Left, --x;
+            else if (b.Sprawdz_poz(x + 1, y))
+                heading = Right, ++x;
+            else
+                heading = Up;
             break;
         case Left:
             while (b.Sprawdz_poz(x - 1, y) && !b.Sprawdz_poz(x, y - 1)) {
                 --x;
                 if (visit()) return (void)finish(true);
             }
-            if (b.Sprawdz_poz(x, y - 1)) heading = Up, --y;
-            else if (b.Sprawdz_poz(x, y + 1)) heading = Down, ++y;
-            else heading = Right;
+            if (b.Sprawdz_poz(x, y - 1))
+                heading = Up, --y;
+            else if (b.Sprawdz_poz(x, y + 1))
+                heading = Down, ++y;
+            else
+                heading = Right;
             break;
         }
     }
@@ -194,10 +213,14 @@ void searchPath(Board& b, int sx, int sy, int tx, int ty) {
     while (px != tx || py != ty) {
         if (b.Sprawdz_poz(px, py))
             b.Waypoints[++count] = PathCell{static_cast<uint8_t>(px), static_cast<uint8_t>(py)};
-        if (ty < py) --py;
-        else if (ty > py) ++py;
-        else if (tx < px) --px;
-        else ++px;
+        if (ty < py)
+            --py;
+        else if (ty > py)
+            ++py;
+        else if (tx < px)
+            --px;
+        else
+            ++px;
     }
     b.Waypoints[++count] = PathCell{static_cast<uint8_t>(tx), static_cast<uint8_t>(ty)};
 
@@ -227,7 +250,8 @@ void Sortuj_Droge(Board& b) {
                 break;
             }
         }
-        for (int j = f + 1; j <= last; ++j) b.Path[j].x = 0;
+        for (int j = f + 1; j <= last; ++j)
+            b.Path[j].x = 0;
     }
     compact(b);
     shortcuts(b, true);

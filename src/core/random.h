@@ -6,7 +6,7 @@ namespace marblix {
 // The game's one random generator: a 32-bit linear congruential generator. Every draw the
 // rules make goes through Random(n), so a seed and a sequence of inputs replay a game exactly.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
 
     // 0 … n − 1; Random(0) is 0 and still advances the state.
@@ -18,7 +18,7 @@ public:
     void seed(uint32_t value) { RandSeed = value; }
     uint32_t state() const { return RandSeed; }
 
-private:
+  private:
     uint32_t RandSeed = 0;
 };
 

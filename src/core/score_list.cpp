@@ -12,7 +12,8 @@ std::string formatPoints(int points) {
 
 std::optional<int> parsePoints(const std::string& text) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     if (i == text.size()) return std::nullopt;
@@ -47,7 +48,8 @@ int ScoreList::insert(int score, const std::string& date, int colourCount) {
     for (int r = 0; r < Rows; ++r) {
         if (gridPoints(r) >= score) continue;
         for (int m = Rows - 1; m > r; --m)
-            for (int c = 1; c <= 3; ++c) Lista[c][m] = Lista[c][m - 1];
+            for (int c = 1; c <= 3; ++c)
+                Lista[c][m] = Lista[c][m - 1];
         Lista[1][r] = " " + date;
         Lista[2][r] = formatPoints(score);
         Lista[3][r] = std::to_string(colourCount);
@@ -82,7 +84,8 @@ void ScoreList::mergeEntry(const std::string& name, int q, const std::string& co
     }
     if (place == 0 && entryPoints(1) <= q) place = 1;
     if (place == 0) return;
-    for (int m = Rows; m > place; --m) ScoreRows[m] = ScoreRows[m - 1];
+    for (int m = Rows; m > place; --m)
+        ScoreRows[m] = ScoreRows[m - 1];
     ScoreRows[place].field[1] = name;
     ScoreRows[place].field[2] = formatPoints(q);
     ScoreRows[place].field[7] = colours;
@@ -93,7 +96,8 @@ bool ScoreList::placeCursor(int p) {
     for (int i = Rows; i >= 1; --i)
         if (entryPoints(i) < p) Row = i - 1;
     bool qualifies = false;
-    for (int r = 0; r < Rows; ++r) qualifies = qualifies || gridPoints(r) < p;
+    for (int r = 0; r < Rows; ++r)
+        qualifies = qualifies || gridPoints(r) < p;
     if (!qualifies && view != ScoreView::Online) Row = Rows - 1;
     return qualifies;
 }

@@ -6,8 +6,8 @@ namespace marblix {
 
 // The nine clips the game plays, by their names in the clip list.
 inline constexpr std::array<std::string_view, 9> ClipNames = {
-    "SoundGunShot", "Sounderror", "SoundBonus",      "SoundClap", "SoundZnik",
-    "SoundClick",   "SoundClickBonus", "SoundBeep", "SoundPik",
+    "SoundGunShot", "Sounderror",      "SoundBonus", "SoundClap", "SoundZnik",
+    "SoundClick",   "SoundClickBonus", "SoundBeep",  "SoundPik",
 };
 
 // The clip list's own spelling of a clip name, looked up without regard to letter case

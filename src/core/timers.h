@@ -30,7 +30,7 @@ struct TimerModel {
 };
 
 class TimerService {
-public:
+  public:
     virtual ~TimerService() = default;
     // Called only when the timer's on/off state really changes.
     virtual void setTimer(TimerId id, bool enabled, int intervalMs) = 0;
@@ -40,7 +40,7 @@ public:
 // t + i, t + 2i, … while it stays on; due timers fire in order of due time, ties in the order
 // they were switched on. A timer never fires again while its own handler is still running.
 class VirtualTimerService : public TimerService {
-public:
+  public:
     using Callback = std::function<void(TimerId)>;
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
@@ -54,7 +54,7 @@ public:
     int64_t now() const { return now_; }
     bool isOn(TimerId id) const { return slots_[static_cast<int>(id)].on; }
 
-private:
+  private:
     struct Slot {
         bool on = false;
         bool running = false;

@@ -13,8 +13,10 @@ void Game::SpeedButtonClick() {
     if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     TBoardCell& cell = board.BoardCells[k];
     if (cell.Colour == 0) {
-        if (KulkaAnim.Visible) Ruch(KulkaAnim.Tag, k);
-        else KPlaySound("Sounderror");
+        if (KulkaAnim.Visible)
+            Ruch(KulkaAnim.Tag, k);
+        else
+            KPlaySound("Sounderror");
         cell.Selected = false;
     } else {
         KulkaAnim.Visible = true;
@@ -94,10 +96,14 @@ void Game::kulka_do(int x, int y) {
     from.TargetY = (y - 1) * CellSize + 12;
     from.StepX = from.StepY = 0;
     const int speed = CellSize / (12 - SliderBallSpeed);
-    if (x > b.BallX) from.StepX = speed;
-    else if (x < b.BallX) from.StepX = -speed;
-    else if (y > b.BallY) from.StepY = speed;
-    else if (y < b.BallY) from.StepY = -speed;
+    if (x > b.BallX)
+        from.StepX = speed;
+    else if (x < b.BallX)
+        from.StepX = -speed;
+    else if (y > b.BallY)
+        from.StepY = speed;
+    else if (y < b.BallY)
+        from.StepY = -speed;
     from.Moving = true;
     b.cell(x, y) = from;
     from.Moving = false;

@@ -1,0 +1,360 @@
+// marblix-sim: the game core driven by text commands on standard input, with virtual time.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "sim/json.h"
+
+using namespace marblix;
+
+namespace {
+
+class SimHost : public Host {
+  public:
+    explicit SimHost(VirtualTimerService& timers) : timers_(timers) {}
+    void processEvents() override { timers_.firePending(); }
+    int frameRate() const override { return 50; }
+
+  private:
+    VirtualTimerService& timers_;
+};
+
+std::optional<long long> number(const std::string& text, long long lo, long long hi) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
+class Simulator {
+  public:
+    Simulator() : game_(host_, timers_, random_) {
+        timers_.setCallback([this](TimerId id) { game_.onTimer(id); });
+        random_.seed(1);
+        game_.FormCreate();
+        game_.startUp();
+    }
+
+    // Runs one command line; false at "quit".
+    bool run(const std::string& line) {
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        if (words.empty() || words[0][0] == '#') return true;
+        const std::string& cmd = words[0];
+        const std::string error = execute(cmd, words);
+        if (error == "quit") return false;
+        if (error == "-") return true; // answered already
+        std::cout << (error.empty() ? "ok" : "error: " + error) << '\n';
+        return true;
+    }
+
+  private:
+    std::string execute(const std::string& cmd, const std::vector<std::string>& w) {
+        const size_t argc = w.size() - 1;
+        auto wants = [&](size_t n) { return argc == n; };
+        if (cmd == "quit") return "quit";
+        if (cmd == "seed") {
+            if (!wants(1)) return "usage: seed N";
+            auto n = number(w[1], 0, 4294967295LL);
+            if (!n) return "seed must be an unsigned 32-bit number";
+            random_.seed(static_cast<uint32_t>(*n));
+            return "";
+        }
+        if (cmd == "restart") {
+            if (!wants(0)) return "usage: restart";
+            if (game_.mainEnabled()) game_.Restart();
+            return "";
+        }
+        if (cmd == "level") {
+            if (!wants(1)) return "usage: level L";
+            auto l = number(w[1], 0, 2);
+            if (!l) return "level must be 0, 1 or 2";
+            game_.setLevel(static_cast<int>(*l), true);
+            return "";
+        }
+        if (cmd == "board") return setBoard(w);
+        if (cmd == "preview") return setPreview(w);
+        if (cmd == "click") {
+            if (!wants(2)) return "usage: click X Y";
+            auto x = number(w[1], 1, 9), y = number(w[2], 1, 9);
+            if (!x || !y) return "cell column and row must be 1..9";
+            const int cs = game_.CellSize;
+            if (game_.mainEnabled())
+                game_.DXDrawMouseUp(8 + (int(*x) - 1) * cs + cs / 2,
+                                    8 + (int(*y) - 1) * cs + cs / 2);
+            return "";
+        }
+        if (cmd == "press") {
+            if (!wants(1)) return "usage: press NAME";
+            return press(w[1]);
+        }
+        if (cmd == "grant") return grant(w);
+        if (cmd == "tick") {
+            if (!wants(1)) return "usage: tick MS";
+            auto ms = number(w[1], 0, 100000000LL);
+            if (!ms) return "MS must be a non-negative number of milliseconds";
+            timers_.advance(*ms);
+            return "";
+        }
+        if (cmd == "settle") {
+            if (!wants(0)) return "usage: settle";
+            for (int t = 0; t <= 60000; t += 20) {
+                if (settled()) return "";
+                timers_.advance(20);
+            }
+            return settled() ? "" : "did not settle";
+        }
+        if (cmd == "path") return path(w);
+        if (cmd == "dump") {
+            if (!wants(0)) return "usage: dump";
+            std::cout << dump() << '\n';
+            return "-";
+        }
+        return "unknown command '" + cmd + "'";
+    }
+
+    bool settled() const {
+        if (game_.TimerRuch.Enabled || game_.TimerZnik.Enabled) return false;
+        for (int k = 1; k <= CellTotal; ++k) {
+            const TBoardCell& c = game_.board.BoardCells[k];
+            if (c.Moving || c.Hit || c.VanishSize > 0) return false;
+        }
+        return true;
+    }
+
+    std::string setBoard(const std::vector<std::string>& w) {
+        if (w.size() != 2 || w[1].size() != CellTotal) return "usage: board S (81 cell codes)";
+        for (char ch : w[1])
+            if (ch != '.' && (ch < '0' || ch > '8')) return "cell codes are 0..8 or '.'";
+        for (int k = 1; k <= CellTotal; ++k) {
+            const char ch = w[1][k - 1];
+            TBoardCell cell;
+            cell.Colour = ch == '.' ? 0 : ch - '0';
+            cell.DrawX = (cellX(k) - 1) * game_.CellSize + 12;
+            cell.DrawY = (cellY(k) - 1) * game_.CellSize + 12;
+            game_.board.BoardCells[k] = cell;
+        }
+        game_.KulkaAnim.Visible = false;
+        game_.KulkaAnim.Tag = 0;
+        game_.SelectedIndex = 0;
+        game_.board.Uzup_Tab();
+        return "";
+    }
+
+    std::string setPreview(const std::vector<std::string>& w) {
+        if (w.size() != 4) return "usage: preview A B C";
+        int codes[3];
+        for (int i = 0; i < 3; ++i) {
+            auto c = number(w[i + 1], 0, 8);
+            if (!c) return "preview codes are 0..8";
+            codes[i] = static_cast<int>(*c);
+        }
+        ButtonModel* slots[] = {&game_.KNew1, &game_.KNew2, &game_.KNew3};
+        for (int i = 0; i < 3; ++i)
+            slots[i]->Tag = slots[i]->Glyph = codes[i];
+        return "";
+    }
+
+    std::string press(const std::string& name) {
+        if (name == "BtnRestart") {
+            if (game_.mainEnabled()) game_.Restart();
+            return "";
+        }
+        const int level = name == "BtnLevel1"   ? 0
+                          : name == "BtnLevel2" ? 1
+                          : name == "BtnLevel3" ? 2
+                                                : -1;
+        if (level >= 0) {
+            if (game_.mainEnabled()) game_.setLevel(level, true);
+            return "";
+        }
+        ButtonModel* button = game_.buttonByName(name);
+        if (!button) return "no button named '" + name + "'";
+        return "not available yet";
+    }
+
+    std::string grant(const std::vector<std::string>& w) {
+        if (w.size() < 2) return "usage: grant NAME";
+        const std::string& name = w[1];
+        if (name == "bomb") {
+            if (w.size() != 3) return "usage: grant bomb N";
+            auto n = number(w[2], -100000, 100000);
+            if (!n) return "N must be a number";
+            game_.ZmienBonusBomba(static_cast<int>(*n));
+            return "";
+        }
+        if (w.size() != 2) return "usage: grant NAME";
+        if (name == "random")
+            game_.lineBonus(6);
+        else if (name == "othercolours")
+            game_.grantOtherColours();
+        else if (name == "twomoves")
+            game_.grantTwoMoves();
+        else if (name == "undo")
+            game_.grantUndo();
+        else if (name == "removecolour")
+            game_.grantRemoveColour();
+        else if (name == "deleteone")
+            game_.grantDeleteOne();
+        else if (name == "triple")
+            game_.grantTriple();
+        else if (name == "four")
+            game_.grantFour();
+        else if (name == "black")
+            game_.grantBlack();
+        else if (name == "super")
+            game_.grantSuper();
+        else
+            return "no grant named '" + name + "'";
+        return "";
+    }
+
+    std::string path(const std::vector<std::string>& w) {
+        if (w.size() != 5) return "usage: path SX SY TX TY";
+        int v[4];
+        for (int i = 0; i < 4; ++i) {
+            auto n = number(w[i + 1], 1, 9);
+            if (!n) return "coordinates are 1..9";
+            v[i] = static_cast<int>(*n);
+        }
+        const auto route = game_.tryPath(v[0], v[1], v[2], v[3]);
+        if (route.empty()) {
+            std::cout << "refused\n";
+            return "-";
+        }
+        std::cout << "path";
+        for (const PathCell& c : route)
+            std::cout << ' ' << int(c.x) << ',' << int(c.y);
+        std::cout << '\n';
+        return "-";
+    }
+
+    std::string dump() {
+        Json j;
+        j.beginObject();
+        std::string cells;
+        for (int k = 1; k <= CellTotal; ++k)
+            cells += static_cast<char>('0' + game_.board.BoardCells[k].Colour);
+        j.key("board").value(cells);
+        j.key("preview").beginArray();
+        for (const ButtonModel* s : {&game_.KNew1, &game_.KNew2, &game_.KNew3})
+            j.value(s->Tag);
+        j.endArray();
+        j.key("score").value(game_.score());
+        j.key("level").value(game_.Level);
+        j.key("colourCount").value(game_.ColourCount);
+        j.key("time").value(static_cast<long long>(timers_.now()));
+        j.key("inputEnabled").value(game_.InputEnabled);
+        j.key("checkNewBalls").value(game_.CheckNewBalls);
+        j.key("scoreQualifies").value(game_.ScoreQualifies);
+        j.key("moveRefused").value(game_.board.MoveRefused);
+        j.key("selection").beginObject();
+        j.key("visible").value(game_.KulkaAnim.Visible);
+        j.key("tag").value(game_.KulkaAnim.Tag);
+        j.endObject();
+        j.key("selectedIndex").value(game_.SelectedIndex);
+        j.key("lastPath").beginArray();
+        for (const PathCell& c : game_.lastPath) {
+            j.beginArray().value(int(c.x)).value(int(c.y)).endArray();
+        }
+        j.endArray();
+        j.key("buttons").beginObject();
+        for (const ButtonModel* b : game_.bonusAndLevelButtons()) {
+            j.key(std::string(b->name)).beginObject();
+            j.key("enabled").value(b->Enabled);
+            j.key("tag").value(b->Tag);
+            j.key("caption").value(b->Caption);
+            j.key("down").value(b->Down);
+            j.key("style").value(std::string(styleName(b->Style)));
+            j.key("cursor").value(std::string(cursorName(b->Cursor)));
+            j.endObject();
+        }
+        j.endObject();
+        j.key("timers").beginObject();
+        for (const TimerModel* t : game_.allTimers()) {
+            if (t->id == TimerId::DXTimer || t->id == TimerId::ZmienGraf) continue;
+            j.key(std::string(timerName(t->id))).beginObject();
+            j.key("enabled").value(t->Enabled);
+            j.key("tag").value(t->Tag);
+            j.endObject();
+        }
+        j.endObject();
+        j.key("labels").beginObject();
+        for (const LabelModel* l :
+             {&game_.LBonus4, &game_.LBonus5, &game_.LBonus6, &game_.LBonus8}) {
+            j.key(std::string(l->name)).beginObject();
+            j.key("visible").value(l->Visible);
+            j.key("caption").value(l->Caption);
+            j.endObject();
+        }
+        j.endObject();
+        j.key("images").beginObject();
+        for (const ImageModel* i : {&game_.ImageBonus7, &game_.ImageBonusBomba}) {
+            j.key(std::string(i->name)).beginObject();
+            j.key("visible").value(i->Visible);
+            j.key("code").value(i->Code);
+            j.endObject();
+        }
+        j.endObject();
+        j.key("BBWybKolor").value(game_.BBWybKolor.Tag);
+        j.key("float").beginObject();
+        j.key("text").value(game_.FloatText);
+        j.key("frames").value(game_.FloatFrames);
+        j.key("size").value(game_.FloatSize);
+        j.key("x").value(game_.FloatX);
+        j.key("y").value(game_.FloatY);
+        j.endObject();
+        j.key("boardCursor").value(std::string(cursorName(game_.boardCursor)));
+        j.key("undo").beginObject();
+        j.key("snapshot").beginArray();
+        for (uint8_t b : game_.UndoSnapshot)
+            j.value(int(b));
+        j.endArray();
+        j.key("score").value(game_.UndoScore);
+        j.endObject();
+        j.key("sounds").beginArray();
+        for (const std::string& s : game_.takeSoundLog())
+            j.value(s);
+        j.endArray();
+        j.key("cells").beginArray();
+        for (int k = 1; k <= CellTotal; ++k) {
+            const TBoardCell& c = game_.board.BoardCells[k];
+            if (!c.Hit && !c.Moving && c.VanishSize == 0) continue;
+            j.beginObject();
+            j.key("k").value(k);
+            j.key("hit").value(c.Hit);
+            j.key("moving").value(c.Moving);
+            j.key("vanish").value(c.VanishSize);
+            j.key("spin").value(c.VanishSize > 0 ? c.TargetX : 0);
+            j.endObject();
+        }
+        j.endArray();
+        j.endObject();
+        return j.str();
+    }
+
+    VirtualTimerService timers_;
+    SimHost host_{timers_};
+    RandomSource random_;
+    Game game_;
+};
+
+} // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    Simulator sim;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!sim.run(line)) break;
+        std::cout.flush();
+    }
+    return 0;
+}
