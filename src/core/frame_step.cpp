@@ -84,6 +84,7 @@ bool Game::frameStep() {
                  static_cast<int32_t>((FrameCounter * 10u) & 0xFFFF)});
         }
     }
+    SlideInProgress = moved;
     ++FrameCounter;
     f.showFps = ShowFps;
 

@@ -171,6 +171,22 @@ void Game::Kursor_Na_Wynik() {
     host_.showScoreList();
 }
 
+void Game::BtnListClick(int tag) {
+    BtnListOnline.Down = tag == 1;
+    BtnListALL.Down = tag == 2;
+    BtnListOne.Down = tag == 3;
+    LOnline.Visible = tag == 1;
+    scores.view = static_cast<ScoreView>(tag);
+    if (tag == 1) {
+        // No score server answers yet: the Online view falls back to ALL.
+        BtnListOnline.Down = false;
+        BtnListALL.Down = true;
+        LOnline.Visible = false;
+        scores.view = ScoreView::All;
+    }
+    Kursor_Na_Wynik();
+}
+
 std::vector<ButtonModel*> Game::bonusAndLevelButtons() {
     return {&Bonus1,    &BonusBomba, &Bonus2,        &Bonus3,     &Bonus9,     &Bonus7,
             &Bonus5,    &Bonus4,     &Bonus6,        &Bonus8,     &SuperBonus, &BtnLevel1,

@@ -100,6 +100,8 @@ class Game {
 
     // ---- Score list ----
     void Kursor_Na_Wynik();
+    // The view buttons: 1 Online, 2 ALL, 3 One.
+    void BtnListClick(int tag);
     static std::string todayText();
 
     // ---- Sound ----
@@ -135,6 +137,10 @@ class Game {
     std::array<uint8_t, 94> UndoSnapshot{};
     int UndoScore = 0;
     std::vector<PathCell> lastPath; // the smoothed path of the last accepted move
+    // For the host's pacing: a ball moved in the last frame step; the score counter's steps
+    // while it runs (0 otherwise).
+    bool SlideInProgress = false;
+    int ScoreCounterSteps = 0;
 
     // The frame `Board` (left, top, width, height), before and after the margin is added.
     int BoardLeft = 227;

@@ -84,6 +84,7 @@ void Game::ZmienPunkty(int delta) {
     int n = delta < 0 ? -delta : delta;
     if (n > 5000) n = 5000;
     setMainEnabled(false);
+    ScoreCounterSteps = n;
     int i = 0;
     int p = 10;
     for (int step = 0; step < n; ++step) {
@@ -97,6 +98,7 @@ void Game::ZmienPunkty(int delta) {
         if ((n < 200 && p == 10) || (n > 200 && i == 0)) host_.processEvents();
         DXTimerTimer();
     }
+    ScoreCounterSteps = 0;
     Kursor_Na_Wynik();
     setMainEnabled(true);
 }

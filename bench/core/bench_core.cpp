@@ -1,0 +1,141 @@
+// Benchmarks of the game core: the path search on boards of several fills, a long worst-case
+// search, the line test and whole games played by a random-move bot.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/game.h"
+#include "core/path_search.h"
+
+using namespace marblix;
+
+namespace {
+
+struct Move {
+    int sx, sy, tx, ty;
+};
+
+// Boards filled to `percent` with random colours, each with a ball to move and an empty target.
+std::vector<std::pair<Board, Move>> randomBoards(int percent, int count) {
+    RandomSource random;
+    random.seed(12345u + static_cast<uint32_t>(percent));
+    std::vector<std::pair<Board, Move>> boards;
+    while (static_cast<int>(boards.size()) < count) {
+        Board b;
+        for (int k = 1; k <= CellTotal; ++k)
+            b.BoardCells[k].Colour =
+                static_cast<int>(random.Random(100)) < percent ? 1 + random.Random(7) : 0;
+        std::vector<int> balls, empty;
+        for (int k = 1; k <= CellTotal; ++k)
+            (b.BoardCells[k].Colour ? balls : empty).push_back(k);
+        if (balls.empty() || empty.empty()) continue;
+        const int from = balls[random.Random(static_cast<uint32_t>(balls.size()))];
+        const int to = empty[random.Random(static_cast<uint32_t>(empty.size()))];
+        boards.push_back({b, {cellX(from), cellY(from), cellX(to), cellY(to)}});
+    }
+    return boards;
+}
+
+void search(Board& b, const Move& m) {
+    b.MoveRefused = false;
+    b.Uzup_Tab();
+    b.MovingColour = b.Occupancy[m.sx][m.sy];
+    searchPath(b, m.sx, m.sy, m.tx, m.ty);
+    if (!b.MoveRefused) Sortuj_Droge(b);
+}
+
+void BM_PathSearch(benchmark::State& state) {
+    auto boards = randomBoards(static_cast<int>(state.range(0)), 256);
+    size_t i = 0;
+    for (auto _ : state) {
+        auto& [board, move] = boards[i++ % boards.size()];
+        search(board, move);
+        benchmark::DoNotOptimize(board.PathLength);
+    }
+}
+BENCHMARK(BM_PathSearch)->Arg(20)->Arg(50)->Arg(80);
+
+// A target walled off behind a long comb: every leg runs all four wall-walk attempts.
+void BM_PathSearchWorstCase(benchmark::State& state) {
+    Board b;
+    const char* rows[9] = {
+        "0.0.0.0.0", "0.1.1.1.0", "0.1.1.1.0", "0.1.1.1.0", "0.1.1.1.0",
+        "0.1.1.1.0", "0.1.1.1.0", "111111111", "0000.0001",
+    };
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            b.cell(x, y).Colour = rows[y - 1][x - 1] == '1' ? 2 : 0;
+    b.cell(1, 1).Colour = 3;
+    const Move move{1, 1, 9, 9};
+    for (auto _ : state) {
+        search(b, move);
+        benchmark::DoNotOptimize(b.MoveRefused);
+    }
+}
+BENCHMARK(BM_PathSearchWorstCase);
+
+void BM_LineTest(benchmark::State& state) {
+    Host host;
+    VirtualTimerService timers;
+    RandomSource random;
+    Game game(host, timers, random);
+    game.SoundOn = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 1; k <= CellTotal; ++k) game.board.BoardCells[k] = TBoardCell{};
+        for (int x = 1; x <= 9; ++x) game.board.cell(x, 5).Colour = x == 5 ? 8 : 1 + (x > 5);
+        for (int y = 1; y <= 9; ++y) game.board.cell(5, y).Colour = y == 5 ? 8 : 3;
+        game.board.Uzup_Tab();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(game.Trafiony(5, 5, 8));
+    }
+}
+BENCHMARK(BM_LineTest);
+
+// Whole games through the core: a bot selects a random ball and a random empty cell, and
+// virtual time runs the move to its end. Reports moves per second.
+void BM_RandomBotGame(benchmark::State& state) {
+    VirtualTimerService timers;
+    struct BotHost : Host {
+        VirtualTimerService* timers;
+        void processEvents() override { timers->firePending(); }
+    } host;
+    host.timers = &timers;
+    RandomSource random;
+    random.seed(7);
+    Game game(host, timers, random);
+    timers.setCallback([&game](TimerId id) { game.onTimer(id); });
+    game.SoundOn = false;
+    game.FormCreate();
+    game.startUp();
+    game.Restart();
+    timers.advance(200);
+    RandomSource bot;
+    bot.seed(99);
+    int64_t moves = 0;
+    for (auto _ : state) {
+        std::vector<int> balls, empty;
+        for (int k = 1; k <= CellTotal; ++k)
+            (game.board.BoardCells[k].Colour ? balls : empty).push_back(k);
+        if (balls.empty() || empty.empty()) {
+            game.Restart();
+            continue;
+        }
+        const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
+        const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
+        game.ClickX = cellX(from);
+        game.ClickY = cellY(from);
+        game.SpeedButtonClick();
+        game.ClickX = cellX(to);
+        game.ClickY = cellY(to);
+        game.SpeedButtonClick();
+        for (int t = 0; t < 400 && (game.TimerRuch.Enabled || !game.InputEnabled); ++t)
+            timers.advance(20);
+        ++moves;
+    }
+    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RandomBotGame);
+
+} // namespace
