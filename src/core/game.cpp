@@ -14,7 +14,10 @@ Game::Game(Host& host, TimerService& timers, RandomSource& random)
     BtnLevel1.Down = true;
     for (ButtonModel* b :
          {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne})
+    {
         b->Enabled = true;
+        b->Style = ButtonStyle::btSpeed; // they stay down to show the level and the view
+    }
     BtnListOne.Down = true;
     BtnListOnline.Tag = 1;
     BtnListALL.Tag = 2;
