@@ -1,0 +1,278 @@
+#include "core/score_record.h"
+
+#include "core/countries.h"
+
+#include <bit>
+#include <charconv>
+#include <limits>
+
+namespace marblix {
+
+namespace {
+
+std::int32_t asSigned(std::uint32_t x) {
+    return static_cast<std::int32_t>(x);
+}
+
+// Length in code points of valid UTF-8 text; nullopt for invalid UTF-8 (overlong forms,
+// surrogates and values past U+10FFFF included) or a control character other than the allowed
+// ones. Line breaks and tabs are allowed where allowBreaks is set.
+std::optional<std::size_t> textLength(std::string_view text, bool allowBreaks) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::uint32_t cp = 0;
+        std::size_t extra = 0;
+        if (c < 0x80) {
+            cp = c;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            cp = c & 0x1Fu;
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            cp = c & 0x0Fu;
+            extra = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            cp = c & 0x07u;
+            extra = 3;
+        } else {
+            return std::nullopt;
+        }
+        if (i + extra >= text.size()) return std::nullopt;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0u) != 0x80u) return std::nullopt;
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        const bool isBreak = cp == '\r' || cp == '\n' || cp == '\t';
+        if ((cp < 0x20 && !(allowBreaks && isBreak)) || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
+            return std::nullopt;
+        i += extra + 1;
+        ++count;
+    }
+    return count;
+}
+
+std::optional<std::int32_t> parseScore(std::string_view text) {
+    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+// Two small integer mixers: multiply by odd constants and fold the high bits down, all modulo
+// 2^32, then read the 32 bits as a signed number. Deterministic and cheap, and not guessable
+// from a few samples by someone editing a record by hand.
+std::int32_t scoreCheck1(std::int32_t score) {
+    std::uint32_t x = static_cast<std::uint32_t>(score);
+    x = x * 0x2C1B3C6Du + 0x297A2D39u;
+    x ^= x >> 12;
+    x *= 0x9E3779B1u;
+    x ^= x >> 15;
+    return asSigned(x);
+}
+
+std::int32_t scoreCheck2(std::int32_t score) {
+    std::uint32_t x = static_cast<std::uint32_t>(score) ^ 0x5BD1E995u;
+    x = std::rotl(x, 11) * 0x85EBCA6Bu + 0xC2B2AE35u;
+    x ^= x >> 13;
+    x *= 0x27D4EB2Fu;
+    x ^= x >> 16;
+    return asSigned(x);
+}
+
+int colourCountOfLevel(int level) {
+    return level >= 0 && level <= 2 ? 7 - 2 * level : -1;
+}
+
+int levelOfColourCount(int colourCount) {
+    switch (colourCount) {
+    case 7:
+        return 0;
+    case 5:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+std::string scoreRecordKey(int colourCount) {
+    if (levelOfColourCount(colourCount) < 0) return {};
+    return "WWWScore" + std::to_string(colourCount);
+}
+
+std::string toHex(std::span<const unsigned char> bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 0x0F]);
+    }
+    return out;
+}
+
+std::optional<std::vector<unsigned char>> fromHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::vector<unsigned char> out;
+    out.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = hexDigit(hex[i]);
+        const int lo = hexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<unsigned char>(hi * 16 + lo));
+    }
+    return out;
+}
+
+std::string buildScoreRecord(const ScoreRecord& r) {
+    std::string out;
+    out.reserve(64 + r.name.size() + r.countryName.size() + r.photo.size() * 2);
+    out += std::to_string(r.score);
+    out += '|';
+    out += std::to_string(r.level);
+    out += '|';
+    out += r.version;
+    out += '|';
+    out += r.countryName;
+    out += '|';
+    out += r.countryCode;
+    out += '|';
+    out += r.name;
+    out += '|';
+    out += r.year;
+    out += '|';
+    out += std::to_string(scoreCheck1(r.score));
+    out += '|';
+    out += std::to_string(scoreCheck2(r.score));
+    out += "||";
+    out += toHex(r.photo);
+    return out;
+}
+
+std::optional<std::int32_t> recordScore(std::string_view record) {
+    return parseScore(record.substr(0, record.find('|')));
+}
+
+RecordCheck parseScoreRecord(std::string_view text, int colourCount) {
+    RecordCheck result;
+    auto fail = [&result](RecordError e) {
+        result.error = e;
+        result.record = {};
+        return result;
+    };
+
+    std::string_view f[RecordFieldCount];
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = text.find('|', start);
+        if (count == RecordFieldCount) return fail(RecordError::FieldCount);
+        f[count++] = text.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    if (count != RecordFieldCount) return fail(RecordError::FieldCount);
+
+    ScoreRecord& r = result.record;
+    const auto score = parseScore(f[0]);
+    if (!score) return fail(RecordError::Score);
+    r.score = *score;
+
+    const int level = levelOfColourCount(colourCount);
+    if (level < 0 || f[1].size() != 1 || f[1][0] != static_cast<char>('0' + level))
+        return fail(RecordError::Level);
+    r.level = level;
+
+    if (f[2] != GameVersion) return fail(RecordError::Version);
+    r.version = f[2];
+
+    const int country = findCountry(f[3], f[4]);
+    if (country < 0) return fail(RecordError::Country);
+    r.countryName = f[3];
+    r.countryCode = countryFlagCode(country);
+
+    const auto nameLength = textLength(f[5], true);
+    if (!nameLength || *nameLength < 1 || *nameLength > MaxNameLength)
+        return fail(RecordError::Name);
+    r.name = f[5];
+
+    const auto yearLength = textLength(f[6], false);
+    if (!yearLength || *yearLength > MaxYearLength) return fail(RecordError::Year);
+    r.year = f[6];
+
+    if (f[7] != std::to_string(scoreCheck1(r.score)) ||
+        f[8] != std::to_string(scoreCheck2(r.score)))
+        return fail(RecordError::CheckNumber);
+
+    if (!f[9].empty()) return fail(RecordError::Reserved);
+
+    if (f[10].size() > MaxPhotoBytes * 2 && f[10].size() % 2 == 0) {
+        // Worth checking the digits first, so bad text is named as such, but not decoding a
+        // huge blob only to throw it away.
+        for (char c : f[10]) {
+            if (hexDigit(c) < 0) return fail(RecordError::PhotoHex);
+        }
+        return fail(RecordError::PhotoTooLarge);
+    }
+    auto photo = fromHex(f[10]);
+    if (!photo) return fail(RecordError::PhotoHex);
+    if (photo->size() < 2 || (*photo)[0] != 0xFF || (*photo)[1] != 0xD8)
+        return fail(RecordError::PhotoNotJpeg);
+    if (photo->size() > MaxPhotoBytes) return fail(RecordError::PhotoTooLarge);
+    r.photo = std::move(*photo);
+    return result;
+}
+
+std::string_view recordErrorText(RecordError error) {
+    switch (error) {
+    case RecordError::None:
+        return "";
+    case RecordError::FieldCount:
+        return "rekord wyniku musi mieć 11 pól oddzielonych znakiem |";
+    case RecordError::Score:
+        return "wynik musi być nieujemną liczbą całkowitą";
+    case RecordError::Level:
+        return "poziom gry nie zgadza się z liczbą kolorów kulek";
+    case RecordError::Version:
+        return "nieobsługiwana wersja gry";
+    case RecordError::Country:
+        return "nieznany kraj albo kod kraju niezgodny z jego nazwą";
+    case RecordError::Name:
+        return "imię gracza musi mieć od 1 do 30 znaków (bez znaków sterujących, w UTF-8)";
+    case RecordError::Year:
+        return "rok urodzenia może mieć najwyżej 4 znaki (bez znaków sterujących, w UTF-8)";
+    case RecordError::CheckNumber:
+        return "liczby kontrolne nie zgadzają się z wynikiem";
+    case RecordError::Reserved:
+        return "pole 10 rekordu musi być puste";
+    case RecordError::PhotoHex:
+        return "zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)";
+    case RecordError::PhotoNotJpeg:
+        return "zdjęcie nie jest obrazem JPEG";
+    case RecordError::PhotoTooLarge:
+        return "zdjęcie jest większe niż 64 KB";
+    }
+    return "";
+}
+
+} // namespace marblix
