@@ -1,5 +1,5 @@
-// The bonus panel: grants, the line-bonus rule, the countdowns, the bomb points, levels and
-// the clock.
+// The bonus panel: the grants, the line-bonus rule, the three countdowns, the bomb points, the
+// new game's panel and the window's entry points for the panel's buttons.
 #include <cstdio>
 
 #include "core/game.h"
@@ -7,29 +7,23 @@
 namespace marblix {
 
 namespace {
-std::string minutesSeconds(int seconds, bool parentheses) {
+// "(m:ss)": minutes without, seconds with a leading zero.
+std::string countdownText(int seconds) {
     char text[24];
-    std::snprintf(text, sizeof text, parentheses ? "(%d:%02d)" : "%d:%02d", seconds / 60,
-                  seconds % 60);
+    std::snprintf(text, sizeof text, "(%d:%02d)", seconds / 60, seconds % 60);
     return text;
 }
 } // namespace
 
 void Game::lineBonus(int removed) {
-    if (ColourCount <= 3 || removed == 0) return;
+    if (ColourCount <= 3) return; // the children's level has no bonuses
     const int a = removed;
     if (a >= 19) {
-        grantSuper();
+        SuperBonus.Enabled = true;
         KPlaySound("SoundBonus");
         return;
     }
-    if (a == 6 || a >= 15) {
-        if (Bonus1.Enabled) {
-            ZmienBonusBomba(1);
-            if (Bonus1.Caption != "???") Bonus1.Caption += "?";
-        }
-        Bonus1.Enabled = true;
-    }
+    if (a == 6 || a >= 15) grantRandom();
     if (a == 7 || a >= 15) grantOtherColours();
     if (a == 8 || a >= 16) grantTwoMoves();
     if (a == 9 || a >= 16) grantUndo();
@@ -41,8 +35,14 @@ void Game::lineBonus(int removed) {
 }
 
 void Game::grantRandom() {
+    // A random bonus earned while one is held raises the chance level and pays a bomb point.
+    if (Bonus1.Enabled) {
+        ZmienBonusBomba(1);
+        if (Bonus1.Caption != "???") Bonus1.Caption += "?";
+    }
     Bonus1.Enabled = true;
 }
+
 void Game::grantOtherColours() {
     Bonus2.Enabled = true;
 }
@@ -90,7 +90,7 @@ void Game::grantFour() {
 void Game::grantBlack() {
     LBonus8.Caption = "(3:00)";
     TimerBonusBlack.Tag = 180;
-    if (TimerBonusBlack.Enabled) return;
+    if (TimerBonusBlack.Enabled) return; // a running black bonus only starts its count again
     setTimer(TimerBonusBlack, true);
     Bonus8.Enabled = true;
     LBonus8.Visible = true;
@@ -110,6 +110,10 @@ void Game::ZmienBonusBomba(int delta) {
 }
 
 void Game::resetBonusPanel() {
+    // An armed bomb, an open shop and an armed deletion end with the game they belong to.
+    UstawBonusBomba();
+    Bonus5.Style = ButtonStyle::btNormal;
+
     BonusBomba.Enabled = false;
     BonusBomba.Tag = 0;
     BonusBomba.Caption = "0";
@@ -135,26 +139,7 @@ void Game::resetBonusPanel() {
     LBonus8.Visible = false;
 }
 
-void Game::ZapiszCofnij() {
-    for (int k = 1; k <= CellTotal; ++k)
-        UndoSnapshot[k - 1] = static_cast<uint8_t>(board.BoardCells[k].Colour);
-    UndoSnapshot[81] = static_cast<uint8_t>(KNew1.Tag);
-    UndoSnapshot[82] = static_cast<uint8_t>(KNew2.Tag);
-    UndoSnapshot[83] = static_cast<uint8_t>(KNew3.Tag);
-    UndoScore = score();
-    auto byte = [](int v) { return static_cast<uint8_t>(v); };
-    UndoSnapshot[84] = Bonus1.Enabled ? 1 : 0;
-    UndoSnapshot[85] = Bonus2.Enabled ? 1 : 0;
-    UndoSnapshot[86] = Bonus3.Enabled ? byte(Bonus3.Tag) : 0;
-    UndoSnapshot[87] = Bonus9.Enabled ? 1 : 0;
-    UndoSnapshot[88] = Bonus7.Enabled ? byte(Bonus7.Tag) : 0;
-    UndoSnapshot[89] = Bonus5.Enabled || Bonus5.Style == ButtonStyle::btFlat ? byte(Bonus5.Tag) : 0;
-    UndoSnapshot[90] = Bonus4.Enabled ? byte(TimerBonusX3.Tag) : 0;
-    UndoSnapshot[91] = Bonus6.Enabled ? byte(TimerBonusOOOO.Tag) : 0;
-    UndoSnapshot[92] = Bonus8.Enabled ? byte(TimerBonusBlack.Tag) : 0;
-    UndoSnapshot[93] = SuperBonus.Enabled ? 1 : 0;
-}
-
+// The triple-points and four-suffice counts are 8-bit, the black one 16-bit.
 void Game::TimerBonusX3Timer() {
     if ((TimerBonusX3.Tag & 0xFF) <= 1) {
         Bonus4.Enabled = false;
@@ -163,7 +148,7 @@ void Game::TimerBonusX3Timer() {
         return;
     }
     TimerBonusX3.Tag = (TimerBonusX3.Tag & 0xFF) - 1;
-    LBonus4.Caption = minutesSeconds(TimerBonusX3.Tag, true);
+    LBonus4.Caption = countdownText(TimerBonusX3.Tag);
 }
 
 void Game::TimerBonusOOOOTimer() {
@@ -175,12 +160,15 @@ void Game::TimerBonusOOOOTimer() {
     }
     TimerBonusOOOO.Tag = (TimerBonusOOOO.Tag & 0xFF) - 1;
     char text[16];
-    std::snprintf(text, sizeof text, "(00:%02d)", TimerBonusOOOO.Tag % 100);
+    std::snprintf(text, sizeof text, "(00:%02d)", TimerBonusOOOO.Tag);
     LBonus6.Caption = text;
 }
 
 void Game::TimerBonusBlackTimer() {
     if ((TimerBonusBlack.Tag & 0xFFFF) <= 1) {
+        // A black ball on its way would start vanishing in mid-slide and never arrive; the
+        // end waits for the next second instead.
+        if (moveInProgress() && board.MovingColour == BlackBall) return;
         Bonus8.Enabled = false;
         LBonus8.Visible = false;
         setTimer(TimerBonusBlack, false);
@@ -197,37 +185,79 @@ void Game::TimerBonusBlackTimer() {
         return;
     }
     TimerBonusBlack.Tag = (TimerBonusBlack.Tag & 0xFFFF) - 1;
-    LBonus8.Caption = minutesSeconds(TimerBonusBlack.Tag, true);
+    LBonus8.Caption = countdownText(TimerBonusBlack.Tag);
 }
 
-void Game::setLevel(int level, bool fromClick) {
-    Level = level;
-    ColourCount = 7 - 2 * level;
-    if (fromClick) Restart();
-    if (level == 1) {
-        Bonus1.Enabled = true;
-        TimerTrening.Tag = 600;
-        setTimer(TimerTrening, true);
-    } else {
-        TimerTrening.Tag = 0;
-        setTimer(TimerTrening, false);
-        Bonus1.Caption = "?";
-    }
-    BtnLevel1.Down = level == 0;
-    BtnLevel2.Down = level == 1;
-    BtnLevel3.Down = level == 2;
+void Game::Bonus5MouseDown() {
+    KPlaySound("SoundClickBonus");
 }
 
-void Game::TimerTreningTimer() {
-    const int s = (TimerTrening.Tag < 0 ? -TimerTrening.Tag : TimerTrening.Tag) - 1;
-    TimerTrening.Tag = s;
-    if (s > 0 && s < 11) KPlaySound("SoundBeep");
-    Bonus1.Caption = minutesSeconds(s < 0 ? 0 : s, false);
-    if (s <= 0) {
-        KPlaySound("Sounderror");
-        Restart();
-        Bonus1.Caption = "?";
+void Game::SuperBonusMouseDown() {
+    KPlaySound("SoundBonus");
+}
+
+bool Game::moveInProgress() const {
+    if (TimerRuch.Enabled) return true;
+    for (int k = 1; k <= CellTotal; ++k)
+        if (board.BoardCells[k].Moving) return true;
+    return false;
+}
+
+namespace {
+struct PanelButton {
+    ButtonModel Game::*button;
+    void (Game::*click)();
+    void (Game::*press)(); // the press sound, or none
+};
+
+const PanelButton PanelButtons[] = {
+    {&Game::Bonus1, &Game::Bonus1Click, &Game::Bonus5MouseDown},
+    {&Game::BonusBomba, &Game::BonusBombaClick, &Game::Bonus5MouseDown},
+    {&Game::Bonus2, &Game::Bonus2Click, &Game::Bonus5MouseDown},
+    {&Game::Bonus3, &Game::Bonus3Click, &Game::Bonus5MouseDown},
+    {&Game::Bonus9, &Game::Bonus9Click, &Game::Bonus5MouseDown},
+    {&Game::Bonus7, &Game::Bonus7Click, &Game::Bonus5MouseDown},
+    {&Game::Bonus5, &Game::Bonus5Click, &Game::Bonus5MouseDown},
+    {&Game::Bonus4, &Game::Bonus4Click, nullptr},
+    {&Game::Bonus6, &Game::Bonus6Click, nullptr},
+    {&Game::Bonus8, &Game::Bonus8Click, nullptr},
+    {&Game::SuperBonus, &Game::SuperBonusClick, &Game::SuperBonusMouseDown},
+};
+
+const PanelButton* panelButton(Game& game, const ButtonModel* b) {
+    for (const PanelButton& p : PanelButtons)
+        if (&(game.*p.button) == b) return &p;
+    return nullptr;
+}
+} // namespace
+
+bool Game::pressButton(std::string_view name) {
+    if (name == "BtnRestart") {
+        if (mainEnabled_) Restart();
+        return true;
     }
+    ButtonModel* b = buttonByName(name);
+    if (!b) return false;
+    if (!mainEnabled_ || !b->Enabled) return true;
+    if (b == &BtnLevel1 || b == &BtnLevel2 || b == &BtnLevel3) {
+        setLevel(b == &BtnLevel1 ? 0 : b == &BtnLevel2 ? 1 : 2, true);
+    } else if (b == &BtnListOnline || b == &BtnListALL || b == &BtnListOne) {
+        BtnListClick(b->Tag);
+    } else if (const PanelButton* p = panelButton(*this, b)) {
+        // The bonuses change the board and the preview under a travelling ball; while one is
+        // on its way the panel does not take presses.
+        if (moveInProgress()) return true;
+        (this->*p->click)();
+    }
+    return true;
+}
+
+void Game::mouseDownButton(std::string_view name) {
+    ButtonModel* b = buttonByName(name);
+    if (!b || !mainEnabled_ || !b->Enabled) return;
+    const PanelButton* p = panelButton(*this, b);
+    if (!p || !p->press || moveInProgress()) return;
+    (this->*p->press)();
 }
 
 } // namespace marblix

@@ -74,7 +74,10 @@ class Game {
     int score() const { return Punkty.Tag; }
 
     // ---- Bonuses ----
+    // The line-bonus rule for the removed-ball count of one line test.
     void lineBonus(int removed);
+    // The grant operations. grantRandom is the random bonus as a line grants it (a held one
+    // gains a bomb point and one "?" up to "???").
     void grantRandom();
     void grantOtherColours();
     void grantTwoMoves();
@@ -86,13 +89,68 @@ class Game {
     void grantBlack();
     void grantSuper();
     void ZmienBonusBomba(int delta);
+    // A new game's panel: everything disabled and stopped, the bomb disarmed, the shop closed
+    // and the deletion disarmed.
     void resetBonusPanel();
     // The undo snapshot of the board, the preview, the score and the panel.
     void ZapiszCofnij();
     void takeUndoSnapshot() { ZapiszCofnij(); }
 
+    // The window's entry points, one per button of the main form by its name: a full left
+    // click (ignored by a disabled button or a disabled main form, and by the bonus buttons
+    // while a ball travels), and the press that plays the panel's press sounds. pressButton
+    // answers false for a name that is no button of the main form.
+    bool pressButton(std::string_view name);
+    void mouseDownButton(std::string_view name);
+    // A ball is on its way: the move timer runs or a slide is under way.
+    bool moveInProgress() const;
+
+    // Press sounds of the panel.
+    void Bonus5MouseDown();
+    void SuperBonusMouseDown();
+
+    // The random bonus and its draw.
+    void Bonus1Click();
+    void BonusLosowy();
+    // Draw outcomes that clear the board in stripes (columns or rows) or fill it.
+    void clearStripes(bool columns);
+    void fillBoard();
+    void endAllBonuses();
+
+    // The instant bonuses.
+    void Bonus2Click();
+    void Bonus3Click();
+    void Bonus7Click();
+    void Bonus5Click();
+    void Bonus5BoardClick(); // the armed deletion takes the board click (ClickX, ClickY)
+    void SuperBonusClick();
+    // The timed bonuses' buttons: only a purchase while on offer.
+    void Bonus4Click();
+    void Bonus6Click();
+    void Bonus8Click();
+
+    // Undo.
+    void Bonus9Click();
+
+    // The bomb and the bonus shop.
+    void BonusBombaWybKolor();
+    void BonusBombaClick();
+    void UstawBonusBomba();
+    void BonusBombaBoardClick(); // the armed bomb fires at the board click (ClickX, ClickY)
+    // Cells the bomb reaches on each side of the clicked cell (4 … 8).
+    static int bombReach(int x, int y);
+    // The shop's price of a bonus button, 0 for one that is not for sale.
+    int shopPrice(const ButtonModel& button) const;
+    // The click on a button that is on offer: closes the shop, grants it and takes its price.
+    // False when the button is not on offer.
+    bool buyIfOffered(ButtonModel& button);
+    // A cell starts to vanish with a spin of spinCounter (the bomb and the draw 1000, the
+    // remove-colour bonus 500); a selected ball that vanishes ends the selection.
+    void startSpin(int k, int spinCounter);
+
     // ---- Levels ----
     void setLevel(int level, bool fromClick);
+    // With a sender (a click on the button) a new game starts; without one it does not.
     void BtnLevel1Click(bool fromClick) { setLevel(0, fromClick); }
     void BtnLevel2Click(bool fromClick) { setLevel(1, fromClick); }
     void BtnLevel3Click(bool fromClick) { setLevel(2, fromClick); }

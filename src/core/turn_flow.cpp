@@ -6,8 +6,16 @@ namespace marblix {
 
 void Game::SpeedButtonClick() {
     if (!InputEnabled) return;
-    // The armed bomb and the armed deletion take the click first (bonus panel).
-    if (BonusBomba.Down || Bonus5.Style == ButtonStyle::btFlat) return;
+    // The armed bomb and then the armed deletion take the click first; each marks the
+    // selection again itself.
+    if (BonusBomba.Down) {
+        BonusBombaBoardClick();
+        return;
+    }
+    if (Bonus5.Style == ButtonStyle::btFlat) {
+        Bonus5BoardClick();
+        return;
+    }
 
     const int k = cellIndex(ClickX, ClickY);
     if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;

@@ -162,22 +162,14 @@ class Simulator {
         return "";
     }
 
+    // A full left click: the press (its sound) and the release inside, which clicks. A disabled
+    // button, or any button while the main window is disabled, takes neither.
     std::string press(const std::string& name) {
-        if (name == "BtnRestart") {
-            if (game_.mainEnabled()) game_.Restart();
-            return "";
-        }
-        const int level = name == "BtnLevel1"   ? 0
-                          : name == "BtnLevel2" ? 1
-                          : name == "BtnLevel3" ? 2
-                                                : -1;
-        if (level >= 0) {
-            if (game_.mainEnabled()) game_.setLevel(level, true);
-            return "";
-        }
-        ButtonModel* button = game_.buttonByName(name);
-        if (!button) return "no button named '" + name + "'";
-        return "not available yet";
+        if (name != "BtnRestart" && !game_.buttonByName(name))
+            return "no button named '" + name + "'";
+        game_.mouseDownButton(name);
+        game_.pressButton(name);
+        return "";
     }
 
     std::string grant(const std::vector<std::string>& w) {
@@ -192,7 +184,7 @@ class Simulator {
         }
         if (w.size() != 2) return "usage: grant NAME";
         if (name == "random")
-            game_.lineBonus(6);
+            game_.grantRandom();
         else if (name == "othercolours")
             game_.grantOtherColours();
         else if (name == "twomoves")

@@ -1,0 +1,161 @@
+// The bomb: its colour draw, arming, firing along the clicked cell's row and column, and the
+// bonus shop that sells the bonuses not held while the bomb is armed.
+#include "core/game.h"
+
+namespace marblix {
+
+namespace {
+struct Offer {
+    ButtonModel Game::*button;
+    int price;
+    void (Game::*grant)();
+    CursorKind cursor; // the button's cursor when it is not on offer
+};
+
+// In the order the shop offers them.
+const Offer Offers[] = {
+    {&Game::Bonus2, 10, &Game::grantOtherColours, CursorKind::Hand},
+    {&Game::Bonus3, 11, &Game::grantTwoMoves, CursorKind::Hand},
+    {&Game::Bonus9, 12, &Game::grantUndo, CursorKind::Hand},
+    {&Game::Bonus7, 13, &Game::grantRemoveColour, CursorKind::Hand},
+    {&Game::Bonus5, 14, &Game::grantDeleteOne, CursorKind::Hand},
+    {&Game::Bonus4, 15, &Game::grantTriple, CursorKind::No},
+    {&Game::Bonus6, 16, &Game::grantFour, CursorKind::No},
+    {&Game::Bonus8, 17, &Game::grantBlack, CursorKind::No},
+};
+
+bool holdsColour(const Board& board, int colour) {
+    for (int k = 1; k <= CellTotal; ++k)
+        if (board.BoardCells[k].Colour == colour) return true;
+    return false;
+}
+} // namespace
+
+int Game::shopPrice(const ButtonModel& button) const {
+    for (const Offer& o : Offers)
+        if (&(this->*o.button) == &button) return o.price;
+    return 0;
+}
+
+void Game::BonusBombaWybKolor() {
+    const int n = ColourCount;
+    const int start = static_cast<int>(random_.Random(static_cast<uint32_t>(n))) + 1;
+    // Upwards from a random colour to one on the board; with none of them on the board the
+    // drawn colour stands.
+    int c = start;
+    for (int tries = 0; tries < n && !holdsColour(board, c); ++tries)
+        c = c % n + 1;
+    BBWybKolor.Tag = c;
+    ImageBonusBomba.Code = c;
+    ImageBonusBomba.Visible = true;
+    BonusBomba.Caption = std::to_string(BonusBomba.Tag);
+}
+
+void Game::BonusBombaClick() {
+    if (!BonusBomba.Down) {
+        // Arming costs a point and draws a colour; the last point arms for free with the
+        // colour of the previous draw.
+        if (BonusBomba.Tag > 1) {
+            --BonusBomba.Tag;
+            BonusBombaWybKolor();
+        }
+        BonusBomba.Down = true;
+        return;
+    }
+    // Armed: draw again for free and open the shop.
+    BonusBombaWybKolor();
+    BonusBomba.Down = true;
+    boardCursor = CursorKind::SizeAll;
+    for (const Offer& o : Offers) {
+        ButtonModel& b = this->*o.button;
+        if (o.price > BonusBomba.Tag || b.Enabled) continue;
+        b.Enabled = true;
+        b.Cursor = CursorKind::SizeAll;
+        if (&b == &Bonus7) {
+            ImageBonus7.Code = 0;
+            ImageBonus7.Visible = true;
+        }
+    }
+}
+
+void Game::UstawBonusBomba() {
+    ImageBonusBomba.Visible = false;
+    for (const Offer& o : Offers) {
+        ButtonModel& b = this->*o.button;
+        if (b.Cursor != CursorKind::SizeAll) continue;
+        b.Cursor = o.cursor;
+        b.Enabled = false;
+        if (&b == &Bonus7) ImageBonus7.Visible = false;
+    }
+    boardCursor = CursorKind::Hand;
+    BonusBomba.Down = false;
+}
+
+bool Game::buyIfOffered(ButtonModel& button) {
+    if (button.Cursor != CursorKind::SizeAll) return false;
+    for (const Offer& o : Offers) {
+        if (&(this->*o.button) != &button) continue;
+        UstawBonusBomba();
+        (this->*o.grant)();
+        ZmienBonusBomba(-o.price);
+        return true;
+    }
+    return false;
+}
+
+int Game::bombReach(int x, int y) {
+    const int v = y - 1 > x ? y - 1 : x;
+    return v < 5 ? 9 - v : v - 1;
+}
+
+void Game::BonusBombaBoardClick() {
+    const int x = ClickX, y = ClickY;
+    const int k = cellIndex(x, y);
+    const int colour = BBWybKolor.Tag;
+    if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
+    BonusBomba.Down = false;
+    setMainEnabled(false);
+
+    TBoardCell& hit = board.BoardCells[k];
+    if (hit.Colour == colour || hit.Colour == 0) {
+        hit.Colour = 0;
+        startSpin(k, 1000);
+        hit.Selected = false;
+    }
+    KPlaySound("SoundGunShot");
+    DXTimerTimer();
+    UstawBonusBomba();
+
+    const int reach = bombReach(x, y);
+    const int steps = BonusBomba.Tag < reach ? BonusBomba.Tag : reach;
+    auto blast = [this, colour](int cx, int cy) {
+        if (cx < 1 || cx > BoardSide || cy < 1 || cy > BoardSide) return;
+        const int c = board.cell(cx, cy).Colour;
+        // Other balls, black ones included, are passed over.
+        if (c == colour || c == 0) startSpin(cellIndex(cx, cy), 1000);
+    };
+    for (int s = 1; s <= steps; ++s) {
+        blast(x + s, y);
+        blast(x - s, y);
+        blast(x, y + s);
+        blast(x, y - s);
+        DXTimerTimer();
+        ZmienBonusBomba(-1);
+        host_.processEvents();
+        KPlaySound("SoundGunShot");
+        DXTimerTimer();
+    }
+    setTimer(TimerZnik, true);
+    // Firing costs the random bonus. In the training level the button is the clock, which
+    // stays.
+    if (ColourCount != 5) {
+        Bonus1.Enabled = false;
+        Bonus1.Caption.assign(1, '?');
+    }
+    if (KulkaAnim.Visible && SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
+    ZmienPunkty(steps * 10);
+    boardCursor = CursorKind::Hand;
+    setMainEnabled(true);
+}
+
+} // namespace marblix
