@@ -1,0 +1,677 @@
+// One turn from the click to the drop-in, refused moves, the drop-in itself, the preview refill,
+// game over and the new game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures.h"
+
+namespace marblix::testing {
+namespace {
+
+constexpr Picture Empty = {
+    ".........", ".........", ".........", ".........", ".........",
+    ".........", ".........", ".........", ".........",
+};
+
+// A full board on which no two neighbours in any direction share a colour, so nothing on it
+// makes a line. Cells listed in `holes` are left empty.
+Picture patternBoard(std::initializer_list<std::pair<int, int>> holes,
+                     std::array<std::array<char, 10>, 9>& storage) {
+    Picture rows{};
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x)
+            storage[y - 1][x - 1] = static_cast<char>('1' + (x + 2 * y) % 7);
+        storage[y - 1][9] = '\0';
+        rows[y - 1] = storage[y - 1].data();
+    }
+    for (auto [x, y] : holes)
+        storage[y - 1][x - 1] = '.';
+    return rows;
+}
+
+int ballsOnBoard(const Board& board) {
+    int n = 0;
+    for (int k = 1; k <= 81; ++k)
+        n += board.BoardCells[k].Colour != 0;
+    return n;
+}
+
+class TurnFlow : public GameTest {};
+
+// ---- A whole turn ----
+
+TEST_F(TurnFlow, MoveWithoutALineDropsThePreviewAndRefillsIt) {
+    setBoard({
+        "1........",
+        ".........",
+        ".........",
+        ".........",
+        "....2....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    setPreview(3, 4, 5);
+    game.setScore(12);
+    startFrames();
+
+    click(1, 1);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.KulkaAnim.Tag, 1);
+    EXPECT_EQ(game.SelectedIndex, 1);
+    EXPECT_TRUE(cell(1, 1).Selected);
+
+    click(1, 9);
+    EXPECT_FALSE(game.InputEnabled);
+    EXPECT_TRUE(game.TimerRuch.Enabled);
+    EXPECT_EQ(game.TimerRuch.Tag, 2);
+    EXPECT_FALSE(cell(1, 9).Selected);
+    EXPECT_EQ(pathText(game.lastPath), "1,1 1,9");
+    // The undo snapshot holds the position before the move.
+    EXPECT_EQ(game.UndoSnapshot[0], 1);
+    EXPECT_EQ(game.UndoSnapshot[cellIndex(5, 5) - 1], 2);
+    EXPECT_EQ(game.UndoSnapshot[cellIndex(1, 9) - 1], 0);
+    EXPECT_EQ(game.UndoSnapshot[81], 3);
+    EXPECT_EQ(game.UndoSnapshot[82], 4);
+    EXPECT_EQ(game.UndoSnapshot[83], 5);
+    EXPECT_EQ(game.UndoScore, 12);
+
+    // Drop-in: the first empty cell (the one the ball left), the last one, the 11th one; then
+    // the new preview 6, 1, 7.
+    random.script = {0, 77, 10, 5, 0, 6};
+    settle();
+
+    EXPECT_EQ(board(), pictureText({
+                           "3........",
+                           "..5......",
+                           ".........",
+                           ".........",
+                           "....2....",
+                           ".........",
+                           ".........",
+                           ".........",
+                           "1.......4",
+                       }));
+    EXPECT_EQ(random.asked, (std::vector<uint32_t>{79, 78, 77, 7, 7, 7}));
+    EXPECT_EQ(preview(), (std::array<int, 3>{6, 1, 7}));
+    EXPECT_EQ(game.KNew1.Glyph, 6);
+    EXPECT_EQ(game.KNew3.Glyph, 7);
+    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.score(), 12);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(TurnFlow, BallSlidesSegmentBySegment) {
+    setBoard({
+        "1........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    startFrames();
+    click(1, 1);
+    click(9, 9);
+    ASSERT_EQ(pathText(game.lastPath), "1,1 1,9 9,9");
+
+    timers.advance(60); // the move timer's first tick starts the slide down
+    EXPECT_EQ(cell(1, 1).Colour, 0);
+    EXPECT_FALSE(cell(1, 1).Moving);
+    EXPECT_EQ(cell(1, 9).Colour, 1);
+    EXPECT_TRUE(cell(1, 9).Moving);
+    EXPECT_EQ(cell(1, 9).StepX, 0);
+    EXPECT_EQ(cell(1, 9).StepY, 11);
+    EXPECT_EQ(cell(1, 9).TargetX, 12);
+    EXPECT_EQ(cell(1, 9).TargetY, 8 * 56 + 12);
+    EXPECT_EQ(cell(1, 9).DrawY, 12); // starts where it was drawn
+    EXPECT_EQ(game.board.BallX, 1);
+    EXPECT_EQ(game.board.BallY, 9);
+    EXPECT_FALSE(game.TimerRuch.Enabled);
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+
+    timers.advance(20); // one frame event slides it all the way
+    EXPECT_FALSE(cell(1, 9).Moving);
+    EXPECT_EQ(cell(1, 9).DrawY, 8 * 56 + 12);
+    EXPECT_TRUE(game.TimerRuch.Enabled);
+    EXPECT_FALSE(game.InputEnabled);
+
+    timers.advance(60); // next path entry: the slide to the right
+    EXPECT_EQ(cell(1, 9).Colour, 0);
+    EXPECT_TRUE(cell(9, 9).Moving);
+    EXPECT_EQ(cell(9, 9).StepX, 11);
+    EXPECT_EQ(cell(9, 9).StepY, 0);
+    EXPECT_EQ(cell(9, 9).TargetX, 8 * 56 + 12);
+
+    timers.advance(20);
+    EXPECT_FALSE(cell(9, 9).Moving);
+    random.script = {0, 0, 0};
+    timers.advance(60); // past the last entry: the move ends
+    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_FALSE(game.TimerRuch.Enabled);
+    EXPECT_EQ(game.board.Occupancy[9][9], 1);
+    EXPECT_EQ(cell(9, 9).Colour, 1);
+}
+
+struct SpeedCase {
+    int slider, step;
+};
+
+TEST_F(TurnFlow, SlideSpeedFollowsTheSlider) {
+    const SpeedCase cases[] = {{0, 4}, {7, 11}, {10, 28}};
+    for (const SpeedCase& c : cases) {
+        setBoard(Empty);
+        cell(5, 5).Colour = 2;
+        game.SliderBallSpeed = c.slider;
+        game.board.BallX = 5;
+        game.board.BallY = 5;
+        game.kulka_do(3, 5);
+        EXPECT_EQ(cell(3, 5).StepX, -c.step) << c.slider;
+        EXPECT_EQ(cell(3, 5).StepY, 0) << c.slider;
+        EXPECT_EQ(cell(3, 5).TargetX, 2 * 56 + 12);
+        EXPECT_EQ(cell(3, 5).TargetY, 4 * 56 + 12);
+        EXPECT_EQ(cell(5, 5).Colour, 0);
+        game.board.BallX = 3;
+        game.kulka_do(3, 2);
+        EXPECT_EQ(cell(3, 2).StepX, 0) << c.slider;
+        EXPECT_EQ(cell(3, 2).StepY, -c.step) << c.slider;
+    }
+}
+
+TEST_F(TurnFlow, MoveThatMakesALineDropsNothing) {
+    setBoard({
+        "....1....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "1111.....",
+    });
+    setPreview(2, 3, 4);
+    click(5, 1);
+    click(5, 9);
+    settle();
+    EXPECT_EQ(board(), pictureText(Empty));
+    EXPECT_EQ(game.score(), 10);
+    EXPECT_EQ(preview(), (std::array<int, 3>{2, 3, 4}));
+    EXPECT_TRUE(random.asked.empty());
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
+    EXPECT_TRUE(game.InputEnabled);
+}
+
+// ---- Clicks that do not move ----
+
+constexpr Picture Enclosed = {
+    "1........", ".........", ".........", "....3....", "...3.3...",
+    "....3....", ".........", ".........", "........2",
+};
+
+TEST_F(TurnFlow, RefusedMoveKeepsEverythingAndComplains) {
+    setBoard(Enclosed);
+    game.UndoSnapshot.fill(0xEE);
+    game.UndoScore = -5;
+    click(1, 1);
+    EXPECT_TRUE(sounds().empty());
+
+    click(5, 5);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+    EXPECT_EQ(board(), pictureText(Enclosed));
+    EXPECT_TRUE(game.board.MoveRefused);
+    EXPECT_TRUE(cell(1, 1).Selected);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.KulkaAnim.Tag, 1);
+    EXPECT_EQ(game.board.Occupancy[1][1], 1);
+    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_FALSE(game.TimerRuch.Enabled);
+    EXPECT_EQ(game.UndoSnapshot[0], 0xEE); // no snapshot for a refused move
+    EXPECT_EQ(game.UndoScore, -5);
+
+    // Until the next move attempt, every selection complains as well.
+    click(9, 9);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+    EXPECT_FALSE(cell(1, 1).Selected);
+    EXPECT_TRUE(cell(9, 9).Selected);
+    EXPECT_EQ(game.KulkaAnim.Tag, 81);
+    click(9, 9);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+
+    // A move attempt that succeeds clears it.
+    click(9, 8);
+    EXPECT_FALSE(game.board.MoveRefused);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(game.TimerRuch.Enabled);
+}
+
+TEST_F(TurnFlow, EmptyCellWithNothingSelected) {
+    setBoard(Enclosed);
+    click(3, 3);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(cell(3, 3).Selected);
+    EXPECT_EQ(board(), pictureText(Enclosed));
+}
+
+// The refusal is only forgotten by a move attempt: a new game does not clear it, so an empty
+// cell clicked with nothing selected complains twice.
+TEST_F(TurnFlow, RefusalOutlivesANewGame) {
+    setBoard(Enclosed);
+    click(1, 1);
+    click(5, 5);
+    sounds();
+    game.ScoreQualifies = false;
+    game.Restart();
+    sounds();
+    int k = 1;
+    while (game.board.BoardCells[k].Colour != 0)
+        ++k;
+    click(cellX(k), cellY(k));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Sounderror", "Sounderror"}));
+}
+
+TEST_F(TurnFlow, BlackBallRefusedNextToAnotherBlack) {
+    const Picture rows = {
+        "8........", ".........", ".........", ".........", ".........",
+        ".....8...", ".........", ".........", ".........",
+    };
+    setBoard(rows);
+    click(1, 1);
+    click(5, 5);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+    EXPECT_EQ(board(), pictureText(rows));
+    EXPECT_EQ(game.board.Occupancy[1][1], 8);
+    // One cell further away it may go.
+    click(5, 4);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(game.TimerRuch.Enabled);
+}
+
+TEST_F(TurnFlow, NoClickWhileInputIsOff) {
+    setBoard(Enclosed);
+    game.InputEnabled = false;
+    click(1, 1);
+    click(3, 3);
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(cell(1, 1).Selected);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(TurnFlow, AVanishingBallCanStillBeSelected) {
+    setBoard(Enclosed);
+    cell(9, 9).Hit = true;
+    cell(9, 9).VanishSize = 40;
+    click(9, 9);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.KulkaAnim.Tag, 81);
+    EXPECT_TRUE(cell(9, 9).Selected);
+}
+
+// ---- The drop-in ----
+
+struct DropCase {
+    std::array<int, 3> preview;
+    int balls; // how many balls come from the preview
+};
+
+TEST_F(TurnFlow, EmptySlotsAtTheEndAddNoBall) {
+    const DropCase cases[] = {{{3, 0, 0}, 1}, {{3, 4, 0}, 2}, {{3, 4, 5}, 3}};
+    for (const DropCase& c : cases) {
+        setBoard(Empty);
+        setPreview(c.preview[0], c.preview[1], c.preview[2]);
+        random.asked.clear();
+        random.script = {0, 0, 0};
+        game.Nowe();
+        EXPECT_EQ(ballsOnBoard(game.board), c.balls);
+        for (int i = 0; i < c.balls; ++i)
+            EXPECT_EQ(cell(i + 1, 1).Colour, c.preview[i]);
+        std::vector<uint32_t> draws;
+        for (int i = 0; i < c.balls; ++i)
+            draws.push_back(81 - i);
+        draws.insert(draws.end(), {7, 7, 7});
+        EXPECT_EQ(random.asked, draws);
+    }
+}
+
+// A second slot without a ball still takes a turn when the third holds one: it writes nothing,
+// its line test reports a line and the score is put back.
+TEST_F(TurnFlow, EmptyMiddleSlotWithAFullThirdSlot) {
+    setBoard(Empty);
+    setPreview(3, 0, 5);
+    game.setScore(50);
+    game.KulkaAnim = {true, 40};
+    random.script = {0, 0, 0};
+    game.Nowe();
+    EXPECT_EQ(board(), pictureText({
+                           "35.......",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                       }));
+    EXPECT_EQ(random.asked, (std::vector<uint32_t>{81, 80, 80, 7, 7, 7}));
+    EXPECT_EQ(game.score(), 50);
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+}
+
+TEST_F(TurnFlow, BlackBallLooksForACellWithoutBlackNeighboursWrappingAt81) {
+    setBoard({
+        ".........",
+        ".8.......",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "........8",
+        ".........",
+    });
+    setPreview(8, 0, 0);
+    random.script = {78}; // the 79th empty cell: (9, 9), next to the black at (9, 8)
+    game.Nowe();
+    EXPECT_EQ(board(), pictureText({
+                           "...8.....",
+                           ".8.......",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           "........8",
+                           ".........",
+                       }));
+    EXPECT_EQ(random.asked.front(), 79u);
+}
+
+TEST_F(TurnFlow, BlackBallStaysWhereItWasPutWhenNoCellQualifies) {
+    std::array<std::array<char, 10>, 9> storage{};
+    Picture rows = patternBoard({{5, 5}, {7, 7}}, storage);
+    storage[3][4] = '8'; // (5, 4)
+    storage[5][6] = '8'; // (7, 6)
+    setBoard(rows);
+    setPreview(8, 0, 0);
+    random.script = {1, 0}; // the second empty cell, (7, 7); then the preview draw
+    game.Nowe();
+    EXPECT_EQ(cell(7, 7).Colour, 8);
+    EXPECT_EQ(cell(5, 5).Colour, 0);
+    EXPECT_EQ(random.asked, (std::vector<uint32_t>{2, 7}));
+    EXPECT_EQ(preview(), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(game.KNew2.Glyph, 0);
+}
+
+TEST_F(TurnFlow, LineMadeByADroppedBallVanishesButScoresNothing) {
+    setBoard({
+        "222.22...",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    setPreview(2, 0, 0);
+    game.setScore(30);
+    random.script = {0}; // the first empty cell, (4, 1)
+    game.Nowe();
+    EXPECT_EQ(maskText(game.board, [](const TBoardCell& c, int, int) { return c.Hit; }),
+              pictureText({
+                  "xxxxxx...",
+                  ".........",
+                  ".........",
+                  ".........",
+                  ".........",
+                  ".........",
+                  ".........",
+                  ".........",
+                  ".........",
+              }));
+    EXPECT_EQ(game.score(), 30);
+    EXPECT_EQ(game.Punkty.Caption, "30");
+    EXPECT_EQ(game.FloatText, "12");
+    EXPECT_TRUE(game.Bonus1.Enabled); // six balls: the random bonus stays
+    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+}
+
+TEST_F(TurnFlow, NoLineTestWhileCheckNewBallsIsOff) {
+    setBoard({
+        "2222.....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    setPreview(2, 0, 0);
+    game.CheckNewBalls = false;
+    random.script = {0};
+    game.Nowe();
+    EXPECT_EQ(cell(5, 1).Colour, 2);
+    EXPECT_FALSE(cell(1, 1).Hit);
+    EXPECT_FALSE(game.TimerZnik.Enabled);
+}
+
+TEST_F(TurnFlow, TwoMovesSkipTwoDropIns) {
+    setBoard(Empty);
+    setPreview(1, 2, 3);
+    game.Bonus3.Tag = 99;
+    game.Nowe();
+    EXPECT_EQ(game.Bonus3.Tag, 9);
+    game.Nowe();
+    EXPECT_EQ(game.Bonus3.Tag, 0);
+    EXPECT_EQ(ballsOnBoard(game.board), 0);
+    EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_TRUE(random.asked.empty());
+    game.Nowe();
+    EXPECT_EQ(ballsOnBoard(game.board), 3);
+}
+
+// ---- The preview refill and game over ----
+
+struct RefillCase {
+    int holes;
+    std::vector<uint32_t> draws;
+    std::array<int, 3> preview;
+};
+
+TEST_F(TurnFlow, RefillFillsOnlyAsManySlotsAsCellsAreFree) {
+    const RefillCase cases[] = {
+        {1, {7}, {5, 0, 0}},
+        {2, {7, 7}, {5, 6, 0}},
+        {3, {7, 7, 7}, {5, 6, 7}},
+        {20, {7, 7, 7}, {5, 6, 7}},
+    };
+    for (const RefillCase& c : cases) {
+        std::array<std::array<char, 10>, 9> storage{};
+        setBoard(patternBoard({}, storage));
+        for (int k = 1; k <= c.holes; ++k)
+            game.board.BoardCells[k].Colour = 0;
+        setPreview(1, 1, 1);
+        random.asked.clear();
+        random.script = {4, 5, 6};
+        game.Nastepne();
+        EXPECT_EQ(random.asked, c.draws) << c.holes;
+        EXPECT_EQ(preview(), c.preview) << c.holes;
+        EXPECT_EQ(game.KNew2.Glyph, c.preview[1]) << c.holes;
+        EXPECT_EQ(game.KNew3.Glyph, c.preview[2]) << c.holes;
+        random.script.clear();
+    }
+}
+
+TEST_F(TurnFlow, LastFreeCellFilledEndsTheGame) {
+    std::array<std::array<char, 10>, 9> storage{};
+    setBoard(patternBoard({{9, 9}}, storage));
+    setPreview(1, 0, 0);
+    game.ScoreQualifies = false;
+    game.Nowe();
+    EXPECT_EQ(ballsOnBoard(game.board), 3);
+    EXPECT_NE(game.KNew1.Tag, 0);
+    EXPECT_NE(game.KNew2.Tag, 0);
+    EXPECT_NE(game.KNew3.Tag, 0);
+    EXPECT_EQ(game.FloatText, "RESTART");
+    EXPECT_EQ(game.score(), 0);
+}
+
+// ---- The new game ----
+
+TEST_F(TurnFlow, RestartResetsTheGame) {
+    setBoard(Enclosed);
+    cell(1, 1).Selected = true;
+    game.KulkaAnim = {true, 1};
+    game.InputEnabled = false;
+    game.setTimer(game.TimerRuch, true);
+    game.ZmienBonusBomba(7);
+    game.Bonus1.Enabled = true;
+    game.Bonus1.Caption = "???";
+    game.grantOtherColours();
+    game.grantTwoMoves();
+    game.Bonus3.Tag = 99;
+    game.grantUndo();
+    game.grantRemoveColour();
+    game.grantDeleteOne();
+    game.grantTriple();
+    game.grantFour();
+    game.grantBlack();
+    game.grantSuper();
+    game.setScore(0);
+    game.ScoreQualifies = false;
+    random.asked.clear();
+    random.script = {0, 1, 2, 0, 0, 0, 3, 4, 5};
+
+    game.Restart();
+
+    EXPECT_EQ(board(), pictureText({
+                           "123......",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                       }));
+    EXPECT_EQ(random.asked, (std::vector<uint32_t>{7, 7, 7, 81, 80, 79, 7, 7, 7}));
+    EXPECT_EQ(preview(), (std::array<int, 3>{4, 5, 6}));
+    for (int k = 1; k <= 81; ++k) {
+        EXPECT_FALSE(game.board.BoardCells[k].Selected) << k;
+        EXPECT_FALSE(game.board.BoardCells[k].Moving) << k;
+    }
+    EXPECT_EQ(game.FloatText, "RESTART");
+    EXPECT_EQ(game.FloatFrames, 50);
+    EXPECT_EQ(game.FloatSize, 10);
+    EXPECT_EQ(game.FloatX, 260);
+    EXPECT_EQ(game.FloatY, 260);
+    EXPECT_EQ(game.score(), 0);
+    EXPECT_EQ(game.Punkty.Caption, "0");
+    EXPECT_EQ(game.ColourCount, 7);
+    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_TRUE(game.CheckNewBalls);
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.TimerRuch.Enabled);
+    EXPECT_FALSE(game.TimerTrening.Enabled);
+    EXPECT_TRUE(game.mainEnabled());
+
+    // The bonus panel is empty again.
+    EXPECT_FALSE(game.BonusBomba.Enabled);
+    EXPECT_EQ(game.BonusBomba.Tag, 0);
+    EXPECT_EQ(game.BonusBomba.Caption, "0");
+    EXPECT_FALSE(game.Bonus1.Enabled);
+    EXPECT_EQ(game.Bonus1.Caption, "?");
+    for (ButtonModel* b :
+         {&game.Bonus2, &game.Bonus9, &game.Bonus4, &game.Bonus6, &game.Bonus8, &game.SuperBonus})
+        EXPECT_FALSE(b->Enabled) << b->name;
+    EXPECT_FALSE(game.Bonus3.Enabled);
+    EXPECT_EQ(game.Bonus3.Tag, 0);
+    EXPECT_FALSE(game.Bonus5.Enabled);
+    EXPECT_EQ(game.Bonus5.Tag, 0);
+    EXPECT_FALSE(game.LBonus5.Visible);
+    EXPECT_FALSE(game.Bonus7.Enabled);
+    EXPECT_EQ(game.Bonus7.Tag, 0);
+    EXPECT_FALSE(game.ImageBonus7.Visible);
+    EXPECT_FALSE(game.TimerBonusX3.Enabled);
+    EXPECT_EQ(game.TimerBonusX3.Tag, 0);
+    EXPECT_FALSE(game.LBonus4.Visible);
+    EXPECT_FALSE(game.TimerBonusOOOO.Enabled);
+    EXPECT_EQ(game.TimerBonusOOOO.Tag, 0);
+    EXPECT_FALSE(game.LBonus6.Visible);
+    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.LBonus8.Visible);
+    EXPECT_TRUE(sounds().empty());
+}
+
+struct LevelRestartCase {
+    int level;
+    uint32_t colours;
+    bool clock;
+};
+
+TEST_F(TurnFlow, RestartUsesTheLevelsColoursAndClock) {
+    const LevelRestartCase cases[] = {{0, 7, false}, {1, 5, true}, {2, 3, false}};
+    for (const LevelRestartCase& c : cases) {
+        game.Level = c.level;
+        game.ScoreQualifies = false;
+        random.asked.clear();
+        game.Restart();
+        EXPECT_EQ(game.ColourCount, static_cast<int>(c.colours)) << c.level;
+        const std::vector<uint32_t> draws = {c.colours, c.colours, c.colours, 81,       80,
+                                             79,        c.colours, c.colours, c.colours};
+        EXPECT_EQ(random.asked, draws) << c.level;
+        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
+        EXPECT_EQ(game.Bonus1.Enabled, c.clock) << c.level;
+        for (int k = 1; k <= 81; ++k)
+            EXPECT_LE(game.board.BoardCells[k].Colour, static_cast<int>(c.colours));
+    }
+}
+
+TEST_F(TurnFlow, RestartWithAQualifyingScoreCongratulates) {
+    setBoard(Enclosed);
+    game.setScore(500);
+    game.ScoreQualifies = true;
+    game.Restart();
+    const std::vector<std::string> played = sounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "SoundClap"), played.end());
+    EXPECT_EQ(game.FloatText, "Gratulacje!");
+    EXPECT_EQ(game.FinalScore, 500);
+    EXPECT_EQ(game.score(), 0);
+    EXPECT_TRUE(game.mainEnabled());
+}
+
+TEST_F(TurnFlow, FormCreateFillsThePreviewOnly) {
+    RecordingHost otherHost;
+    VirtualTimerService otherTimers;
+    ScriptedRandom otherRandom;
+    otherRandom.script = {0, 3, 6};
+    Game fresh(otherHost, otherTimers, otherRandom);
+    fresh.FormCreate();
+    EXPECT_EQ(otherRandom.asked, (std::vector<uint32_t>{7, 7, 7}));
+    EXPECT_EQ(fresh.KNew1.Tag, 1);
+    EXPECT_EQ(fresh.KNew2.Tag, 4);
+    EXPECT_EQ(fresh.KNew3.Tag, 7);
+    EXPECT_EQ(ballsOnBoard(fresh.board), 0);
+    EXPECT_TRUE(fresh.InputEnabled);
+    EXPECT_TRUE(fresh.CheckNewBalls);
+    EXPECT_EQ(fresh.CellSize, 56);
+    EXPECT_EQ(fresh.score(), 0);
+}
+
+} // namespace
+} // namespace marblix::testing
