@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Regenerates the main window's built-in assets under assets/:
+#   fonts/        Comic Neue and Liberation Serif, copied from the Debian font packages
+#   sounds/       the nine sound clips, synthesised by assets/sounds/make-sounds.sh (sox)
+#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6)
+#   assets.qrc    the resource list the game is built with
+# The generated files are committed, so building the game never needs this script.
+#
+# usage: scripts/make-assets.sh [--preview <file.png>]
+#   --preview also writes a picture of the whole window made from the new files.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+assets="$root/assets"
+build="${MARBLIX_ARTGEN_BUILD:-$root/build-artgen}"
+preview=""
+if [ "${1:-}" = "--preview" ]; then
+    preview="${2:?--preview needs a file name}"
+elif [ $# -gt 0 ]; then
+    echo "usage: scripts/make-assets.sh [--preview <file.png>]" >&2
+    exit 2
+fi
+
+# --- Fonts ---------------------------------------------------------------------------------
+fonts="$assets/fonts"
+mkdir -p "$fonts"
+copy() { # copy <source> <target name>
+    [ -f "$1" ] || { echo "make-assets: $1 is missing (install $3)" >&2; exit 1; }
+    install -m 0644 "$1" "$fonts/$2"
+}
+neue=/usr/share/fonts/opentype/comic-neue
+liberation=/usr/share/fonts/truetype/liberation
+copy "$neue/ComicNeue-Bold.otf" ComicNeue-Bold.otf fonts-comic-neue
+copy "$neue/ComicNeue-Regular.otf" ComicNeue-Regular.otf fonts-comic-neue
+copy /usr/share/doc/fonts-comic-neue/copyright ComicNeue-LICENSE.txt fonts-comic-neue
+copy "$liberation/LiberationSerif-Bold.ttf" LiberationSerif-Bold.ttf fonts-liberation
+copy "$liberation/LiberationSerif-Regular.ttf" LiberationSerif-Regular.ttf fonts-liberation
+copy /usr/share/doc/fonts-liberation/copyright LiberationSerif-LICENSE.txt fonts-liberation
+copy /usr/share/common-licenses/GPL-2 GPL-2.txt base-files
+
+# --- Sounds --------------------------------------------------------------------------------
+"$assets/sounds/make-sounds.sh" >/dev/null
+
+# --- Pictures ------------------------------------------------------------------------------
+cmake -S "$assets/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 >/dev/null
+images="$assets/images/main"
+mkdir -p "$images"
+rm -f "$images"/*.png # pictures the generator no longer makes must not linger
+"$build/marblix-artgen" --fonts "$fonts" "$images"
+if [ -n "$preview" ]; then
+    "$build/marblix-artgen" --fonts "$fonts" --preview "$preview" "$images"
+fi
+
+# --- Resource list -------------------------------------------------------------------------
+# Sorted in the C locale, so the list only changes when the files do.
+{
+    echo '<!DOCTYPE RCC>'
+    echo '<RCC version="1.0">'
+    echo '<qresource prefix="/">'
+    (
+        cd "$assets"
+        {
+            ls images/main/*.png
+            ls sounds/*.wav
+            ls fonts/*.otf fonts/*.ttf fonts/*.txt
+        } | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'
+        # Debian ships Comic Neue as OpenType; the .ttf names are aliases of the same files.
+        for face in Bold Regular; do
+            echo "    <file alias=\"fonts/ComicNeue-$face.ttf\">fonts/ComicNeue-$face.otf</file>"
+        done
+    )
+    echo '</qresource>'
+    echo '</RCC>'
+} >"$assets/assets.qrc"
+
+echo "make-assets: $(ls "$images" | wc -l) pictures, $(ls "$assets"/sounds/*.wav | wc -l) clips," \
+    "$(ls "$fonts" | wc -l) font files; images $(du -sh "$assets/images" | cut -f1)"
