@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 using namespace testing_widgets;
 
@@ -331,28 +332,20 @@ TEST_F(ButtonTest, BorderOffMeansNoEdgeAndNoPressShift) {
 TEST_F(ButtonTest, CaptionSitsWhereTextPositionPutsIt) {
     struct Case {
         TQVPngButton::TTextPos position;
-        int margin;
         QPoint glyph;
         QPoint captionCentre; // centre of the caption's rectangle; none for tpNone
     };
     // A 100 x 100 button with a 20 x 20 picture.
     const Case cases[] = {
-        {TQVPngButton::tpNone, -1, {40, 40}, {}},
-        {TQVPngButton::tpOnGlyph, -1, {40, 40}, {50, 50}},
-        {TQVPngButton::tpLeft, -1, {80, 40}, {40, 50}},
-        {TQVPngButton::tpRight, -1, {0, 40}, {60, 50}},
-        {TQVPngButton::tpAbove, -1, {40, 80}, {50, 40}},
-        {TQVPngButton::tpBelow, -1, {40, 0}, {50, 60}},
-        // The margin moves the picture only, never the caption.
-        {TQVPngButton::tpRight, 7, {7, 40}, {60, 50}},
-        {TQVPngButton::tpAbove, 5, {45, 80}, {50, 40}},
+        {TQVPngButton::tpNone, {40, 40}, {}},        {TQVPngButton::tpOnGlyph, {40, 40}, {50, 50}},
+        {TQVPngButton::tpLeft, {80, 40}, {40, 50}},  {TQVPngButton::tpRight, {0, 40}, {60, 50}},
+        {TQVPngButton::tpAbove, {40, 80}, {50, 40}}, {TQVPngButton::tpBelow, {40, 0}, {50, 60}},
     };
     button->resize(100, 100);
     button->setCaption(QStringLiteral("HH"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.position << " margin " << c.margin);
+        SCOPED_TRACE(c.position);
         button->setTextPosition(c.position);
-        button->setMargin(c.margin);
         const QImage image = shot();
         EXPECT_EQ(boxOf(image, kUp).topLeft(), c.glyph);
         const QRect text = boxOf(image, kText);
@@ -366,6 +359,25 @@ TEST_F(ButtonTest, CaptionSitsWhereTextPositionPutsIt) {
         EXPECT_NEAR(text.center().x(), c.captionCentre.x(), 2);
         EXPECT_NEAR(text.center().y(), c.captionCentre.y(), 3);
     }
+}
+
+TEST_F(ButtonTest, MarginMovesThePictureButNotTheCaption) {
+    button->resize(100, 100);
+    button->setCaption(QStringLiteral("HH"));
+    for (auto position : {TQVPngButton::tpRight, TQVPngButton::tpAbove}) {
+        SCOPED_TRACE(position);
+        button->setTextPosition(position);
+        button->setMargin(-1);
+        const QImage plain = shot();
+        button->setMargin(7);
+        const QImage moved = shot();
+        EXPECT_EQ(boxOf(moved, kUp), boxOf(plain, kUp).translated(7, 0));
+        EXPECT_EQ(boxOf(moved, kText), boxOf(plain, kText));
+        button->setMargin(-5); // ignored
+        EXPECT_EQ(button->margin(), 7);
+    }
+    button->setTextPosition(TQVPngButton::tpRight);
+    EXPECT_EQ(boxOf(shot(), kUp).left(), 7);
 }
 
 TEST_F(ButtonTest, PressedCaptionMovesWithThePictureAndTwiceOnIt) {
@@ -601,6 +613,10 @@ struct RepaintCase {
     std::function<void(ButtonTest&)> change;
     bool repaints;
 };
+
+void PrintTo(const RepaintCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RepaintTest : public ButtonTest, public ::testing::WithParamInterface<RepaintCase> {};
 
