@@ -45,9 +45,9 @@ inline constexpr Control buttons[] = {
     {"BtnClose", {969, 16, 33, 35}},
     {"BtnSetting", {212, 671, 182, 49}},
     // The score-list view buttons share the strip above the list.
-    {"BtnListOnline", {13, 386, 66, 25}},
-    {"BtnListALL", {81, 386, 56, 25}},
-    {"BtnListOne", {139, 386, 64, 25}},
+    {"BtnListOnline", {13, 384, 60, 26}},
+    {"BtnListALL", {78, 384, 60, 26}},
+    {"BtnListOne", {143, 384, 60, 26}},
     {"BtnLevel1", {128, 696, 31, 30}},
     {"BtnLevel2", {91, 696, 34, 31}},
     {"BtnLevel3", {58, 696, 31, 30}},
