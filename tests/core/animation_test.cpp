@@ -1,0 +1,237 @@
+// The animation step of a frame: slides and their arrival, the vanish of taken balls, the
+// floating message, and the mapping of clicks on the board surface to cells.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+namespace marblix::testing {
+namespace {
+
+constexpr Picture FiveInRow5 = {
+    ".........", ".........", ".........", ".........", "..44444..",
+    ".........", ".........", ".........", ".........",
+};
+
+class Animation : public GameTest {
+  protected:
+    // Starts the slide of the ball at (fx, fy) to (tx, ty) as a move step does.
+    void startSlide(int fx, int fy, int tx, int ty) {
+        game.board.BallX = static_cast<uint8_t>(fx);
+        game.board.BallY = static_cast<uint8_t>(fy);
+        game.kulka_do(tx, ty);
+    }
+};
+
+// At speed 7 on 56-pixel cells a ball steps 11 px a frame and snaps home within 15 px.
+TEST_F(Animation, OneCellSlideTakesFiveFrames) {
+    setBoard({".........", ".........", ".........", ".........", "6........", ".........",
+              ".........", ".........", "........."});
+    startSlide(1, 5, 2, 5);
+    const int expected[] = {23, 34, 45, 56, 68};
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_TRUE(game.frameStep()) << "frame " << frame + 1;
+        EXPECT_EQ(cell(2, 5).DrawX, expected[frame]) << "frame " << frame + 1;
+        EXPECT_EQ(cell(2, 5).DrawY, 4 * 56 + 12);
+        EXPECT_EQ(cell(2, 5).Moving, frame < 4) << "frame " << frame + 1;
+        EXPECT_EQ(game.TimerRuch.Enabled, frame == 4) << "frame " << frame + 1;
+    }
+    EXPECT_FALSE(game.frameStep());
+    EXPECT_EQ(cell(2, 5).DrawX, 68);
+}
+
+struct SlideCase {
+    int fx, fy, tx, ty, speed, frames;
+};
+
+TEST_F(Animation, SlideLengthsAndDirections) {
+    const SlideCase cases[] = {
+        {1, 5, 9, 5, 7, 41},  // 448 px right at 11 px: 40 steps, snap on the 41st frame
+        {9, 1, 9, 9, 7, 41},  // down
+        {9, 5, 2, 5, 10, 15}, // 392 px left at 28 px: lands exactly after 14, arrives on the 15th
+        {4, 9, 4, 8, 0, 12},  // 56 px up at 4 px: within 15 px after 11 steps
+    };
+    for (const SlideCase& c : cases) {
+        setBoard({".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", ".........", "........."});
+        cell(c.fx, c.fy).Colour = 3;
+        game.SliderBallSpeed = c.speed;
+        startSlide(c.fx, c.fy, c.tx, c.ty);
+        int frames = 0;
+        while (frames < 200 && game.frameStep())
+            ++frames;
+        EXPECT_EQ(frames, c.frames) << c.fx << "," << c.fy << " to " << c.tx << "," << c.ty;
+        EXPECT_FALSE(cell(c.tx, c.ty).Moving);
+        EXPECT_EQ(cell(c.tx, c.ty).DrawX, (c.tx - 1) * 56 + 12);
+        EXPECT_EQ(cell(c.tx, c.ty).DrawY, (c.ty - 1) * 56 + 12);
+        EXPECT_EQ(cell(c.tx, c.ty).Colour, 3);
+    }
+}
+
+// A frame event repeats the frame at once while a ball slides, so the slide and one still
+// frame after it are all drawn within one tick.
+TEST_F(Animation, AFrameEventRunsTheWholeSlide) {
+    setBoard({".........", ".........", ".........", ".........", "6........", ".........",
+              ".........", ".........", "........."});
+    startSlide(1, 5, 2, 5);
+    const int frames = host.frames;
+    const uint32_t counter = game.FrameCounter;
+    game.DXTimerTimer();
+    EXPECT_EQ(host.frames - frames, 6);
+    EXPECT_EQ(game.FrameCounter - counter, 6u);
+    EXPECT_FALSE(cell(2, 5).Moving);
+}
+
+TEST_F(Animation, RestingBallsAreDrawnAtTheirCell) {
+    setBoard({".........", ".........", ".........", ".........", ".........", ".........",
+              "......2..", ".........", "........."});
+    cell(7, 7).DrawX = 3;
+    cell(7, 7).DrawY = 999;
+    game.frameStep();
+    EXPECT_EQ(cell(7, 7).DrawX, 6 * 56 + 12);
+    EXPECT_EQ(cell(7, 7).DrawY, 6 * 56 + 12);
+}
+
+// ---- Vanish ----
+
+TEST_F(Animation, TakenBallsVanishAfterTheVanishTimer) {
+    setBoard(FiveInRow5);
+    ASSERT_TRUE(game.Trafiony(5, 5, 4));
+    sounds();
+    timers.advance(199);
+    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_EQ(cell(3, 5).VanishSize, 0);
+    EXPECT_TRUE(sounds().empty());
+
+    timers.advance(1);
+    EXPECT_FALSE(game.TimerZnik.Enabled);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
+    for (int x = 3; x <= 7; ++x) {
+        EXPECT_EQ(cell(x, 5).VanishSize, 50) << x;
+        EXPECT_EQ(cell(x, 5).TargetX, 0) << x;
+    }
+
+    // Shrinks 2 a frame; the cell is empty once the size is down to half a cell (28).
+    for (int frame = 1; frame <= 10; ++frame)
+        game.frameStep();
+    EXPECT_EQ(cell(3, 5).VanishSize, 30);
+    EXPECT_EQ(cell(3, 5).Colour, 4);
+    EXPECT_TRUE(cell(3, 5).Hit);
+    game.frameStep();
+    for (int x = 3; x <= 7; ++x) {
+        EXPECT_EQ(cell(x, 5).Colour, 0) << x;
+        EXPECT_FALSE(cell(x, 5).Hit) << x;
+        EXPECT_EQ(cell(x, 5).VanishSize, 0) << x;
+    }
+}
+
+// One vanish tick starts every ball taken so far.
+TEST_F(Animation, OneTickForTwoLineTests) {
+    setBoard({"11111....", ".........", ".........", ".........", ".........", ".........",
+              ".........", ".........", "22222...."});
+    ASSERT_TRUE(game.Trafiony(1, 1, 1));
+    timers.advance(100);
+    ASSERT_TRUE(game.Trafiony(1, 9, 2));
+    sounds();
+    timers.advance(100);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
+    EXPECT_EQ(cell(5, 1).VanishSize, 50);
+    EXPECT_EQ(cell(5, 9).VanishSize, 50);
+    timers.advance(1000);
+    EXPECT_TRUE(sounds().empty());
+}
+
+struct VanishCase {
+    int spin;
+    bool graphicsProblem;
+    int framesLeftWithColour; // frames after which the ball is still there
+};
+
+TEST_F(Animation, SpinThenShrink) {
+    const VanishCase cases[] = {
+        {0, false, 10},
+        {0, true, 10},   // nothing drawn while shrinking, same timing
+        {30, false, 12}, // 30 → 20 → 10: two spin frames first
+        {1000, false, 109},
+    };
+    for (const VanishCase& c : cases) {
+        setBoard(FiveInRow5);
+        game.GrafikError = c.graphicsProblem;
+        cell(3, 5).Hit = true;
+        cell(3, 5).VanishSize = 50;
+        cell(3, 5).TargetX = c.spin;
+        for (int i = 0; i < c.framesLeftWithColour; ++i)
+            game.frameStep();
+        EXPECT_EQ(cell(3, 5).Colour, 4) << c.spin;
+        game.frameStep();
+        EXPECT_EQ(cell(3, 5).Colour, 0) << c.spin;
+        EXPECT_EQ(cell(3, 5).VanishSize, 0) << c.spin;
+        EXPECT_FALSE(cell(3, 5).Hit) << c.spin;
+    }
+}
+
+// ---- The floating message ----
+
+TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
+    setBoard(FiveInRow5);
+    ASSERT_TRUE(game.Trafiony(5, 5, 4));
+    const int sizes[] = {16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 33, 36, 39, 42, 46};
+    for (int i = 0; i < 15; ++i) {
+        game.DXTimerTimer();
+        EXPECT_EQ(game.FloatFrames, 14 - i);
+        EXPECT_EQ(game.FloatSize, sizes[i]);
+        EXPECT_EQ(game.frame().floating.text, "10") << "frame " << i + 1;
+        EXPECT_EQ(game.frame().floating.size, sizes[i]);
+        EXPECT_EQ(game.frame().floating.x, 4 * 56 + 28 + 8);
+        EXPECT_EQ(game.frame().floating.y, 4 * 56 + 28 + 8);
+    }
+    game.DXTimerTimer();
+    EXPECT_EQ(game.frame().floating.text, "");
+    EXPECT_EQ(game.FloatSize, 46);
+}
+
+TEST_F(Animation, FloatingMessageDroppedOnASlowDisplay) {
+    host.rate = 9;
+    setBoard(FiveInRow5);
+    ASSERT_TRUE(game.Trafiony(5, 5, 4));
+    game.DXTimerTimer();
+    EXPECT_EQ(game.FloatFrames, 0);
+    EXPECT_EQ(game.FloatSize, 15);
+    EXPECT_EQ(game.frame().floating.text, "");
+}
+
+// ---- Clicks on the surface ----
+
+struct MouseCase {
+    int x, y;
+    int column, row; // 0: ignored
+};
+
+TEST_F(Animation, MouseUpMapsToCells) {
+    const MouseCase cases[] = {
+        {8, 8, 1, 1},     {0, 0, 1, 1},     {63, 63, 1, 1},   {64, 8, 2, 1},
+        {8, 64, 1, 2},    {511, 511, 9, 9}, {300, 200, 6, 4}, {512, 100, 0, 0},
+        {100, 512, 0, 0}, {519, 519, 0, 0}, {455, 512, 0, 0},
+    };
+    for (const MouseCase& c : cases) {
+        game.ClickX = game.ClickY = -1;
+        game.DXDrawMouseUp(c.x, c.y);
+        if (c.column == 0) {
+            EXPECT_EQ(game.ClickX, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.ClickY, -1) << c.x << "," << c.y;
+        } else {
+            EXPECT_EQ(game.ClickX, c.column) << c.x << "," << c.y;
+            EXPECT_EQ(game.ClickY, c.row) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(Animation, MouseUpSelectsTheBallUnderIt) {
+    setBoard({".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "....5....", "........."});
+    game.DXDrawMouseUp(8 + 4 * 56 + 10, 8 + 7 * 56 + 50);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.KulkaAnim.Tag, cellIndex(5, 8));
+}
+
+} // namespace
+} // namespace marblix::testing
