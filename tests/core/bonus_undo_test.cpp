@@ -1,0 +1,254 @@
+// Undo: the 94-byte snapshot taken before every accepted move, and its restore.
+#include <gtest/gtest.h>
+
+#include "bonus_fixture.h"
+
+namespace marblix::testing {
+namespace {
+
+const Picture LineBoard = {
+    "1.......3", ".........", ".........", ".........", "2222.2...",
+    ".........", ".........", ".........", "4...2...5",
+};
+
+class Undo : public BonusTest {
+  protected:
+    // Moving the 2 at (5, 9) up to (5, 5) completes a row of six.
+    void moveIntoTheLine() {
+        click(5, 9);
+        click(5, 5);
+    }
+};
+
+TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
+    setBoard(LineBoard);
+    setPreview(3, 0, 8);
+    game.setScore(1234);
+    game.Bonus1.Enabled = true;
+    game.Bonus2.Enabled = true;
+    game.grantTwoMoves();
+    game.grantUndo();
+    game.Bonus7.Enabled = true;
+    game.Bonus7.Tag = 4;
+    game.Bonus5.Tag = 5; // armed: disabled, flat
+    game.Bonus5.Style = ButtonStyle::btFlat;
+    game.Bonus4.Enabled = true;
+    game.TimerBonusX3.Tag = 300;  // the low byte is kept
+    game.TimerBonusOOOO.Tag = 20; // Bonus6 not enabled: not recorded
+    game.Bonus8.Enabled = true;
+    game.TimerBonusBlack.Tag = 170;
+    game.SuperBonus.Enabled = true;
+
+    game.ZapiszCofnij();
+
+    std::array<uint8_t, 94> expected{};
+    for (int k = 1; k <= 81; ++k)
+        expected[k - 1] = static_cast<uint8_t>(codeOf(LineBoard[(k - 1) / 9][(k - 1) % 9]));
+    const std::pair<int, int> panel[] = {{81, 3}, {82, 0},   {83, 8}, {84, 1}, {85, 1},
+                                         {86, 1}, {87, 1},   {88, 4}, {89, 5}, {90, 44},
+                                         {91, 0}, {92, 170}, {93, 1}};
+    for (auto [index, value] : panel)
+        expected[index] = static_cast<uint8_t>(value);
+    for (int i = 0; i < 94; ++i)
+        EXPECT_EQ(game.UndoSnapshot[i], expected[i]) << "byte " << i;
+    EXPECT_EQ(game.UndoScore, 1234);
+}
+
+// Counts and tags of bonuses that are not held are not recorded.
+TEST_F(Undo, BonusesNotHeldRecordZero) {
+    game.Bonus3.Tag = 99; // two moves in use
+    game.Bonus7.Tag = 3;
+    game.Bonus5.Tag = 4;
+    game.TimerBonusX3.Tag = 100;
+    game.TimerBonusOOOO.Tag = 10;
+    game.TimerBonusBlack.Tag = 50;
+    game.ZapiszCofnij();
+    for (int i = 84; i <= 93; ++i)
+        EXPECT_EQ(game.UndoSnapshot[i], 0) << "byte " << i;
+}
+
+TEST_F(Undo, OnlyAnAcceptedMoveTakesTheSnapshot) {
+    setBoard(LineBoard);
+    game.setScore(40);
+    game.grantOtherColours();
+    game.Bonus2Click(); // bonus actions take none
+    EXPECT_EQ(game.UndoSnapshot, (std::array<uint8_t, 94>{}));
+
+    click(1, 1);
+    click(1, 3);
+    const std::array<uint8_t, 94> taken = game.UndoSnapshot;
+    EXPECT_EQ(taken[0], 1);
+    EXPECT_EQ(taken[2], 0);
+    EXPECT_EQ(game.UndoScore, 40);
+    settle();
+
+    // A refused move keeps the last snapshot: (1, 1) is walled in.
+    setBoard({"12.......", "2........", ".........", ".........", ".........", ".........",
+              ".........", ".........", "........."});
+    click(1, 1);
+    click(5, 5);
+    EXPECT_TRUE(game.board.MoveRefused);
+    EXPECT_EQ(game.UndoSnapshot, taken);
+}
+
+// The move's line, its points and the bonuses it granted are taken back; the panel returns to
+// what the snapshot recorded.
+TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
+    setBoard(LineBoard);
+    setPreview(3, 4, 5);
+    game.setScore(500);
+    game.grantUndo();
+    script({3});
+    game.grantRemoveColour();
+    game.grantTriple();
+    game.TimerBonusX3.Tag = 100;
+    game.ZmienBonusBomba(7);
+
+    moveIntoTheLine();
+    settle();
+    ASSERT_EQ(cell(1, 5).Colour, 0);
+    ASSERT_EQ(game.score(), 500 + 2 * 6 * 3);
+    ASSERT_TRUE(game.Bonus1.Enabled);
+    const std::array<uint8_t, 94> snapshot = game.UndoSnapshot;
+    game.LBonus4.Caption = "(1:39)";
+
+    game.Bonus9Click();
+    EXPECT_EQ(board(), pictureText(LineBoard));
+    EXPECT_EQ(preview(), (std::array<int, 3>{3, 4, 5}));
+    EXPECT_EQ(game.KNew1.Glyph, 3);
+    EXPECT_EQ(game.score(), 500);
+    EXPECT_EQ(game.Punkty.Caption, "500");
+    EXPECT_EQ(held(), "CX");
+    EXPECT_EQ(game.Bonus7.Tag, 4);
+    EXPECT_EQ(game.ImageBonus7.Code, 4);
+    EXPECT_TRUE(game.ImageBonus7.Visible);
+    EXPECT_EQ(game.TimerBonusX3.Tag, 100);
+    EXPECT_TRUE(game.LBonus4.Visible);
+    EXPECT_EQ(game.LBonus4.Caption, "(1:39)"); // until the next tick
+    // The undo bonus itself is not given back, and the bomb is emptied.
+    EXPECT_FALSE(game.Bonus9.Enabled);
+    EXPECT_EQ(game.BonusBomba.Tag, 0);
+    EXPECT_EQ(game.BonusBomba.Caption, "0");
+    EXPECT_FALSE(game.BonusBomba.Enabled);
+    EXPECT_EQ(game.UndoSnapshot, snapshot);
+
+    // Without a move in between, a second undo restores the same position.
+    game.setScore(9);
+    setBoard(LineBoard);
+    cell(9, 9).Colour = 0;
+    game.grantUndo();
+    game.Bonus9Click();
+    EXPECT_EQ(board(), pictureText(LineBoard));
+    EXPECT_EQ(game.score(), 500);
+}
+
+TEST_F(Undo, TheRandomBonusComesBackWithOneQuestionMark) {
+    setBoard(LineBoard);
+    game.Bonus1.Enabled = true;
+    game.Bonus1.Caption = "???";
+    game.grantUndo();
+    game.ZapiszCofnij();
+    game.Bonus9Click();
+    EXPECT_TRUE(game.Bonus1.Enabled);
+    EXPECT_EQ(game.Bonus1.Caption, "?");
+}
+
+TEST_F(Undo, TwoMovesInUseAtTheMoveAreNotRecorded) {
+    setBoard(LineBoard);
+    game.grantTwoMoves();
+    game.Bonus3Click();
+    game.grantUndo();
+    game.ZapiszCofnij();
+    game.Bonus9Click();
+    EXPECT_EQ(game.Bonus3.Tag, 0);
+    EXPECT_FALSE(game.Bonus3.Enabled);
+    const int before = balls();
+    game.Nowe();
+    EXPECT_EQ(balls(), before + 3);
+}
+
+// An undo straight after the line, while its balls still vanish, keeps them.
+TEST_F(Undo, RestoredBallsDoNotVanishAfterwards) {
+    setBoard(LineBoard);
+    game.grantUndo();
+    moveIntoTheLine();
+    startFrames();
+    while (game.moveInProgress())
+        timers.advance(20);
+    timers.advance(300); // the vanish has started
+    ASSERT_GT(cell(1, 5).VanishSize, 0);
+    game.Bonus9Click();
+    settle();
+    EXPECT_EQ(board(), pictureText(LineBoard));
+}
+
+// A timed bonus that started after the snapshot stops with the undo.
+TEST_F(Undo, TimedBonusesStartedAfterTheSnapshotStop) {
+    setBoard(LineBoard);
+    setPreview(2, 2, 2);
+    game.grantUndo();
+    game.ZapiszCofnij();
+    game.grantFour();
+    game.grantBlack();
+    game.grantTriple();
+    game.Bonus9Click();
+    for (const TimerModel* t : {&game.TimerBonusX3, &game.TimerBonusOOOO, &game.TimerBonusBlack})
+        EXPECT_FALSE(t->Enabled) << timerName(t->id);
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(preview(), (std::array<int, 3>{2, 2, 2}));
+    // Lines of four are no longer enough.
+    setBoard({".........", ".........", ".........", ".........", "333......", ".........",
+              ".........", ".........", "........."});
+    EXPECT_FALSE(game.Trafiony(4, 5, 3));
+}
+
+// An armed bomb with its shop open, and an armed deletion, are disarmed: their points and
+// counts are replaced by the snapshot's.
+TEST_F(Undo, TheBombAndTheDeletionAreDisarmed) {
+    setBoard(LineBoard);
+    game.grantDeleteOne();
+    game.grantUndo();
+    game.ZapiszCofnij();
+    game.Bonus5Click();
+    ASSERT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
+    game.ZmienBonusBomba(20);
+    game.BonusBombaClick();
+    game.BonusBombaClick(); // the shop opens
+    ASSERT_EQ(game.Bonus2.Cursor, CursorKind::SizeAll);
+
+    game.Bonus9Click();
+    EXPECT_FALSE(game.BonusBomba.Down);
+    EXPECT_FALSE(game.ImageBonusBomba.Visible);
+    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_EQ(game.Bonus2.Cursor, CursorKind::Hand);
+    EXPECT_FALSE(game.Bonus2.Enabled);
+    EXPECT_EQ(game.Bonus4.Cursor, CursorKind::No);
+    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_TRUE(game.Bonus5.Enabled); // armed at the snapshot: its count is back
+    EXPECT_EQ(game.Bonus5.Tag, 3);
+    EXPECT_EQ(game.LBonus5.Caption, "x3");
+
+    // The next board click selects, neither fires nor deletes.
+    click(1, 1);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(cell(1, 1).Hit);
+    EXPECT_EQ(cell(1, 1).VanishSize, 0);
+}
+
+TEST_F(Undo, OnOfferTheUndoButtonIsBoughtInstead) {
+    setBoard(LineBoard);
+    game.ZapiszCofnij();
+    setBoard({".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", ".........", "1........"});
+    game.ZmienBonusBomba(14);
+    game.BonusBombaClick();
+    game.BonusBombaClick();
+    ASSERT_EQ(game.Bonus9.Cursor, CursorKind::SizeAll);
+    game.Bonus9Click();
+    EXPECT_EQ(balls(), 1);
+    EXPECT_TRUE(game.Bonus9.Enabled);
+    EXPECT_EQ(game.BonusBomba.Tag, 1);
+}
+
+} // namespace
+} // namespace marblix::testing
