@@ -50,9 +50,9 @@ TEST_F(ScoreCounter, CountsOnePointAtATime) {
 
 // ---- Sounds ----
 
-class Sound : public GameTest {};
+class SoundClips : public GameTest {};
 
-TEST_F(Sound, NamesIgnoreLetterCase) {
+TEST_F(SoundClips, NamesIgnoreLetterCase) {
     game.KPlaySound("SoundError");
     game.KPlaySound("Sounderror");
     game.KPlaySound("SOUNDZNIK");
@@ -61,7 +61,7 @@ TEST_F(Sound, NamesIgnoreLetterCase) {
                                                   "SoundClickBonus"}));
 }
 
-TEST_F(Sound, EveryClipOfTheGameIsKnown) {
+TEST_F(SoundClips, EveryClipOfTheGameIsKnown) {
     for (const char* name : {"SoundGunShot", "Sounderror", "SoundBonus", "SoundClap", "SoundZnik",
                              "SoundClick", "SoundClickBonus", "SoundBeep", "SoundPik"}) {
         game.KPlaySound(name);
@@ -69,7 +69,7 @@ TEST_F(Sound, EveryClipOfTheGameIsKnown) {
     }
 }
 
-TEST_F(Sound, SwitchedOffPlaysNothing) {
+TEST_F(SoundClips, SwitchedOffPlaysNothing) {
     game.SoundOn = false;
     game.KPlaySound("SoundClap");
     // Nor do the game's own events.

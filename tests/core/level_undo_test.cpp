@@ -1,0 +1,251 @@
+// Levels and the training clock; the undo snapshot taken before every accepted move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures.h"
+
+namespace marblix::testing {
+namespace {
+
+constexpr Picture Some = {
+    "1........", ".2.......", "..3......", ".........", "....8....",
+    ".........", "......5..", ".........", "........7",
+};
+
+int ballsOnBoard(const Board& board) {
+    int n = 0;
+    for (int k = 1; k <= 81; ++k)
+        n += board.BoardCells[k].Colour != 0;
+    return n;
+}
+
+class ClockAndLevel : public GameTest {};
+
+struct LevelCase {
+    int level, colours;
+    bool clock;
+};
+
+TEST_F(ClockAndLevel, ChoosingALevel) {
+    const LevelCase cases[] = {{1, 5, true}, {2, 3, false}, {0, 7, false}, {1, 5, true}};
+    for (const LevelCase& c : cases) {
+        setBoard(Some);
+        game.ScoreQualifies = false;
+        game.Bonus1.Caption = "2:13";
+        game.setLevel(c.level, true);
+        EXPECT_EQ(game.Level, c.level);
+        EXPECT_EQ(game.ColourCount, c.colours);
+        EXPECT_EQ(ballsOnBoard(game.board), 3) << "a click starts a new game";
+        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
+        EXPECT_EQ(game.Bonus1.Enabled, c.clock) << c.level;
+        if (!c.clock) {
+            EXPECT_EQ(game.Bonus1.Caption, "?") << c.level;
+        }
+        EXPECT_EQ(game.BtnLevel1.Down, c.level == 0);
+        EXPECT_EQ(game.BtnLevel2.Down, c.level == 1);
+        EXPECT_EQ(game.BtnLevel3.Down, c.level == 2);
+    }
+}
+
+TEST_F(ClockAndLevel, WithoutAClickTheGameGoesOn) {
+    setBoard(Some);
+    game.setLevel(2, false);
+    EXPECT_EQ(board(), pictureText(Some));
+    EXPECT_EQ(game.ColourCount, 3);
+    EXPECT_TRUE(game.BtnLevel3.Down);
+    game.setLevel(1, false);
+    EXPECT_EQ(board(), pictureText(Some));
+    EXPECT_TRUE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.TimerTrening.Tag, 600);
+    EXPECT_TRUE(game.Bonus1.Enabled);
+}
+
+// Ten minutes: 9:59 after the first second, a beep for each of the last ten, and a new game
+// at 0:00 whose clock starts again.
+TEST_F(ClockAndLevel, TrainingClock) {
+    game.ScoreQualifies = false;
+    game.setLevel(1, true);
+    sounds();
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.TimerTrening.Tag, 599);
+    timers.advance(9000);
+    EXPECT_EQ(game.Bonus1.Caption, "9:50");
+    timers.advance(50000);
+    EXPECT_EQ(game.Bonus1.Caption, "9:00");
+    timers.advance(529000);
+    EXPECT_EQ(game.Bonus1.Caption, "0:11");
+    EXPECT_TRUE(sounds().empty());
+
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "0:10");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundBeep"});
+    timers.advance(9000);
+    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    const std::vector<std::string> beeps = sounds();
+    EXPECT_EQ(beeps, std::vector<std::string>(9, "SoundBeep"));
+
+    setBoard(Some);
+    game.ScoreQualifies = false;
+    timers.advance(1000); // the 600th tick
+    const std::vector<std::string> end = sounds();
+    EXPECT_EQ(std::count(end.begin(), end.end(), "SoundBeep"), 0);
+    EXPECT_EQ(std::count(end.begin(), end.end(), "Sounderror"), 1);
+    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_EQ(ballsOnBoard(game.board), 3) << "a new game";
+    EXPECT_EQ(game.FloatText, "RESTART");
+    EXPECT_TRUE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.TimerTrening.Tag, 600);
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "9:59");
+}
+
+// The clock started by a draw in the normal level ends the game without starting again.
+TEST_F(ClockAndLevel, ThreeMinuteClockInTheNormalLevel) {
+    game.ScoreQualifies = false;
+    game.TimerTrening.Tag = 3;
+    game.setTimer(game.TimerTrening, true);
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "0:02");
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    sounds();
+    timers.advance(1000);
+    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_FALSE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.TimerTrening.Tag, 0);
+    EXPECT_EQ(ballsOnBoard(game.board), 3);
+}
+
+// ---- The undo snapshot ----
+
+class UndoBytes : public GameTest {};
+
+TEST_F(UndoBytes, HoldsBoardPreviewAndScore) {
+    setBoard(Some);
+    setPreview(4, 0, 8);
+    game.setScore(1234);
+    game.UndoSnapshot.fill(0xEE);
+    game.ZapiszCofnij();
+    for (int k = 1; k <= 81; ++k)
+        EXPECT_EQ(game.UndoSnapshot[k - 1], game.board.BoardCells[k].Colour) << k;
+    EXPECT_EQ(game.UndoSnapshot[81], 4);
+    EXPECT_EQ(game.UndoSnapshot[82], 0);
+    EXPECT_EQ(game.UndoSnapshot[83], 8);
+    EXPECT_EQ(game.UndoScore, 1234);
+    for (int i = 84; i < 94; ++i)
+        EXPECT_EQ(game.UndoSnapshot[i], 0) << i;
+}
+
+struct PanelByteCase {
+    const char* name;
+    void (*set)(Game&);
+    int byte, value;
+};
+
+TEST_F(UndoBytes, PanelBytes) {
+    const PanelByteCase cases[] = {
+        {"random held", [](Game& g) { g.Bonus1.Enabled = true; }, 84, 1},
+        {"random chance level is not kept",
+         [](Game& g) {
+             g.Bonus1.Enabled = true;
+             g.Bonus1.Caption = "???";
+         },
+         84, 1},
+        {"other colours", [](Game& g) { g.Bonus2.Enabled = true; }, 85, 1},
+        {"two moves held", [](Game& g) { g.grantTwoMoves(); }, 86, 1},
+        {"two moves in use (button off)",
+         [](Game& g) {
+             g.Bonus3.Enabled = false;
+             g.Bonus3.Tag = 99;
+         },
+         86, 0},
+        {"undo", [](Game& g) { g.Bonus9.Enabled = true; }, 87, 1},
+        {"remove colour",
+         [](Game& g) {
+             g.Bonus7.Enabled = true;
+             g.Bonus7.Tag = 4;
+         },
+         88, 4},
+        {"remove colour not held", [](Game& g) { g.Bonus7.Tag = 4; }, 88, 0},
+        {"deletions",
+         [](Game& g) {
+             g.Bonus5.Enabled = true;
+             g.Bonus5.Tag = 6;
+         },
+         89, 6},
+        {"deletion armed",
+         [](Game& g) {
+             g.Bonus5.Enabled = false;
+             g.Bonus5.Style = ButtonStyle::btFlat;
+             g.Bonus5.Tag = 2;
+         },
+         89, 2},
+        {"deletions not held", [](Game& g) { g.Bonus5.Tag = 2; }, 89, 0},
+        {"triple points",
+         [](Game& g) {
+             g.Bonus4.Enabled = true;
+             g.TimerBonusX3.Tag = 97;
+         },
+         90, 97},
+        {"triple points, low byte",
+         [](Game& g) {
+             g.Bonus4.Enabled = true;
+             g.TimerBonusX3.Tag = 300;
+         },
+         90, 44},
+        {"triple points button off", [](Game& g) { g.TimerBonusX3.Tag = 97; }, 90, 0},
+        {"four suffice",
+         [](Game& g) {
+             g.Bonus6.Enabled = true;
+             g.TimerBonusOOOO.Tag = 17;
+         },
+         91, 17},
+        {"black ball",
+         [](Game& g) {
+             g.Bonus8.Enabled = true;
+             g.TimerBonusBlack.Tag = 180;
+         },
+         92, 180},
+        {"super bonus", [](Game& g) { g.SuperBonus.Enabled = true; }, 93, 1},
+        {"bomb points are not kept", [](Game& g) { g.ZmienBonusBomba(9); }, -1, 0},
+    };
+    for (const PanelByteCase& c : cases) {
+        game.resetBonusPanel();
+        game.Bonus5.Style = ButtonStyle::btNormal;
+        c.set(game);
+        game.UndoSnapshot.fill(0xEE);
+        game.ZapiszCofnij();
+        for (int i = 84; i < 94; ++i)
+            EXPECT_EQ(game.UndoSnapshot[i], i == c.byte ? c.value : 0) << c.name << ", byte " << i;
+    }
+}
+
+// Taken by the accepted move only, before the ball leaves.
+TEST_F(UndoBytes, TakenByAnAcceptedMoveOnly) {
+    setBoard(Some);
+    setPreview(1, 2, 3);
+    game.setScore(70);
+    game.grantSuper();
+    click(9, 9);
+    click(9, 8);
+    EXPECT_EQ(game.UndoSnapshot[80], 7);
+    EXPECT_EQ(game.UndoSnapshot[71], 0);
+    EXPECT_EQ(game.UndoSnapshot[93], 1);
+    EXPECT_EQ(game.UndoScore, 70);
+    settle();
+    EXPECT_EQ(game.UndoSnapshot[80], 7) << "the snapshot stays after the move";
+
+    // Neither a drop-in nor a new game touches it.
+    const auto before = game.UndoSnapshot;
+    game.Nowe();
+    game.ScoreQualifies = false;
+    game.Restart();
+    EXPECT_EQ(game.UndoSnapshot, before);
+    EXPECT_EQ(game.UndoScore, 70);
+}
+
+} // namespace
+} // namespace marblix::testing
