@@ -338,5 +338,132 @@ TEST_F(Lines, TheCountFeedsTheLineBonusRule) {
     EXPECT_FALSE(game.Bonus1.Enabled);
 }
 
+// What one removed-ball count grants on a level with seven colours: R random, O other colours,
+// T two moves, U undo, C remove colour, D delete one ball, X triple points, F four suffice,
+// B black ball, S super bonus.
+struct GrantCase {
+    int removed;
+    const char* grants;
+};
+
+class LineBonusRule : public GameTest {
+  protected:
+    std::string granted() {
+        std::string s;
+        if (game.Bonus1.Enabled) s += 'R';
+        if (game.Bonus2.Enabled) s += 'O';
+        if (game.Bonus3.Enabled) {
+            s += 'T';
+            EXPECT_EQ(game.Bonus3.Tag, 1);
+        }
+        if (game.Bonus9.Enabled) s += 'U';
+        if (game.Bonus7.Enabled) {
+            s += 'C';
+            EXPECT_EQ(game.Bonus7.Tag, 5); // the scripted draw 4, plus 1
+            EXPECT_EQ(game.ImageBonus7.Code, 5);
+            EXPECT_TRUE(game.ImageBonus7.Visible);
+        }
+        if (game.Bonus5.Enabled) {
+            s += 'D';
+            EXPECT_EQ(game.Bonus5.Tag, 3);
+            EXPECT_EQ(game.LBonus5.Caption, "x3");
+            EXPECT_TRUE(game.LBonus5.Visible);
+        }
+        if (game.Bonus4.Enabled) {
+            s += 'X';
+            EXPECT_TRUE(game.TimerBonusX3.Enabled);
+            EXPECT_EQ(game.TimerBonusX3.Tag, 180);
+            EXPECT_EQ(game.LBonus4.Caption, "(3:00)");
+            EXPECT_TRUE(game.LBonus4.Visible);
+        }
+        if (game.Bonus6.Enabled) {
+            s += 'F';
+            EXPECT_TRUE(game.TimerBonusOOOO.Enabled);
+            EXPECT_EQ(game.TimerBonusOOOO.Tag, 30);
+            EXPECT_EQ(game.LBonus6.Caption, "(0:30)");
+            EXPECT_TRUE(game.LBonus6.Visible);
+        }
+        if (game.Bonus8.Enabled) {
+            s += 'B';
+            EXPECT_TRUE(game.TimerBonusBlack.Enabled);
+            EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
+            EXPECT_TRUE(game.LBonus8.Visible);
+            EXPECT_EQ(preview(), (std::array<int, 3>{8, 2, 8}));
+            EXPECT_EQ(game.KNew1.Glyph, 8);
+            EXPECT_EQ(game.KNew3.Glyph, 8);
+        } else {
+            EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
+        }
+        if (game.SuperBonus.Enabled) s += 'S';
+        return s;
+    }
+};
+
+TEST_F(LineBonusRule, GrantsByRemovedCount) {
+    const GrantCase cases[] = {
+        {0, ""},          {1, ""},   {5, ""},     {6, "R"},       {7, "O"},
+        {8, "T"},         {9, "U"},  {10, "C"},   {11, "D"},      {12, "X"},
+        {13, "F"},        {14, "B"}, {15, "ROB"}, {16, "ROTUCB"}, {17, "ROTUCDB"},
+        {18, "ROTUCDXB"}, {19, "S"}, {20, "S"},   {63, "S"},
+    };
+    for (int colours : {7, 5}) {
+        for (const GrantCase& c : cases) {
+            game.resetBonusPanel();
+            game.ColourCount = colours;
+            setPreview(1, 2, 3);
+            random.asked.clear();
+            random.script = {4};
+            sounds();
+            game.lineBonus(c.removed);
+            EXPECT_EQ(granted(), c.grants) << colours << " colours, removed " << c.removed;
+            const bool colourDrawn = std::string(c.grants).find('C') != std::string::npos;
+            EXPECT_EQ(random.asked, colourDrawn
+                                        ? std::vector<uint32_t>{static_cast<uint32_t>(colours)}
+                                        : std::vector<uint32_t>{})
+                << "removed " << c.removed;
+            EXPECT_EQ(sounds(), c.removed >= 19 ? std::vector<std::string>{"SoundBonus"}
+                                                : std::vector<std::string>{})
+                << "removed " << c.removed;
+            random.script.clear();
+        }
+    }
+}
+
+TEST_F(LineBonusRule, NothingWithThreeColours) {
+    for (int removed = 0; removed <= 40; ++removed) {
+        game.resetBonusPanel();
+        game.ColourCount = 3;
+        setPreview(1, 2, 3);
+        game.lineBonus(removed);
+        EXPECT_EQ(granted(), "") << removed;
+        EXPECT_TRUE(sounds().empty()) << removed;
+    }
+}
+
+// Held already, the random bonus raises its chance level and pays a bomb point instead.
+TEST_F(LineBonusRule, RandomBonusGrantedWhileHeld) {
+    const char* captions[] = {"?", "??", "???", "???", "???"};
+    for (int i = 0; i < 5; ++i) {
+        game.lineBonus(6);
+        EXPECT_TRUE(game.Bonus1.Enabled);
+        EXPECT_EQ(game.Bonus1.Caption, captions[i]) << i;
+        EXPECT_EQ(game.BonusBomba.Tag, i) << i;
+        EXPECT_EQ(game.BonusBomba.Caption, std::to_string(i)) << i;
+        EXPECT_EQ(game.BonusBomba.Enabled, i > 0) << i;
+    }
+}
+
+// A running black bonus only has its countdown set back: the preview keeps its colours.
+TEST_F(LineBonusRule, BlackGrantedWhileRunning) {
+    game.lineBonus(14);
+    timers.advance(5000);
+    EXPECT_EQ(game.TimerBonusBlack.Tag, 175);
+    setPreview(1, 2, 3);
+    game.lineBonus(14);
+    EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
+    EXPECT_EQ(game.LBonus8.Caption, "(3:00)");
+    EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
+}
+
 } // namespace
 } // namespace marblix::testing

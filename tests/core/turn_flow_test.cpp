@@ -673,5 +673,41 @@ TEST_F(TurnFlow, FormCreateFillsThePreviewOnly) {
     EXPECT_EQ(fresh.score(), 0);
 }
 
+// A black ball moved between a run of four reds and four blues completes both; it stays.
+TEST_F(TurnFlow, MovedBlackBallCompletesTwoColours) {
+    setBoard({
+        "....8....",
+        ".........",
+        ".........",
+        ".........",
+        "1111.2222",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    setPreview(3, 4, 5);
+    click(5, 1);
+    click(5, 5);
+    random.script = {0}; // the colour of the remove-colour bonus that 10 balls grant
+    settle();
+    EXPECT_EQ(board(), pictureText({
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                           "....8....",
+                           ".........",
+                           ".........",
+                           ".........",
+                           ".........",
+                       }));
+    EXPECT_EQ(game.score(), 20);
+    EXPECT_TRUE(game.Bonus7.Enabled);
+    EXPECT_EQ(preview(), (std::array<int, 3>{3, 4, 5}));
+    const std::vector<std::string> played = sounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "SoundClap"), 0);
+}
+
 } // namespace
 } // namespace marblix::testing
