@@ -1,0 +1,29 @@
+#pragma once
+#include "list_format.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace marblix::server {
+
+// &, <, >, " and ' as character references: every stored text goes through this.
+QString htmlEscape(const QString& text);
+
+struct TopListPage {
+    int level = 0;
+    int countryIndex = -1;       // row of the country table, -1 for none chosen
+    QVector<ListedResult> world; // best first, at most 100
+    QVector<ListedResult> country;
+    qint64 online = 0;
+};
+
+inline constexpr int TopListWorldRows = 100;
+inline constexpr int TopListCountryRows = 100;
+
+// The HTML5 top-list page, in Polish. Links are relative to /Score/, so it works behind a
+// proxy that serves it under another prefix.
+QByteArray renderTopList(const TopListPage& page);
+QByteArray renderErrorPage(int status, const QString& message);
+
+} // namespace marblix::server
