@@ -1,0 +1,424 @@
+#include "app/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "app/score_widgets.h"
+#include "app/window_shape.h"
+#include "components/qvpngbutton.h"
+#include "render/board_widget.h"
+
+using marblix::ButtonModel;
+
+namespace {
+
+QImage picture(const QString& name) {
+    return QImage(QStringLiteral(":/images/main/%1").arg(name));
+}
+
+Qt::CursorShape cursorShape(marblix::CursorKind kind) {
+    switch (kind) {
+    case marblix::CursorKind::Hand:
+        return Qt::PointingHandCursor;
+    case marblix::CursorKind::SizeAll:
+        return Qt::SizeAllCursor;
+    case marblix::CursorKind::No:
+        return Qt::ForbiddenCursor;
+    case marblix::CursorKind::Cross:
+        return Qt::CrossCursor;
+    case marblix::CursorKind::Default:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+TQVPngButton::TButtonStyle buttonStyle(marblix::ButtonStyle style) {
+    switch (style) {
+    case marblix::ButtonStyle::btFlat:
+        return TQVPngButton::btFlat;
+    case marblix::ButtonStyle::btSpeed:
+        return TQVPngButton::btSpeed;
+    case marblix::ButtonStyle::btSpeedFlat:
+        return TQVPngButton::btSpeedFlat;
+    case marblix::ButtonStyle::btNormal:
+        break;
+    }
+    return TQVPngButton::btNormal;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), game_(*this, timers_, random_) {
+    timers_.setCallback([this](marblix::TimerId id) { onTimer(id); });
+    setFixedSize(1024, 768);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    background_ = picture(QStringLiteral("background.png"));
+    tile_ = picture(QStringLiteral("tile.png"));
+    previewSlot_ = picture(QStringLiteral("preview_slot.png"));
+    buildControls();
+    frameClock_.start();
+}
+
+TForm1::~TForm1() = default;
+
+TQVPngButton* TForm1::addButton(const QString& name, const QRect& geometry, const QString& hint,
+                                const QString& caption) {
+    auto* b = new TQVPngButton(this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setButtonStyle(TQVPngButton::btNormal);
+    b->setBorder(false);
+    b->setCaption(caption);
+    b->setHint(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGlyphUp(picture(name + QStringLiteral("_up.png")));
+    b->setGlyphDown(picture(name + QStringLiteral("_down.png")));
+    b->setGlyphOver(picture(name + QStringLiteral("_over.png")));
+    b->setGlyphDisable(picture(name + QStringLiteral("_disabled.png")));
+    buttons_[name] = b;
+    return b;
+}
+
+TQVPngButton* TForm1::button(const QString& name) const {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TForm1::buildControls() {
+    // The board surface lies under everything else it shares room with.
+    board_ = new BoardWidget(game_, this);
+    board_->setGeometry(game_.BoardLeft, game_.BoardTop, game_.BoardWidth, game_.BoardHeight);
+    board_->hide();
+    connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
+    connect(board_, &BoardWidget::keyTyped, this, &TForm1::FormKeyPress);
+
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("KNew%1").arg(i + 1);
+        auto* b = new TQVPngButton(this);
+        b->setObjectName(name);
+        static constexpr int lefts[] = {32, 87, 141};
+        b->setGeometry(lefts[i], 159, 50, 50);
+        b->setButtonStyle(TQVPngButton::btNormal);
+        b->setBorder(false);
+        b->setCursor(Qt::ArrowCursor);
+        buttons_[name] = b;
+    }
+
+    punkty_ = new ScoreLabel(this);
+    punkty_->setGeometry(48, 294, 128, 30);
+
+    addButton(QStringLiteral("BtnRestart"), {880, 520, 140, 90}, QStringLiteral("Gram od nowa !"),
+              QStringLiteral("Restart"));
+    addButton(QStringLiteral("BtnUserChange"), {740, 480, 140, 100},
+              QStringLiteral("Teraz Ty zagraj"), QStringLiteral("Zmień Gracza"));
+    addButton(QStringLiteral("BtnHide2"), {742, 609, 268, 111},
+              QStringLiteral("Schowaj się bo idzie szef !"), QStringLiteral("Schowaj"));
+    addButton(QStringLiteral("BtnHide"), {881, 16, 34, 35},
+              QStringLiteral("Schowaj się bo idzie szef !"));
+    addButton(QStringLiteral("BtnFullscreen"), {923, 16, 36, 35},
+              QStringLiteral("Obraz na całym ekranie"));
+    addButton(QStringLiteral("BtnClose"), {969, 16, 33, 35}, QStringLiteral("Wyłącz gre :-("));
+    addButton(QStringLiteral("BtnSetting"), {212, 671, 182, 49},
+              QStringLiteral("Zmień ustawienia gry"), QStringLiteral("Ustawienia"));
+
+    struct Bonus {
+        const char* name;
+        QRect geometry;
+        const char* hint;
+    };
+    const Bonus bonuses[] = {
+        {"Bonus1",
+         {810, 196, 54, 19},
+         "Bonus Losowy:\r\n? małe szanse na dobry Bonus\r\n?? szanse 50/50\r\n??? duże szanse "
+         "na dobry Bonus!"},
+        {"BonusBomba", {901, 196, 47, 19}, "Kasuj po bokach, w górze i w dół\r\nwylosowany Kolor!"},
+        {"Bonus2", {810, 241, 152, 16}, "Zmień nadchodzące kolory!"},
+        {"Bonus3", {810, 269, 152, 15}, "Wykonaj dwa ruchy!"},
+        {"Bonus9", {810, 294, 152, 16}, "Cofnij ostatni ruch"},
+        {"Bonus7", {810, 319, 152, 20}, "Usuń wszystkie kulki \r\no podanym kolorze z planszy!"},
+        {"Bonus5", {842, 354, 86, 16}, "Skasuj jedną dowolną kulkę"},
+        {"Bonus4", {810, 378, 152, 15}, "Wszystkie zdobywane punkty mnożone przez 3!"},
+        {"Bonus6", {809, 402, 152, 16}, "4 kulki wystarczą do zniknięcia"},
+        {"Bonus8", {811, 427, 151, 17}, "Kulka \"czarna\" zastępuje\r\ndowolną kulkę"},
+        {"SuperBonus", {810, 456, 152, 16}, "Wszystkie Bonusy!"},
+    };
+    for (const Bonus& b : bonuses) {
+        TQVPngButton* button =
+            addButton(QString::fromLatin1(b.name), b.geometry, QString::fromUtf8(b.hint));
+        button->setEnabled(false);
+    }
+    button(QStringLiteral("BonusBomba"))->setButtonStyle(TQVPngButton::btSpeed);
+    // The chance level or the clock, and the bomb points, are written on the pictures, which
+    // leave room for them beside their icons.
+    QFont captionFont(QStringLiteral("Comic Sans MS"));
+    captionFont.setBold(true);
+    captionFont.setPixelSize(12);
+    for (const char* name : {"Bonus1", "BonusBomba"}) {
+        TQVPngButton* b = button(QString::fromLatin1(name));
+        b->setTextPosition(TQVPngButton::tpOnGlyph);
+        b->setFont(captionFont);
+        b->setFontColor(QColor(60, 30, 10));
+        b->setMargin(8);
+    }
+
+    panelLabels_["LBonus4"] = makePanelLabel(this, {936, 373, 46, 21});
+    panelLabels_["LBonus6"] = makePanelLabel(this, {936, 396, 46, 21});
+    panelLabels_["LBonus8"] = makePanelLabel(this, {936, 423, 46, 21});
+    panelLabels_["LBonus5"] = makePanelLabel(this, {952, 349, 18, 21});
+    imageBonus7_ = new QLabel(this);
+    imageBonus7_->setGeometry(940, 313, 34, 34);
+    imageBonus7_->setScaledContents(true);
+    imageBonus7_->hide();
+    imageBonusBomba_ = new QLabel(this);
+    imageBonusBomba_->setGeometry(960, 193, 25, 25);
+    imageBonusBomba_->setScaledContents(true);
+    imageBonusBomba_->hide();
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        const char* hint;
+        int level;
+    } levels[] = {
+        {"BtnLevel1", {128, 696, 31, 30}, "Poziom Normalny (7 kolorów kulek, Bonusy)", 0},
+        {"BtnLevel2", {91, 696, 34, 31}, "Poziom Treningowy (5 kolorów kulek, gra 10 minut)", 1},
+        {"BtnLevel3", {58, 696, 31, 30}, "Poziom dla Dzieci (3 kolory Kulek, brak bonusów)", 2},
+    };
+    for (const auto& l : levels) {
+        TQVPngButton* b =
+            addButton(QString::fromLatin1(l.name), l.geometry, QString::fromUtf8(l.hint));
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        const int level = l.level;
+        connect(b, &TQVPngButton::clicked, this, [this, level] {
+            game_.setLevel(level, true);
+            syncFromModel();
+        });
+    }
+
+    const struct {
+        const char* name;
+        int left;
+        int tag;
+    } views[] = {{"BtnListOnline", 13, 1}, {"BtnListALL", 78, 2}, {"BtnListOne", 143, 3}};
+    for (const auto& v : views) {
+        TQVPngButton* b = addButton(QString::fromLatin1(v.name), {v.left, 384, 60, 26}, {});
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        b->setTag(v.tag);
+        const int tag = v.tag;
+        connect(b, &TQVPngButton::clicked, this, [this, tag] { listViewClicked(tag); });
+    }
+    scoreList_ = new ScoreListWidget(game_, this);
+    scoreList_->setGeometry(13, 413, 190, 230);
+    lonline_ = makePanelLabel(this, {13, 646, 190, 20});
+
+    connect(button(QStringLiteral("BtnRestart")), &TQVPngButton::clicked, this, [this] {
+        game_.Restart();
+        syncFromModel();
+    });
+    connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
+    for (const char* hide : {"BtnHide", "BtnHide2"})
+        connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, this,
+                &QWidget::showMinimized);
+    connect(button(QStringLiteral("BtnFullscreen")), &TQVPngButton::clicked, this, [this] {
+        if (isFullScreen())
+            showNormal();
+        else
+            showFullScreen();
+    });
+}
+
+void TForm1::FormCreate() {
+    setWindowTitle(QString::fromStdString(game_.applicationTitle()));
+    QApplication::setApplicationDisplayName(QString());
+    // MARBLIX_SEED replays a game exactly (benchmarks, bug reports); otherwise the clock.
+    bool seeded = false;
+    const uint seed = qEnvironmentVariable("MARBLIX_SEED").toUInt(&seeded);
+    random_.seed(seeded ? seed : static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    BallPictures& balls = board_->balls();
+    balls.cut(picture(QStringLiteral("balls.png")));
+    game_.FormCreate();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    syncFromModel();
+}
+
+void TForm1::onTimer(marblix::TimerId id) {
+    game_.onTimer(id);
+    // The frame timer shows its own frame; the rest may have changed the panel.
+    if (id != marblix::TimerId::DXTimer)
+        syncFromModel();
+    else
+        punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+}
+
+void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
+    if (b->isButtonEnabled() != m.Enabled) b->setEnabled(m.Enabled);
+    const QString caption = QString::fromStdString(m.Caption);
+    if (b->caption() != caption) b->setCaption(caption);
+    if (b->buttonStyle() != buttonStyle(m.Style)) b->setButtonStyle(buttonStyle(m.Style));
+    if (b->isDown() != m.Down) b->setDown(m.Down);
+    b->setTag(m.Tag);
+    const Qt::CursorShape shape = cursorShape(m.Cursor);
+    if (b->cursor().shape() != shape) b->setCursor(shape);
+}
+
+void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
+    if (b->tag() == m.Glyph && !b->glyphUp().isNull()) return;
+    b->setTag(m.Glyph);
+    QImage slot = previewSlot_.isNull()
+                      ? QImage(50, 50, QImage::Format_ARGB32_Premultiplied)
+                      : previewSlot_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (previewSlot_.isNull()) slot.fill(Qt::transparent);
+    if (m.Glyph > 0) {
+        QPainter p(&slot);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QImage& ball = board_->balls().ball(m.Glyph);
+        p.drawImage(QRect((slot.width() - 45) / 2, (slot.height() - 45) / 2, 45, 45), ball);
+    }
+    const QPixmap pixmap = QPixmap::fromImage(slot);
+    b->setGlyphUp(pixmap);
+    b->setGlyphDown(pixmap);
+    b->setGlyphOver(pixmap);
+    b->setGlyphDisable(pixmap);
+}
+
+void TForm1::syncFromModel() {
+    syncPreview(button(QStringLiteral("KNew1")), game_.KNew1);
+    syncPreview(button(QStringLiteral("KNew2")), game_.KNew2);
+    syncPreview(button(QStringLiteral("KNew3")), game_.KNew3);
+    for (ButtonModel* m : game_.bonusAndLevelButtons())
+        if (TQVPngButton* b = button(QString::fromLatin1(m->name.data(), m->name.size())))
+            syncButton(b, *m);
+    punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    for (const marblix::LabelModel* m :
+         {&game_.LBonus4, &game_.LBonus5, &game_.LBonus6, &game_.LBonus8}) {
+        QLabel* label = panelLabels_[m->name];
+        const QString caption = QString::fromStdString(m->Caption);
+        if (label->text() != caption) label->setText(caption);
+        if (label->isVisible() != m->Visible) label->setVisible(m->Visible);
+    }
+    auto syncImage = [this](QLabel* label, const marblix::ImageModel& m) {
+        if (m.Visible && m.Code >= 0 && m.Code <= 8 && label->property("code").toInt() != m.Code) {
+            label->setPixmap(QPixmap::fromImage(board_->balls().ball(m.Code)));
+            label->setProperty("code", m.Code);
+        }
+        if (label->isVisible() != m.Visible) label->setVisible(m.Visible);
+    };
+    syncImage(imageBonus7_, game_.ImageBonus7);
+    syncImage(imageBonusBomba_, game_.ImageBonusBomba);
+    lonline_->setText(QString::fromStdString(game_.LOnline.Caption));
+    lonline_->setVisible(game_.LOnline.Visible);
+    const Qt::CursorShape boardShape = cursorShape(game_.boardCursor);
+    if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+}
+
+void TForm1::listViewClicked(int tag) {
+    game_.BtnListClick(tag);
+    syncFromModel();
+}
+
+void TForm1::playClip(std::string_view clip) {
+    sound_.play(QString::fromLatin1(clip.data(), static_cast<int>(clip.size())));
+}
+
+void TForm1::presentFrame() {
+    // A sliding ball and the score counter draw many frames inside one event. Slides are
+    // paced at the screen's refresh rate; the counter is paced so that even the largest
+    // amount counts up within about a second and a half.
+    constexpr qint64 RefreshNs = 16'666'667;
+    const qint64 elapsed = frameClock_.nsecsElapsed();
+    qint64 wait = 0;
+    if (game_.SlideInProgress)
+        wait = RefreshNs - elapsed;
+    else if (game_.ScoreCounterSteps > 0)
+        wait = std::clamp<qint64>(1'500'000'000LL / game_.ScoreCounterSteps, 300'000, RefreshNs) -
+               elapsed;
+    if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
+    const bool paintNow = game_.SlideInProgress || game_.ScoreCounterSteps == 0 ||
+                          frameClock_.nsecsElapsed() >= RefreshNs / 2;
+    frameClock_.restart();
+    if (game_.ScoreCounterSteps > 0) punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    board_->present(game_.SlideInProgress || game_.ScoreCounterSteps > 0 ? paintNow : false);
+    if (game_.ScoreCounterSteps > 0 && paintNow) punkty_->repaint();
+}
+
+void TForm1::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::mainFormEnabledChanged(bool enabled) {
+    setEnabled(enabled);
+}
+
+int TForm1::frameRate() const {
+    return board_->frameRate();
+}
+
+void TForm1::initializeSurface() {
+    const QPoint offset(game_.BoardLeft, game_.BoardTop);
+    board_->initialize(background_, offset, tile_);
+    board_->balls().prepare(game_.BallSize, static_cast<int>(game_.CellSize * 0.9),
+                            picture(QStringLiteral("small.png")));
+    board_->show();
+    board_->lower();
+    // For the start-up measurement (bench/startup.sh): leave once the first board is drawn.
+    if (qEnvironmentVariableIsSet("MARBLIX_EXIT_AFTER_FIRST_FRAME")) {
+        board_->repaint();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+}
+
+void TForm1::showScoreList() {
+    scoreList_->update();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    // The board display starts as soon as the window is on screen, rather than a fixed
+    // 100 ms later: the point of the wait is that the window shows first.
+    if (game_.ZmienGraf.Enabled && !startUpQueued_) {
+        startUpQueued_ = true;
+        QTimer::singleShot(0, this, [this] { onTimer(marblix::TimerId::ZmienGraf); });
+    }
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (background_.isNull())
+        p.fillRect(rect(), QColor(52, 60, 84));
+    else
+        p.drawImage(0, 0, background_);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+    if (shapeApplied_) return;
+    shapeApplied_ = true;
+    const QRegion shape = regionFromAlpha(background_, 200);
+    if (!shape.isEmpty()) setMask(shape);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    game_.setTimer(game_.DXTimer, false);
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty())
+        FormKeyPress(event->text());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TForm1::FormKeyPress(const QString& text) {
+    if (text.isEmpty()) return;
+    game_.FormKeyPress(text.at(0).toUpper().unicode());
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <map>
+
+#include "core/game.h"
+#include "render/qt_timer_service.h"
+#include "render/sound_player.h"
+
+class BoardWidget;
+class ScoreLabel;
+class ScoreListWidget;
+class TQVPngButton;
+
+// The main window: the board, the preview, the score, the bonus panel, the level buttons and
+// the score list. It forwards input to the game and shows the game's state; it decides no
+// rule itself.
+class TForm1 : public QWidget, public marblix::Host {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    marblix::Game& game() { return game_; }
+    BoardWidget* board() const { return board_; }
+    TQVPngButton* button(const QString& name) const;
+
+    // The program entry's steps after creating the forms.
+    void FormCreate();
+    void startUp() { game_.startUp(); }
+    // Brings every control in line with the game's state.
+    void syncFromModel();
+
+    // Host
+    void playClip(std::string_view clip) override;
+    void presentFrame() override;
+    void processEvents() override;
+    void mainFormEnabledChanged(bool enabled) override;
+    int frameRate() const override;
+    void initializeSurface() override;
+    void showScoreList() override;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+  private:
+    TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint,
+                            const QString& caption = {});
+    void buildControls();
+    void syncButton(TQVPngButton* button, const marblix::ButtonModel& model);
+    void syncPreview(TQVPngButton* button, const marblix::ButtonModel& model);
+    void FormKeyPress(const QString& text);
+    void onTimer(marblix::TimerId id);
+    void listViewClicked(int tag);
+
+    QtTimerService timers_;
+    marblix::RandomSource random_;
+    marblix::Game game_;
+    SoundPlayer sound_;
+    QImage background_;
+    QImage tile_;
+    QImage previewSlot_;
+    BoardWidget* board_ = nullptr;
+    ScoreLabel* punkty_ = nullptr;
+    ScoreListWidget* scoreList_ = nullptr;
+    QLabel* lonline_ = nullptr;
+    std::map<QString, TQVPngButton*> buttons_;
+    std::map<std::string_view, QLabel*> panelLabels_;
+    QLabel* imageBonus7_ = nullptr;
+    QLabel* imageBonusBomba_ = nullptr;
+    QElapsedTimer frameClock_;
+    bool shapeApplied_ = false;
+    bool startUpQueued_ = false;
+};

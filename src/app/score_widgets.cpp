@@ -1,0 +1,88 @@
+#include "app/score_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/game.h"
+
+ScoreLabel::ScoreLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(23);
+    setFont(f);
+}
+
+void ScoreLabel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void ScoreLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(255, 255, 255, 170));
+    p.drawText(rect().translated(1, 1), Qt::AlignCenter, text_);
+    p.setPen(QColor(70, 35, 12));
+    p.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+ScoreListWidget::ScoreListWidget(marblix::Game& game, QWidget* parent)
+    : QWidget(parent), game_(game) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(13);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ScoreListWidget::paintEvent(QPaintEvent*) {
+    static constexpr int RowHeight = 22;
+    static constexpr int Widths[4] = {24, 96, 51, 20};
+    const QColor cursorColour(253, 207, 156);
+    const QColor normalColour(252, 251, 250);
+    const marblix::ScoreList& list = game_.scores;
+    QPainter p(this);
+    p.fillRect(rect(), normalColour);
+    p.setPen(Qt::black);
+    const QFontMetrics metrics(font());
+    for (int r = 0; r < marblix::ScoreList::Rows; ++r) {
+        int left = 0;
+        for (int c = 0; c < 4; ++c) {
+            const QRect cell(left, r * RowHeight, Widths[c], RowHeight);
+            left += Widths[c];
+            p.fillRect(cell, r == list.Row ? cursorColour : normalColour);
+            std::string text = list.Lista[c][r];
+            const marblix::TScore& entry = list.ScoreRows[r + 1];
+            if (list.view == marblix::ScoreView::All && c >= 1)
+                text = entry.field[c == 3 ? 7 : c];
+            else if (list.view == marblix::ScoreView::Online)
+                text = c < 3 ? entry.field[c] : std::string();
+            const QString shown = QString::fromStdString(text);
+            const int w = metrics.horizontalAdvance(shown);
+            const int x = cell.left() + cell.width() / 2 - (w - 1) / 2;
+            p.drawText(QRect(x, cell.top(), w + 2, RowHeight), Qt::AlignLeft | Qt::AlignTop, shown);
+        }
+    }
+}
+
+void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+QLabel* makePanelLabel(QWidget* parent, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(15);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(253, 207, 156));
+    label->setPalette(pal);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QLabel>
+#include <QWidget>
+
+namespace marblix {
+class Game;
+}
+
+// The score under the preview: bold "Comic Sans MS", centred, with a soft shadow.
+class ScoreLabel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ScoreLabel(QWidget* parent = nullptr);
+    void setText(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QString text_;
+};
+
+// The score list picture: ten rows of the current view with the cursor row highlighted,
+// painted cell by cell as the grid behind it would be.
+class ScoreListWidget : public QWidget {
+    Q_OBJECT
+  public:
+    ScoreListWidget(marblix::Game& game, QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+  private:
+    marblix::Game& game_;
+};
+
+// A transparent label of the bonus panel (countdowns, deletions left).
+QLabel* makePanelLabel(QWidget* parent, const QRect& geometry);

@@ -1,0 +1,193 @@
+#include "render/board_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "core/game.h"
+
+using marblix::Sprite;
+
+BoardWidget::BoardWidget(marblix::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    fpsClock_.start();
+}
+
+void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {
+    const int w = game_.BoardWidth;
+    const int h = game_.BoardHeight;
+    QImage surface(w, h, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    {
+        QPainter p(&surface);
+        p.drawImage(QPoint(0, 0), formBackground, QRect(offset, QSize(w, h)));
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j)
+                p.drawImage(QPoint(j * game_.CellSize + 8, i * game_.CellSize + 8), tile);
+    }
+    background_ = QPixmap::fromImage(surface);
+    game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
+    setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
+    shown_ = marblix::Frame{};
+    update();
+}
+
+QRect BoardWidget::spriteRect(const Sprite& s) const {
+    switch (s.kind) {
+    case Sprite::Kind::Rotated: {
+        // A rotated square needs √2 times its side.
+        const int r = static_cast<int>(std::ceil(s.w * 0.75)) + 1;
+        return QRect(s.x - r, s.y - r, 2 * r, 2 * r);
+    }
+    case Sprite::Kind::Wave:
+        return QRect(s.x - 3, s.y - 1, s.w + 6, s.h + 2);
+    default:
+        return QRect(s.x, s.y, s.w, s.h);
+    }
+}
+
+QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
+    if (f.text.empty()) return {};
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    font.setPointSize(std::max(1, f.size));
+    const QFontMetrics m(font);
+    const QString text = QString::fromStdString(f.text);
+    const int w = m.horizontalAdvance(text);
+    const int h = m.height();
+    return QRect(f.x - w / 2 - 2, f.y - h / 2 - 2, w + 6, h + 6);
+}
+
+void BoardWidget::present(bool now) {
+    const marblix::Frame& next = game_.frame();
+    ++framesThisSecond_;
+    if (fpsClock_.elapsed() >= 1000) {
+        fps_ = static_cast<int>(framesThisSecond_ * 1000 / fpsClock_.restart());
+        framesThisSecond_ = 0;
+    }
+
+    // The region that changed: every sprite that differs, old and new place.
+    QRegion dirty;
+    const int n = std::max(shown_.count, next.count);
+    for (int i = 0; i < n; ++i) {
+        const bool hadOld = i < shown_.count;
+        const bool hasNew = i < next.count;
+        if (hadOld && hasNew && shown_.sprites[i] == next.sprites[i]) continue;
+        if (hadOld) dirty += spriteRect(shown_.sprites[i]);
+        if (hasNew) dirty += spriteRect(next.sprites[i]);
+    }
+    const QRect nextFloat = floatRect(next.floating);
+    if (next.floating != shown_.floating) dirty += shownFloat_ | nextFloat;
+    if (next.showFps != shownFps_ || (next.showFps && fps_ != shownFpsValue_))
+        dirty += QRect(0, 0, 120, 22);
+
+    shown_ = next;
+    shownFloat_ = nextFloat;
+    shownFps_ = next.showFps;
+    shownFpsValue_ = fps_;
+    if (dirty.isEmpty()) return;
+    if (now)
+        repaint(dirty);
+    else
+        update(dirty);
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    if (background_.isNull()) {
+        p.fillRect(rect(), QColor(40, 40, 48));
+        return;
+    }
+    for (const QRect& r : event->region())
+        p.drawPixmap(r, background_, r);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < shown_.count; ++i) {
+        const Sprite& s = shown_.sprites[i];
+        if (!event->region().intersects(spriteRect(s))) continue;
+        drawSprite(p, s);
+    }
+    if (shown_.showFps) {
+        QFont font = p.font();
+        font.setPointSize(12);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 120, 22), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("FPS: %1").arg(fps_));
+    }
+    const marblix::FloatDraw& f = shown_.floating;
+    if (!f.text.empty()) {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setBold(true);
+        font.setPointSize(std::max(1, f.size));
+        p.setFont(font);
+        const QString text = QString::fromStdString(f.text);
+        const QFontMetrics m(font);
+        const int w = m.horizontalAdvance(text);
+        const int h = m.height();
+        const int left = f.x - w / 2;
+        const int top = f.y - h / 2 + m.ascent();
+        p.setPen(Qt::black);
+        p.drawText(left + 1, top + 1, text);
+        p.setPen(Qt::white);
+        p.drawText(left, top, text);
+    }
+}
+
+void BoardWidget::drawSprite(QPainter& p, const Sprite& s) const {
+    switch (s.kind) {
+    case Sprite::Kind::Plain:
+        p.drawPixmap(s.x, s.y, balls_.plain(s.image));
+        break;
+    case Sprite::Kind::Rotated: {
+        p.save();
+        p.translate(s.x, s.y);
+        p.rotate(s.angle * 360.0 / 256.0);
+        p.drawPixmap(QRect(-s.w / 2, -s.w / 2, s.w, s.w), balls_.vanishing(s.image));
+        p.restore();
+        break;
+    }
+    case Sprite::Kind::Stretched:
+        if (s.w > 0 && s.h > 0) p.drawPixmap(QRect(s.x, s.y, s.w, s.h), balls_.vanishing(s.image));
+        break;
+    case Sprite::Kind::Wave:
+        drawWave(p, s);
+        break;
+    }
+}
+
+// The selected ball: each scanline shifted sideways along a sine wave (amplitude 2 px, wave
+// length 20 lines) whose phase moves on every frame.
+void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
+    const QPixmap& picture = balls_.wave(s.image);
+    const double phase = s.phase * 2.0 * M_PI / 256.0;
+    for (int line = 0; line < picture.height(); ++line) {
+        const int dx =
+            static_cast<int>(std::lround(2.0 * std::sin(phase + line * 2.0 * M_PI / 20.0)));
+        p.drawPixmap(s.x + dx, s.y + line, picture, 0, line, picture.width(), 1);
+    }
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    game_.DXDrawMouseUp(pos.x(), pos.y());
+    emit clickHandled();
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event);
+}
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event);
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty())
+        emit keyTyped(event->text());
+    else
+        QWidget::keyPressEvent(event);
+}

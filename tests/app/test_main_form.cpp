@@ -1,0 +1,110 @@
+// Window tests of the main form on the offscreen platform: the controls are where the layout
+// puts them, board clicks reach the game, keys and buttons run their handlers.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "components/qvpngbutton.h"
+#include "render/board_widget.h"
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        form->game().random().seed(42);
+        form->game().SoundOn = false;
+        form->game().Restart();
+        form->show();
+        // The start-up timer builds the board surface.
+        form->startUp();
+        form->game().onTimer(marblix::TimerId::ZmienGraf);
+    }
+    marblix::Game& game() { return form->game(); }
+    void clickCell(int x, int y) {
+        const int cs = game().CellSize;
+        QTest::mouseClick(form->board(), Qt::LeftButton, {},
+                          QPoint(8 + (x - 1) * cs + cs / 2, 8 + (y - 1) * cs + cs / 2));
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainFormTest, ControlsSitWhereTheLayoutPutsThem) {
+    const struct {
+        const char* name;
+        QRect geometry;
+    } expected[] = {
+        {"KNew1", {32, 159, 50, 50}},        {"KNew3", {141, 159, 50, 50}},
+        {"BtnRestart", {880, 520, 140, 90}}, {"BtnClose", {969, 16, 33, 35}},
+        {"Bonus1", {810, 196, 54, 19}},      {"SuperBonus", {810, 456, 152, 16}},
+        {"BtnLevel2", {91, 696, 34, 31}},    {"BtnListALL", {78, 384, 60, 26}},
+    };
+    for (const auto& e : expected) {
+        TQVPngButton* b = form->button(QString::fromLatin1(e.name));
+        ASSERT_NE(b, nullptr) << e.name;
+        EXPECT_EQ(b->geometry(), e.geometry) << e.name;
+    }
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(form->board()->geometry(), QRect(219, 126, 520, 520));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Marblix V5.0"));
+}
+
+TEST_F(MainFormTest, BoardClickSelectsTheBallUnderThePointer) {
+    int k = 1;
+    while (game().board.BoardCells[k].Colour == 0)
+        ++k;
+    clickCell(marblix::cellX(k), marblix::cellY(k));
+    EXPECT_TRUE(game().KulkaAnim.Visible);
+    EXPECT_EQ(game().KulkaAnim.Tag, k);
+    EXPECT_TRUE(game().board.BoardCells[k].Selected);
+}
+
+TEST_F(MainFormTest, ClickBeyondTheNinthCellIsIgnored) {
+    QTest::mouseClick(form->board(), Qt::LeftButton, {}, QPoint(8 + 9 * game().CellSize + 2, 40));
+    EXPECT_EQ(game().ClickX, 0);
+}
+
+TEST_F(MainFormTest, FKeyTogglesTheFrameRate) {
+    QTest::keyClick(form.get(), Qt::Key_F);
+    EXPECT_TRUE(game().ShowFps);
+    QTest::keyClick(form->board(), Qt::Key_F, Qt::ShiftModifier);
+    EXPECT_FALSE(game().ShowFps);
+    QTest::keyClick(form.get(), Qt::Key_G);
+    EXPECT_FALSE(game().ShowFps);
+}
+
+TEST_F(MainFormTest, LevelButtonStartsANewGameAtThatLevel) {
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel3")), Qt::LeftButton);
+    EXPECT_EQ(game().Level, 2);
+    EXPECT_EQ(game().ColourCount, 3);
+    EXPECT_TRUE(form->button(QStringLiteral("BtnLevel3"))->isDown());
+    EXPECT_FALSE(form->button(QStringLiteral("BtnLevel1"))->isDown());
+    int balls = 0;
+    for (int k = 1; k <= marblix::CellTotal; ++k)
+        balls += game().board.BoardCells[k].Colour > 0;
+    EXPECT_EQ(balls, 3);
+}
+
+TEST_F(MainFormTest, PanelShowsTheModel) {
+    game().grantDeleteOne();
+    game().grantRemoveColour();
+    form->syncFromModel();
+    EXPECT_TRUE(form->button(QStringLiteral("Bonus5"))->isButtonEnabled());
+    EXPECT_FALSE(form->button(QStringLiteral("Bonus2"))->isButtonEnabled());
+    const auto labels = form->findChildren<QLabel*>();
+    bool shown = false;
+    for (QLabel* l : labels)
+        shown = shown || (l->isVisible() && l->text() == QStringLiteral("x3"));
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
