@@ -160,33 +160,37 @@ std::string Game::todayText() {
 }
 
 void Game::Kursor_Na_Wynik() {
+    const int p = score();
     switch (scores.view) {
     case ScoreView::One:
         scores.buildOneView();
         break;
-    case ScoreView::All:
     case ScoreView::Online:
-        // Without player storage or a score server the ALL view shows the empty rows.
+        // The fetched window still holds the score: nothing to fetch.
+        if (scores.entryPoints(1) >= p && scores.entryPoints(ScoreList::Rows) < p) break;
+        if (scores.source && scores.source->ScoreFromNet(scores, p)) break;
+        // No list from the server: the ALL view takes its place.
+        BtnListOnline.Down = false;
+        BtnListALL.Down = true;
+        scores.view = ScoreView::All;
+        [[fallthrough]];
+    case ScoreView::All:
         scores.clearEntries();
+        if (scores.source) scores.source->mergeStoredResults(scores);
         break;
     }
-    ScoreQualifies = scores.placeCursor(score());
+    ScoreQualifies = scores.placeCursor(p);
     host_.showScoreList();
 }
 
 void Game::BtnListClick(int tag) {
+    if (tag < 1 || tag > 3) return;
     BtnListOnline.Down = tag == 1;
     BtnListALL.Down = tag == 2;
     BtnListOne.Down = tag == 3;
     LOnline.Visible = tag == 1;
     scores.view = static_cast<ScoreView>(tag);
-    if (tag == 1) {
-        // No score server answers yet: the Online view falls back to ALL.
-        BtnListOnline.Down = false;
-        BtnListALL.Down = true;
-        LOnline.Visible = false;
-        scores.view = ScoreView::All;
-    }
+    if (tag == 1 && scores.source) scores.source->ScoreFromNet(scores, score());
     Kursor_Na_Wynik();
 }
 

@@ -91,6 +91,40 @@ void ScoreList::mergeEntry(const std::string& name, int q, const std::string& co
     ScoreRows[place].field[7] = colours;
 }
 
+void ScoreList::emptyRows() {
+    for (int r = 0; r < Rows; ++r) {
+        Lista[1][r] = "------";
+        Lista[2][r] = formatPoints((9 - r) * 50);
+        Lista[3][r] = " ";
+    }
+}
+
+void ScoreList::clearAll() {
+    emptyRows();
+}
+
+void ScoreList::clearColours(int colourCount) {
+    const std::string c = std::to_string(colourCount);
+    auto gone = [&](int row) { return Lista[3][row] == c || Lista[3][row] == "-"; };
+    // Each row to clear takes the next kept row below it, whose place is marked "-".
+    for (int j = 0; j < Rows; ++j) {
+        if (!gone(j)) continue;
+        for (int k = j; k < Rows; ++k) {
+            if (gone(k)) continue;
+            for (int col = 1; col <= 3; ++col)
+                Lista[col][j] = Lista[col][k];
+            Lista[3][k] = "-";
+            break;
+        }
+    }
+    for (int r = 0; r < Rows; ++r) {
+        if (!gone(r)) continue;
+        Lista[1][r] = "------";
+        Lista[2][r] = formatPoints(0);
+        Lista[3][r] = " ";
+    }
+}
+
 bool ScoreList::placeCursor(int p) {
     if (view != ScoreView::One) Row = Rows - 1;
     for (int i = Rows; i >= 1; --i)

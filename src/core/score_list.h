@@ -16,6 +16,20 @@ struct TScore {
 
 enum class ScoreView : uint8_t { Online = 1, All = 2, One = 3 };
 
+struct ScoreList;
+
+// Where the ALL and Online views find their rows: the stored tables of every player slot on
+// this computer, and the score server. Without one, the ALL view shows its empty rows and the
+// Online view falls back to ALL.
+class ScoreSource {
+  public:
+    virtual ~ScoreSource() = default;
+    // Merges the stored results of every player slot into the ALL view's entries.
+    virtual void mergeStoredResults(ScoreList& list) = 0;
+    // Fetches the Online window for the current score into the entries; false when it failed.
+    virtual bool ScoreFromNet(ScoreList& list, int score) = 0;
+};
+
 // The player's own ten-row table (the grid behind the score picture), the rows of the shown
 // view and the cursor that marks where the current score would go.
 struct ScoreList {
@@ -25,6 +39,7 @@ struct ScoreList {
     std::array<TScore, Rows + 1> ScoreRows{}; // 1 … 10
     int Row = 9;                              // the cursor row of the grid
     ScoreView view = ScoreView::One;
+    ScoreSource* source = nullptr;
 
     // The start-up state: place texts, an empty own table, default view rows.
     void reset();
@@ -40,6 +55,14 @@ struct ScoreList {
     void mergeEntry(const std::string& name, int points, const std::string& colours);
     // Places the cursor for the current score p and tells whether p beats a row of the grid.
     bool placeCursor(int p);
+
+    // Columns 1 … 3 of the own table as ten empty rows 450, 400, … 0; the cursor stays.
+    void emptyRows();
+    // Clearing all results: ten empty rows 450 … 0.
+    void clearAll();
+    // Clearing one level: the rows of games with this colour count go, the others move up
+    // in their order, and the table is filled up with empty rows of 0 points.
+    void clearColours(int colourCount);
 };
 
 } // namespace marblix

@@ -1,0 +1,397 @@
+#include "players/core/players.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/countries.h"
+#include "core/game.h"
+#include "core/score_record.h"
+#include "players/core/saved_game.h"
+
+namespace marblix {
+
+namespace {
+
+std::string rowName(char prefix, int row) {
+    return std::string(1, prefix) + std::to_string(row);
+}
+std::string coloursName(int row) {
+    return "NP" + std::to_string(row);
+}
+
+// The clock's seconds as stored; anything a game cannot have left (a hand edit) is 0.
+int clockSeconds(std::optional<int32_t> stored) {
+    if (!stored || *stored < 0 || *stored > 24 * 3600) return 0;
+    return *stored;
+}
+
+} // namespace
+
+Players::Players(Game& game, Registry& registry) : game_(game), registry_(registry) {
+    setDefaults();
+    Country = static_cast<int>(CountryCount) - 1;
+    game_.scores.source = this;
+}
+
+Players::~Players() {
+    if (game_.scores.source == this) game_.scores.source = nullptr;
+}
+
+void Players::setDefaults() {
+    for (int i = 1; i <= 4; ++i)
+        UserList[static_cast<std::size_t>(i)] = {"Player" + std::to_string(i), "1980"};
+    UserList[GuestSlot] = {"Gość", "---"};
+}
+
+int Players::countryForLanguage(std::string_view languageKey) {
+    int found = -1;
+    for (std::size_t i = 0; i < CountryCount; ++i) {
+        const std::string_view code = Countries()[i].alpha2;
+        if (languageKey.size() == code.size() &&
+            std::equal(code.begin(), code.end(), languageKey.begin(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            }))
+            found = static_cast<int>(i);
+    }
+    return found >= 0 ? found : static_cast<int>(CountryCount) - 1;
+}
+
+void Players::FormCreate(std::string_view languageKey) {
+    Country = countryForLanguage(languageKey);
+    setDefaults();
+    // The shared settings count only when the graphics switch was stored with them; a value
+    // that does not read keeps its default on its own.
+    if (registry_.valueExists(RootKey, "GrafikError")) {
+        if (const auto grafik = registry_.readBool(RootKey, "GrafikError"))
+            game_.GrafikError = *grafik;
+        const int country = findCountryByName(registry_.readString(RootKey, "ECountry"));
+        if (country >= 0) Country = country;
+        if (const auto speed = registry_.readInteger(RootKey, "SliderBallSpeed"))
+            game_.SliderBallSpeed = std::clamp(*speed, 0, 10);
+    }
+    GetUserName();
+    const std::optional<int32_t> last = registry_.readInteger(RootKey, "LastUser");
+    BtnUserChange(last && *last >= 1 && *last <= 4 ? *last : 1);
+}
+
+void Players::GetUserName() {
+    if (!registry_.valueExists(RootKey, "User1Name")) return;
+    for (int i = 1; i <= 4; ++i) {
+        TUser& user = UserList[static_cast<std::size_t>(i)];
+        user.Name = registry_.readString(RootKey, "User" + std::to_string(i) + "Name");
+        user.Year = registry_.readString(RootKey, "User" + std::to_string(i) + "Year");
+    }
+}
+
+void Players::writeNames() {
+    for (int i = 1; i <= 4; ++i) {
+        const TUser& user = UserList[static_cast<std::size_t>(i)];
+        registry_.writeString(RootKey, "User" + std::to_string(i) + "Name", user.Name);
+        registry_.writeString(RootKey, "User" + std::to_string(i) + "Year", user.Year);
+    }
+}
+
+void Players::closeRegistry() {
+    if (!registry_.close() && storageFailed) storageFailed();
+}
+
+void Players::BtnUserChange(int slot) {
+    if (slot < 1 || slot > SlotCount) return;
+    writeNames();
+    closeRegistry();
+    CurrentUser = slot;
+    if (slot <= 4)
+        WczytajUsera(slot);
+    else
+        game_.Restart(); // a guest always starts afresh, on the table shown before
+    game_.Kursor_Na_Wynik();
+    TUser& user = UserList[static_cast<std::size_t>(slot)];
+    CurrentName = user.Name;
+    CurrentYear = slot == GuestSlot ? "-" : user.Year;
+    user.Year = CurrentYear;
+    game_.BtnListOne.Caption = CurrentName;
+}
+
+void Players::EUserNameChange(std::string name) {
+    if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    UserList[static_cast<std::size_t>(CurrentUser)].Name = name;
+    CurrentName = std::move(name);
+}
+
+void Players::EUserYearChange(std::string year) {
+    if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    UserList[static_cast<std::size_t>(CurrentUser)].Year = year;
+    CurrentYear = std::move(year);
+}
+
+void Players::BtnLevelClick(int tag) {
+    if (tag < 1 || tag > 3) return;
+    game_.setLevel(tag - 1, false);
+    game_.Restart();
+    ZapiszUsera();
+}
+
+void Players::BtnUPlayClick() {
+    game_.BtnListOne.Caption = CurrentName;
+    game_.BtnListClick(static_cast<int>(ScoreView::One));
+    game_.InputEnabled = true;
+    if (CurrentUser <= 4) WczytajUsera(CurrentUser);
+}
+
+// ---- The game in progress ----
+
+void Players::ZapiszUsera() {
+    if (CurrentUser < 1 || CurrentUser > 4) return; // a guest's game is never kept
+    // The game stays frozen until a load resumes it.
+    for (TimerModel* t : {&game_.TimerRuch, &game_.TimerBonusX3, &game_.TimerBonusOOOO,
+                          &game_.TimerBonusBlack, &game_.TimerZnik, &game_.TimerTrening})
+        game_.setTimer(*t, false);
+    registry_.writeInteger(RootKey, "LastUser", CurrentUser);
+
+    const std::string key = playerKey(CurrentUser);
+    const SavedGame saved = SavedGame::capture(game_);
+    registry_.writeBytes(key, "SaveP", saved.SaveP);
+    registry_.writeInteger(key, "UserBalls", skins ? skins->ballsIndex() : 0);
+    registry_.writeInteger(key, "UserSkin", skins ? skins->skinIndex() : 0);
+    registry_.writeBytes(key, "SaveC", saved.SaveC);
+    registry_.writeInteger(key, "PktC", saved.PktC);
+    // While a new game or an animation holds the main form, the panel and the score are in
+    // flux; the check sum below is still written, so such a save is rejected on load unless
+    // they did not change.
+    if (game_.mainEnabled()) {
+        registry_.writeBytes(key, "SaveB", saved.SaveB);
+        registry_.writeInteger(key, "Punkty", saved.Punkty);
+    }
+    registry_.writeInteger(key, "Tavrel", saved.Tavrel);
+    registry_.writeInteger(key, "TB1", saved.TB1);
+    closeRegistry();
+}
+
+void Players::WczytajUsera(int slot) {
+    if (slot < 1 || slot > 4) return;
+    game_.resetBonusPanel();
+    SkinDefaultIndex = registry_.readInteger(RootKey, "SkinDefault").value_or(0);
+    const std::string key = playerKey(slot);
+    if (!registry_.keyExists(key)) {
+        newPlayer(slot);
+        return;
+    }
+
+    readTable(key);
+    game_.ScoreQualifies = false;
+
+    if (skins) {
+        if (registry_.valueExists(key, "UserSkin")) {
+            if (const auto balls = registry_.readInteger(key, "UserBalls"))
+                if (skins->ballsIndex() != *balls) skins->applyBalls(*balls);
+            if (const auto skin = registry_.readInteger(key, "UserSkin"))
+                if (skins->skinIndex() != *skin) skins->applySkin(*skin);
+        } else if (skins->skinIndex() != SkinDefaultIndex) {
+            skins->applySkin(SkinDefaultIndex);
+        }
+    }
+
+    game_.Bonus1.Caption = "?";
+    game_.setTimer(game_.TimerTrening, false);
+    game_.TimerTrening.Tag = 0;
+    if (registry_.valueExists(key, "TB1"))
+        game_.TimerTrening.Tag = clockSeconds(registry_.readInteger(key, "TB1"));
+
+    SavedGame saved;
+    saved.SaveP = registry_.readBytes(key, "SaveP").substr(0, SavePLength);
+    saved.SaveB = registry_.readBytes(key, "SaveB").substr(0, SaveBLength);
+    saved.SaveC = registry_.readBytes(key, "SaveC").substr(0, SaveCLength);
+    const auto pktc = registry_.readInteger(key, "PktC");
+    const auto punkty = registry_.readInteger(key, "Punkty");
+    const auto tavrel = registry_.readInteger(key, "Tavrel");
+    if (pktc) game_.UndoScore = *pktc;
+    bool accepted = pktc && punkty && tavrel;
+    if (accepted) {
+        saved.PktC = *pktc;
+        saved.Punkty = *punkty;
+        saved.Tavrel = *tavrel;
+        accepted = saved.checkSumMatches() && saved.codesValid();
+    }
+
+    int highest = 0;
+    if (accepted) {
+        highest = restoreSavedGame(game_, saved);
+        game_.Kursor_Na_Wynik();
+    } else {
+        // Not this player's game any more: the board on screen goes on with a score of 0.
+        game_.setScore(0);
+        game_.Nowe();
+    }
+
+    // The level is not stored: the highest colour in play tells it.
+    const int seconds = game_.TimerTrening.Tag;
+    if (highest == 0 || highest >= 6) {
+        game_.BtnLevel1Click(false);
+        if (seconds > 0) {
+            game_.TimerTrening.Tag = seconds;
+            game_.setTimer(game_.TimerTrening, true);
+        }
+    } else if (highest >= 4) {
+        game_.BtnLevel2Click(false);
+        game_.setTimer(game_.TimerTrening, true);
+        game_.TimerTrening.Tag = seconds;
+    } else {
+        game_.BtnLevel3Click(false);
+    }
+}
+
+void Players::newPlayer(int slot) {
+    if (skins && skins->skinIndex() != SkinDefaultIndex) skins->applySkin(SkinDefaultIndex);
+    game_.setTimer(game_.TimerTrening, false);
+    game_.TimerTrening.Tag = 0;
+    game_.setTimer(game_.TimerRuch, false);
+    game_.scores.emptyRows();
+    game_.scores.Row = ScoreList::Rows - 1;
+    game_.InputEnabled = true;
+    game_.KulkaAnim.Visible = false;
+    game_.host().showScoreList();
+    for (int k = 1; k <= CellTotal; ++k) {
+        TBoardCell& cell = game_.board.BoardCells[k];
+        if (cell.Colour == 0) continue;
+        cell.Colour = 0;
+        cell.Selected = false;
+        cell.Moving = false;
+        game_.host().processEvents();
+    }
+    game_.setScore(0);
+    // The level buttons follow the level, and the previous player's result does not end up
+    // in the new player's table.
+    game_.BtnLevel1Click(false);
+    game_.ScoreQualifies = false;
+    game_.setMainEnabled(true);
+    writeTable(playerKey(slot));
+    closeRegistry();
+    game_.Restart();
+    ZapiszUsera();
+}
+
+void Players::FormClose() {
+    ZapiszUsera();
+    writeNames();
+    registry_.writeBool(RootKey, "GrafikError", game_.GrafikError);
+    registry_.writeString(RootKey, "ECountry", Countries()[static_cast<std::size_t>(Country)].name);
+    registry_.writeInteger(RootKey, "SliderBallSpeed", game_.SliderBallSpeed);
+    closeRegistry();
+}
+
+// ---- Score tables ----
+
+void Players::readTable(std::string_view key) {
+    ScoreList& list = game_.scores;
+    if (!registry_.valueExists(key, "N1")) {
+        list.emptyRows();
+        return;
+    }
+    std::array<int32_t, ScoreList::Rows> points{};
+    for (int r = 0; r < ScoreList::Rows; ++r) {
+        const auto p = registry_.readInteger(key, rowName('P', r));
+        if (!p) {
+            // A damaged table is shown empty rather than half read.
+            list.emptyRows();
+            return;
+        }
+        points[static_cast<std::size_t>(r)] = *p;
+    }
+    for (int r = 0; r < ScoreList::Rows; ++r) {
+        list.Lista[1][r] = registry_.readString(key, rowName('N', r));
+        list.Lista[2][r] = formatPoints(points[static_cast<std::size_t>(r)]);
+        if (const auto colours = registry_.value(key, coloursName(r))) list.Lista[3][r] = *colours;
+    }
+}
+
+void Players::writeTable(std::string_view key) {
+    const ScoreList& list = game_.scores;
+    for (int r = 0; r < ScoreList::Rows; ++r) {
+        registry_.writeString(key, rowName('N', r), list.Lista[1][r]);
+        registry_.writeInteger(key, rowName('P', r), list.gridPoints(r));
+        registry_.writeString(key, coloursName(r), list.Lista[3][r]);
+    }
+}
+
+std::string Players::bestResultRecord(int score) const {
+    ScoreRecord record;
+    record.score = score;
+    record.level = game_.Level;
+    const auto country =
+        static_cast<std::size_t>(std::clamp(Country, 0, static_cast<int>(CountryCount) - 1));
+    record.countryName = Countries()[country].name;
+    record.countryCode = countryFlagCode(static_cast<int>(country));
+    record.name = CurrentName;
+    record.year = CurrentYear;
+    if (photoJpeg) record.photo = photoJpeg();
+    return buildScoreRecord(record);
+}
+
+void Players::Zapisz_Wynik(std::optional<int> score) {
+    if (!score) {
+        storeResult(0, -1);
+        return;
+    }
+    const int row = game_.scores.insert(*score, Game::todayText(), game_.ColourCount);
+    storeResult(*score, row);
+}
+
+void Players::storeResult(int score, int row) {
+    if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    const std::string key = playerKey(CurrentUser);
+    writeTable(key);
+    if (row == 0) {
+        const std::string name = scoreRecordKey(game_.ColourCount);
+        // A record that no longer reads (edited by hand) counts as no record.
+        int32_t best = 0;
+        if (const auto stored = registry_.value(key, name)) best = recordScore(*stored).value_or(0);
+        if (!name.empty() && score >= best)
+            registry_.writeString(key, name, bestResultRecord(score));
+    }
+    closeRegistry();
+}
+
+void Players::KasujWszystkieWyniki() {
+    game_.scores.clearAll();
+    Zapisz_Wynik();
+    game_.Kursor_Na_Wynik();
+    game_.host().showScoreList();
+}
+
+void Players::WyborMenuKasuj(int colourCount) {
+    game_.scores.clearColours(colourCount);
+    Zapisz_Wynik();
+    game_.Kursor_Na_Wynik();
+    game_.host().showScoreList();
+}
+
+void Players::mergeStoredResults(ScoreList& list) {
+    struct Result {
+        int32_t points;
+        std::string colours;
+    };
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const std::string key = playerKey(slot);
+        if (!registry_.keyExists(key) || !registry_.valueExists(key, "N1")) continue;
+        std::vector<Result> results;
+        bool damaged = false;
+        for (int r = 0; r < ScoreList::Rows && !damaged; ++r) {
+            if (registry_.readString(key, rowName('N', r)) == "------") continue;
+            const auto points = registry_.readInteger(key, rowName('P', r));
+            if (!points)
+                damaged = true;
+            else
+                results.push_back({*points, registry_.readString(key, coloursName(r))});
+        }
+        if (damaged) continue; // a table that does not read counts as empty
+        for (const Result& result : results)
+            list.mergeEntry(UserList[static_cast<std::size_t>(slot)].Name, result.points,
+                            result.colours);
+    }
+}
+
+bool Players::ScoreFromNet(ScoreList& list, int score) {
+    return fetchOnline && fetchOnline(list, score);
+}
+
+} // namespace marblix

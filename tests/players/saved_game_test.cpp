@@ -1,0 +1,269 @@
+// The saved game: its texts and check sum, what a save writes, and what a load restores,
+// rejects and infers.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "players/core/saved_game.h"
+#include "players_fixture.h"
+
+namespace marblix::testing {
+namespace {
+
+TEST(SavedGameCodec, NumbersBecomeCharactersFromAt) {
+    EXPECT_EQ(encodeCode(0), '@');
+    EXPECT_EQ(encodeCode(1), 'A');
+    EXPECT_EQ(encodeCode(8), 'H');
+    EXPECT_EQ(encodeCode(-32), ' ');
+    for (int n = -64; n < 192; ++n)
+        EXPECT_EQ(decodeCode(encodeCode(n)), n);
+    // Above 127 the 8-bit code counts, never a negative char.
+    EXPECT_EQ(codeSum("\xA3\xFF", 2), 163 + 255);
+}
+
+TEST(SavedGameCodec, CheckSumRunsOverFixedPositionsAndWraps) {
+    const std::string board(81, '@'), undo(94, '@'), panel(13, ' ');
+    const int32_t codes = 81 * 64 + 94 * 64 + 13 * 32;
+    EXPECT_EQ(checkSum(100, 40, board, undo, panel), 140 + codes);
+    // Characters past the fixed lengths are ignored; missing ones count 0.
+    EXPECT_EQ(checkSum(0, 0, board + "ZZ", undo, panel), codes);
+    EXPECT_EQ(checkSum(0, 0, board.substr(0, 80), "", panel), codes - 64 - 94 * 64);
+    // 32-bit arithmetic with wrap-around.
+    EXPECT_EQ(checkSum(INT_MAX, 1, "", "", ""), INT_MIN);
+}
+
+class SavedGameTest : public PlayersTest {
+  protected:
+    void SetUp() override { run->start(); }
+    void save() { players().ZapiszUsera(); }
+    void load() { players().WczytajUsera(players().CurrentUser); }
+    // One stored character changed by hand.
+    void setChar(std::string_view name, std::size_t position, char c) {
+        std::string text = registry.readBytes("1", name);
+        text[position] = c;
+        registry.writeBytes("1", name, text);
+    }
+    void tamper(std::string_view name, std::size_t position) {
+        setChar(name, position, static_cast<char>(registry.readBytes("1", name)[position] + 1));
+    }
+};
+
+TEST_F(SavedGameTest, PanelTextHoldsPreviewAndBonuses) {
+    run->setPreview(3, 8, 0);
+    game().Bonus1.Enabled = true;
+    game().Bonus3.Enabled = true;
+    game().Bonus3.Tag = 99;
+    game().Bonus7.Enabled = true;
+    game().Bonus7.Tag = 4;
+    game().Bonus5.Enabled = false; // armed: waiting for its target
+    game().Bonus5.Style = ButtonStyle::btFlat;
+    game().Bonus5.Tag = 2;
+    game().Bonus4.Enabled = true;
+    game().TimerBonusX3.Tag = 150;
+    game().SuperBonus.Enabled = true;
+    EXPECT_EQ(encodePanel(game()), std::string("CH@A ") + "\xA3" + " DB" + "\xD6" + "  A");
+}
+
+TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
+    run->setBoard({"12345678.", ".........", "....7....", ".........", ".........", ".........",
+                   ".........", ".........", "........8"});
+    run->setPreview(2, 6, 1);
+    game().setScore(1234);
+    for (std::size_t i = 0; i < 94; ++i)
+        game().UndoSnapshot[i] = static_cast<uint8_t>(i % 9);
+    game().UndoScore = 777;
+    game().Bonus2.Enabled = true;
+    game().Bonus9.Enabled = true;
+    game().Bonus3.Enabled = true;
+    game().Bonus3.Tag = 99; // stored above 127
+    game().Bonus5.Style = ButtonStyle::btFlat;
+    game().Bonus5.Tag = 3;
+    game().grantBlack();
+    game().TimerBonusBlack.Tag = 75;
+    game().BonusBomba.Tag = 6;
+    game().BonusBomba.Enabled = true;
+    const std::string board = boardText(game().board);
+    const auto undo = game().UndoSnapshot;
+    save();
+
+    restart();
+    EXPECT_EQ(boardText(game().board), board);
+    // The black bonus took preview slots 1 and 3.
+    EXPECT_EQ((std::array<int, 3>{game().KNew1.Tag, game().KNew2.Tag, game().KNew3.Tag}),
+              (std::array<int, 3>{8, 6, 8}));
+    EXPECT_EQ(game().KNew2.Glyph, 6);
+    EXPECT_EQ(game().score(), 1234);
+    EXPECT_EQ(game().Punkty.Caption, "1234");
+    EXPECT_EQ(game().UndoSnapshot, undo);
+    EXPECT_EQ(game().UndoScore, 777);
+    EXPECT_TRUE(game().Bonus2.Enabled);
+    EXPECT_TRUE(game().Bonus9.Enabled);
+    EXPECT_TRUE(game().Bonus3.Enabled);
+    EXPECT_EQ(game().Bonus3.Tag, 99);
+    // The armed deletion comes back enabled with its count.
+    EXPECT_TRUE(game().Bonus5.Enabled);
+    EXPECT_EQ(game().Bonus5.Tag, 3);
+    EXPECT_EQ(game().LBonus5.Caption, "x3");
+    EXPECT_TRUE(game().LBonus5.Visible);
+    EXPECT_TRUE(game().Bonus8.Enabled);
+    EXPECT_TRUE(game().TimerBonusBlack.Enabled);
+    EXPECT_EQ(game().TimerBonusBlack.Tag, 75);
+    EXPECT_FALSE(game().Bonus1.Enabled);
+    EXPECT_FALSE(game().Bonus4.Enabled);
+    // The bomb is never part of a saved game.
+    EXPECT_EQ(game().BonusBomba.Tag, 0);
+    EXPECT_EQ(game().BonusBomba.Caption, "0");
+    EXPECT_FALSE(game().BonusBomba.Enabled);
+    for (int k = 1; k <= CellTotal; ++k) {
+        EXPECT_FALSE(game().board.BoardCells[k].Selected);
+        EXPECT_FALSE(game().board.BoardCells[k].Moving);
+    }
+}
+
+TEST_F(SavedGameTest, SavingFreezesTheGameAndWritesTheCheckSum) {
+    game().setTimer(game().TimerTrening, true);
+    game().grantTriple();
+    save();
+    EXPECT_FALSE(game().TimerTrening.Enabled);
+    EXPECT_FALSE(game().TimerBonusX3.Enabled);
+    const SavedGame now = SavedGame::capture(game());
+    EXPECT_EQ(registry.readInteger("1", "Tavrel"), now.Tavrel);
+    EXPECT_EQ(registry.readBytes("1", "SaveP"), now.SaveP);
+    EXPECT_EQ(registry.readBytes("1", "SaveB"), now.SaveB);
+    EXPECT_EQ(registry.readInteger("1", "Punkty"), game().score());
+    EXPECT_EQ(registry.readInteger(RootKey, "LastUser"), 1);
+}
+
+TEST_F(SavedGameTest, AChangedCharacterRejectsTheGame) {
+    run->setBoard({"1111.....", ".........", ".........", ".........", ".........", ".........",
+                   ".........", ".........", "........."});
+    run->setPreview(2, 3, 4);
+    game().setScore(500);
+    game().TimerTrening.Tag = 0;
+    save();
+    tamper("SaveP", 40); // an empty cell now holds colour 1
+
+    run->setBoard({"5........", ".........", ".........", ".........", ".........", ".........",
+                   ".........", ".........", "........."});
+    load();
+    // The board on screen stays, the preview drops onto it, and the score is 0.
+    EXPECT_EQ(run->balls(), 1 + 3);
+    EXPECT_EQ(game().board.cell(1, 1).Colour, 5);
+    EXPECT_EQ(game().score(), 0);
+    EXPECT_EQ(game().Level, 0);
+}
+
+TEST_F(SavedGameTest, MissingOrBrokenValuesRejectTheGame) {
+    for (const char* name : {"PktC", "Punkty", "Tavrel"}) {
+        save();
+        game().setScore(300);
+        save();
+        registry.setText("1", name, "12x");
+        load();
+        EXPECT_EQ(game().score(), 0) << name;
+    }
+    save();
+    registry.erase("1", "SaveB");
+    load();
+    EXPECT_EQ(game().score(), 0);
+}
+
+TEST_F(SavedGameTest, ACheckSumThatMatchesCodesNoBallHasIsRejected) {
+    save();
+    setChar("SaveP", 0, static_cast<char>(64 + 20)); // colour 20
+    const std::string p = registry.readBytes("1", "SaveP");
+    const std::string c = registry.readBytes("1", "SaveC");
+    const std::string b = registry.readBytes("1", "SaveB");
+    registry.setInteger("1", "Tavrel",
+                        checkSum(*registry.readInteger("1", "Punkty"),
+                                 *registry.readInteger("1", "PktC"), p, c, b));
+    game().setScore(50);
+    load();
+    EXPECT_EQ(game().score(), 0);
+    for (int k = 1; k <= CellTotal; ++k)
+        EXPECT_LE(game().board.BoardCells[k].Colour, 8);
+}
+
+TEST_F(SavedGameTest, ASaveDuringALongActionKeepsTheOldPanelAndScore) {
+    game().setScore(100);
+    save();
+    game().setMainEnabled(false);
+    save(); // nothing changed: still accepted
+    game().setMainEnabled(true);
+    load();
+    EXPECT_EQ(game().score(), 100);
+
+    game().setMainEnabled(false);
+    game().setScore(180);
+    save();
+    EXPECT_EQ(registry.readInteger("1", "Punkty"), 100);
+    game().setMainEnabled(true);
+    load();
+    EXPECT_EQ(game().score(), 0);
+}
+
+struct LevelCase {
+    const char* name;
+    const char* firstRow; // the rest of the board is empty
+    std::array<int, 3> preview;
+    int clock; // seconds on the clock when saved
+    int level;
+    bool clockRuns;
+    int seconds;
+};
+
+TEST_F(SavedGameTest, TheLevelFollowsTheHighestColourAndTheClockResumes) {
+    const LevelCase cases[] = {
+        {"seven colours", "1234567..", {1, 2, 3}, 0, 0, false, 0},
+        {"six colours", "123456...", {1, 2, 3}, 0, 0, false, 0},
+        {"normal with a draw's countdown", "1234567..", {1, 1, 1}, 120, 0, true, 120},
+        {"training", "12345....", {1, 2, 3}, 600, 1, true, 600},
+        {"training, time running out", "1234.....", {1, 2, 3}, 37, 1, true, 37},
+        {"training told by the preview", "123......", {5, 1, 1}, 200, 1, true, 200},
+        {"children", "123......", {1, 2, 3}, 0, 2, false, 0},
+        {"only black balls", "88.......", {0, 0, 0}, 0, 0, false, 0},
+    };
+    for (const LevelCase& c : cases) {
+        run->setBoard({c.firstRow, ".........", ".........", ".........", ".........", ".........",
+                       ".........", ".........", "........."});
+        run->setPreview(c.preview[0], c.preview[1], c.preview[2]);
+        game().TimerTrening.Tag = c.clock;
+        save();
+        restart();
+        EXPECT_EQ(game().Level, c.level) << c.name;
+        EXPECT_EQ(game().ColourCount, 7 - 2 * c.level) << c.name;
+        EXPECT_EQ(game().TimerTrening.Enabled, c.clockRuns) << c.name;
+        EXPECT_EQ(game().TimerTrening.Tag, c.seconds) << c.name;
+        EXPECT_TRUE((c.level == 0   ? game().BtnLevel1
+                     : c.level == 1 ? game().BtnLevel2
+                                    : game().BtnLevel3)
+                        .Down)
+            << c.name;
+    }
+}
+
+TEST_F(SavedGameTest, ARejectedGameKeepsARunningCountdownAtTheNormalLevel) {
+    game().setLevel(1, true);
+    game().TimerTrening.Tag = 90;
+    save();
+    tamper("SaveC", 3);
+    load();
+    EXPECT_EQ(game().Level, 0);
+    EXPECT_TRUE(game().TimerTrening.Enabled);
+    EXPECT_EQ(game().TimerTrening.Tag, 90);
+}
+
+TEST_F(SavedGameTest, AClockValueNoGameHasIsIgnored) {
+    run->setBoard({"1234567..", ".........", ".........", ".........", ".........", ".........",
+                   ".........", ".........", "........."});
+    for (const char* stored : {"-5", "99999999", "soon"}) {
+        save();
+        registry.setText("1", "TB1", stored);
+        load();
+        EXPECT_EQ(game().TimerTrening.Tag, 0) << stored;
+        EXPECT_FALSE(game().TimerTrening.Enabled) << stored;
+    }
+}
+
+} // namespace
+} // namespace marblix::testing
