@@ -113,8 +113,8 @@ TEST_F(ScoreTablesTest, TheBestResultRecordIsWrittenOnlyForAFirstPlace) {
         const std::string record = stored("1", c.recordName);
         EXPECT_EQ(record == players().bestResultRecord(c.score), c.written) << c.name;
         for (const char* other : {"WWWScore7", "WWWScore5", "WWWScore3"}) {
-            if (std::string_view(other) != c.recordName)
-                EXPECT_FALSE(registry.valueExists("1", other)) << c.name << " " << other;
+            if (std::string_view(other) == c.recordName) continue;
+            EXPECT_FALSE(registry.valueExists("1", other)) << c.name << " " << other;
         }
     }
 }
