@@ -119,6 +119,47 @@ TEST_F(ClockAndLevel, ThreeMinuteClockInTheNormalLevel) {
     EXPECT_EQ(ballsOnBoard(game.board), 3);
 }
 
+// ---- The countdowns of the timed bonuses ----
+
+struct CountdownCase {
+    int seconds; // after this many ticks
+    const char* triple;
+    const char* four;
+};
+
+// The labels read minutes and two-digit seconds; four suffice always shows "00" minutes.
+TEST_F(ClockAndLevel, CountdownTexts) {
+    game.grantTriple();
+    game.grantFour();
+    game.grantBlack();
+    const CountdownCase cases[] = {
+        {1, "(2:59)", "(00:29)"},  {15, "(2:45)", "(00:15)"}, {21, "(2:39)", "(00:09)"},
+        {29, "(2:31)", "(00:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
+        {179, "(0:01)", nullptr},
+    };
+    int elapsed = 0;
+    for (const CountdownCase& c : cases) {
+        timers.advance(int64_t(c.seconds - elapsed) * 1000);
+        elapsed = c.seconds;
+        EXPECT_EQ(game.LBonus4.Caption, c.triple) << c.seconds;
+        EXPECT_EQ(game.LBonus8.Caption, c.triple) << c.seconds;
+        if (c.four) {
+            EXPECT_EQ(game.LBonus6.Caption, c.four) << c.seconds;
+        }
+        EXPECT_EQ(game.TimerBonusOOOO.Enabled, c.seconds < 30) << c.seconds;
+        EXPECT_EQ(game.Bonus6.Enabled, c.seconds < 30) << c.seconds;
+        EXPECT_TRUE(game.TimerBonusX3.Enabled) << c.seconds;
+    }
+    timers.advance(1000); // the 180th tick ends both three-minute bonuses
+    EXPECT_FALSE(game.TimerBonusX3.Enabled);
+    EXPECT_FALSE(game.Bonus4.Enabled);
+    EXPECT_FALSE(game.LBonus4.Visible);
+    EXPECT_EQ(game.LBonus4.Caption, "(0:01)");
+    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.Bonus8.Enabled);
+    EXPECT_FALSE(game.LBonus8.Visible);
+}
+
 // ---- The undo snapshot ----
 
 class UndoBytes : public GameTest {};
