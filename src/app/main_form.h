@@ -10,6 +10,7 @@
 #include "render/sound_player.h"
 
 class BoardWidget;
+class PlayerSession;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
@@ -47,6 +48,7 @@ class TForm1 : public QWidget, public marblix::Host {
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint,
@@ -56,7 +58,6 @@ class TForm1 : public QWidget, public marblix::Host {
     void syncPreview(TQVPngButton* button, const marblix::ButtonModel& model);
     void FormKeyPress(const QString& text);
     void onTimer(marblix::TimerId id);
-    void listViewClicked(int tag);
 
     QtTimerService timers_;
     marblix::RandomSource random_;
@@ -76,4 +77,15 @@ class TForm1 : public QWidget, public marblix::Host {
     QElapsedTimer frameClock_;
     bool shapeApplied_ = false;
     bool startUpQueued_ = false;
+    bool inputBlocked_ = false;
+
+    // ---- Players ----
+  public:
+    // The players join the main form: a result entering the table is stored, and the
+    // change-player button opens the player form.
+    void attachPlayers(PlayerSession* session);
+    void storeScoreTable(int score, int row) override;
+
+  private:
+    PlayerSession* players_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/countries.h"
 #include "core/game.h"
+#include "players/country_flags.h"
 
 ScoreLabel::ScoreLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,6 +61,12 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
                 text = entry.field[c == 3 ? 7 : c];
             else if (list.view == marblix::ScoreView::Online)
                 text = c < 3 ? entry.field[c] : std::string();
+            if (list.view == marblix::ScoreView::Online && c == 3) {
+                // The country's flag instead of a text; an unknown code shows the first row's.
+                p.drawPixmap(cell.left() + 1, cell.top() + 5,
+                             countryFlag(marblix::CountryIndex(entry.field[4])));
+                continue;
+            }
             const QString shown = QString::fromStdString(text);
             const int w = metrics.horizontalAdvance(shown);
             const int x = cell.left() + cell.width() / 2 - (w - 1) / 2;

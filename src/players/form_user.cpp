@@ -1,0 +1,373 @@
+#include "players/form_user.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "components/qvpngbutton.h"
+#include "core/countries.h"
+#include "core/game.h"
+#include "players/core/players.h"
+#include "players/country_flags.h"
+
+namespace {
+
+QImage picture(const QString& name) {
+    return QImage(QStringLiteral(":/images/players/%1").arg(name));
+}
+
+// The window's outline: the pixels of the background whose alpha is at least 200.
+QRegion outline(const QImage& background) {
+    if (background.isNull() || !background.hasAlphaChannel()) return {};
+    const QImage image = background.convertToFormat(QImage::Format_ARGB32);
+    QRegion region;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            while (x < image.width() && qAlpha(line[x]) < 200)
+                ++x;
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]) >= 200)
+                ++x;
+            if (x > start) region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+QFont comic(int pixelSize) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    return f;
+}
+
+// A big photo is kept at a size that still looks sharp in the 81 × 81 frame.
+constexpr int PhotoKeepSize = 240;
+
+} // namespace
+
+UserPhotoView::UserPhotoView(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void UserPhotoView::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void UserPhotoView::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), picture_);
+}
+
+void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TFormUser::TFormUser(marblix::Players& players, QWidget* mainForm)
+    : QWidget(mainForm, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      players_(players), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("FormUser"));
+    setWindowTitle(QStringLiteral("Wybierz Gracza"));
+    setFixedSize(1024, 768);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFont(comic(13));
+    background_ = picture(QStringLiteral("background.png"));
+    ImagePhoto = picture(QStringLiteral("default_photo.png"));
+    buildControls();
+    choosePhotoFile = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    };
+}
+
+TFormUser::~TFormUser() = default;
+
+TQVPngButton* TFormUser::addButton(const QString& name, const QRect& geometry,
+                                   const QString& hint) {
+    auto* b = new TQVPngButton(this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setButtonStyle(TQVPngButton::btNormal);
+    b->setBorder(false);
+    b->setHint(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGlyphUp(picture(name + QStringLiteral("_up.png")));
+    b->setGlyphDown(picture(name + QStringLiteral("_down.png")));
+    b->setGlyphOver(picture(name + QStringLiteral("_over.png")));
+    b->setGlyphDisable(picture(name + QStringLiteral("_up.png")));
+    buttons_[name] = b;
+    return b;
+}
+
+TQVPngButton* TFormUser::button(const QString& name) const {
+    const auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TFormUser::buildControls() {
+    // Play first: the level buttons overlap its transparent corner and take clicks there.
+    TQVPngButton* play = addButton(QStringLiteral("BtnUPlay"), {824, 544, 110, 118},
+                                   QStringLiteral("Włączaj! już chce grać!"));
+    connect(play, &TQVPngButton::clicked, this, &TFormUser::BtnUPlayClick);
+    TQVPngButton* settings = addButton(QStringLiteral("BtnUSetting"), {79, 544, 109, 117});
+    connect(settings, &TQVPngButton::clicked, this, &TFormUser::BtnUSettingClick);
+    TQVPngButton* close = addButton(QStringLiteral("BtnUClose"), {969, 16, 33, 35});
+    connect(close, &TQVPngButton::clicked, this, &TFormUser::BtnUCloseClick);
+
+    const QRect slotPlaces[] = {{282, 280, 260, 48},
+                                {282, 339, 260, 41},
+                                {284, 393, 258, 41},
+                                {283, 445, 259, 46},
+                                {282, 501, 260, 43}};
+    for (int i = 1; i <= 5; ++i) {
+        TQVPngButton* b = addButton(QStringLiteral("BtnUser%1").arg(i), slotPlaces[i - 1]);
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        b->setTag(i);
+        b->setTextPosition(TQVPngButton::tpOnGlyph);
+        b->setFont(comic(18));
+        b->setFontColor(QColor(74, 36, 10));
+        b->setCaption(i <= 4 ? QStringLiteral("Player%1").arg(i) : QStringLiteral("Gość"));
+        connect(b, &TQVPngButton::clicked, this, [this, i] { BtnUserChange(i); });
+    }
+    button(QStringLiteral("BtnUser1"))->setDown(true);
+
+    const struct {
+        int tag;
+        int top;
+        const char* hint;
+    } levels[] = {
+        {1, 533, "Poziom Normalny (7 kolorów kulek, Bonusy)"},
+        {2, 511, "Poziom Treningowy (5 kolorów kulek, gra 10 minut)"},
+        {3, 489, "Poziom dla Dzieci (3 kolory Kulek, brak bonusów)"},
+    };
+    for (const auto& l : levels) {
+        TQVPngButton* b = addButton(QStringLiteral("BtnULevel%1").arg(l.tag), {737, l.top, 97, 20},
+                                    QString::fromUtf8(l.hint));
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        b->setTag(l.tag);
+        const int tag = l.tag;
+        connect(b, &TQVPngButton::clicked, this, [this, tag] { BtnLevelClick(tag); });
+    }
+    button(QStringLiteral("BtnULevel1"))->setDown(true);
+
+    const QString fieldStyle = QStringLiteral(
+        "QLineEdit { background: transparent; border: none; color: rgb(59, 36, 18);"
+        " selection-background-color: rgb(253, 207, 156); selection-color: rgb(59, 36, 18); }");
+    EUserName = new QLineEdit(this);
+    EUserName->setObjectName(QStringLiteral("EUserName"));
+    EUserName->setGeometry(710, 232, 169, 18);
+    EUserName->setMaxLength(30);
+    EUserName->setFont(comic(14));
+    EUserName->setStyleSheet(fieldStyle);
+    EUserName->setText(QStringLiteral("Player1"));
+    connect(EUserName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        players_.EUserNameChange(text.toStdString());
+        if (TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(players_.CurrentUser)))
+            b->setCaption(text);
+    });
+
+    EUserYear = new QLineEdit(this);
+    EUserYear->setObjectName(QStringLiteral("EUserYear"));
+    EUserYear->setGeometry(711, 297, 97, 18);
+    EUserYear->setMaxLength(4);
+    EUserYear->setFont(comic(14));
+    EUserYear->setStyleSheet(fieldStyle);
+    EUserYear->setText(QStringLiteral("1984"));
+    connect(EUserYear, &QLineEdit::textChanged, this,
+            [this](const QString& text) { players_.EUserYearChange(text.toStdString()); });
+
+    ECountry = new QComboBox(this);
+    ECountry->setObjectName(QStringLiteral("ECountry"));
+    ECountry->setGeometry(710, 358, 165, 26);
+    ECountry->setIconSize(QSize(18, 12));
+    ECountry->setMaxVisibleItems(16);
+    ECountry->setFont(comic(13));
+    ECountry->setCursor(Qt::PointingHandCursor);
+    ECountry->setStyleSheet(QStringLiteral(
+        "QComboBox { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
+        " border: 1px solid rgb(201, 139, 90); border-radius: 6px; padding: 1px 4px; }"
+        "QComboBox::drop-down { border: none; width: 20px; }"
+        "QComboBox::down-arrow { image: url(:/images/players/combo_arrow.png); }"
+        "QComboBox QAbstractItemView { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
+        " selection-background-color: rgb(253, 207, 156); selection-color: rgb(59, 36, 18); }"));
+    connect(ECountry, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) players_.Country = index;
+    });
+
+    UserPhoto = new UserPhotoView(this);
+    UserPhoto->setObjectName(QStringLiteral("UserPhoto"));
+    UserPhoto->setGeometry(826, 128, 81, 81);
+    UserPhoto->setPicture(ImagePhoto);
+    connect(UserPhoto, &UserPhotoView::clicked, this, &TFormUser::UserImageChangeClick);
+}
+
+void TFormUser::FormCreate(const QString& languageKey) {
+    // The country table with its flags: item i shows flag i.
+    ECountry->blockSignals(true);
+    for (std::size_t i = 0; i < marblix::CountryCount; ++i)
+        ECountry->addItem(QIcon(countryFlag(int(i))),
+                          QString::fromUtf8(marblix::Countries()[i].name.data(),
+                                            qsizetype(marblix::Countries()[i].name.size())));
+    ECountry->blockSignals(false);
+    players_.FormCreate(languageKey.toStdString());
+    afterSlotChange();
+}
+
+QString TFormUser::photoPath(int slot) const {
+    return dataFolder_ + QStringLiteral("Users/%1.jpg").arg(slot);
+}
+
+void TFormUser::loadPhoto(int slot) {
+    const QString path = photoPath(slot);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage photo = reader.read();
+    if (photo.isNull()) {
+        // Missing or unreadable: the slot gets the default portrait, also on disk.
+        photo = ImagePhoto;
+        QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
+        if (!ImagePhoto.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+    }
+    UserPhoto->setPicture(photo);
+}
+
+void TFormUser::afterSlotChange() {
+    loadPhoto(players_.CurrentUser);
+    syncAll();
+}
+
+void TFormUser::syncAll() {
+    syncFromModel();
+    if (syncMain) syncMain();
+}
+
+void TFormUser::BtnUserChange(int slot) {
+    players_.BtnUserChange(slot);
+    afterSlotChange();
+}
+
+void TFormUser::BtnLevelClick(int tag) {
+    players_.BtnLevelClick(tag);
+    syncAll();
+}
+
+void TFormUser::BtnUPlayClick() {
+    players_.BtnUPlayClick();
+    hide();
+    players_.game().host().showScoreList();
+    syncAll();
+    emit playStarted();
+}
+
+void TFormUser::BtnUSettingClick() {
+    // Until a settings form listens, the player stays on this form (leaving it without a
+    // load would leave the game frozen).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TFormUser::settingsRequested))) return;
+    emit settingsRequested();
+    hide();
+}
+
+void TFormUser::UserImageChangeClick() {
+    if (players_.CurrentUser == marblix::GuestSlot) return;
+    const QString file = choosePhotoFile ? choosePhotoFile() : QString();
+    if (file.isEmpty()) return;
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QImage photo = reader.read();
+    if (photo.isNull()) return;
+    if (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize)
+        photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+    UserPhoto->setPicture(photo);
+    const QString path = photoPath(players_.CurrentUser);
+    QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
+    if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+}
+
+std::vector<unsigned char> TFormUser::userImageJpeg() const {
+    QImage small(80, 80, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    {
+        QPainter p(&small);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!UserPhoto->picture().isNull()) p.drawImage(small.rect(), UserPhoto->picture());
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    return {data.begin(), data.end()};
+}
+
+void TFormUser::syncFromModel() {
+    for (int i = 1; i <= 5; ++i) {
+        TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(i));
+        const QString caption = QString::fromStdString(players_.UserList[std::size_t(i)].Name);
+        if (b->caption() != caption) b->setCaption(caption);
+        if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
+    }
+    const marblix::Game& game = players_.game();
+    const bool levels[] = {game.BtnLevel1.Down, game.BtnLevel2.Down, game.BtnLevel3.Down};
+    for (int tag = 1; tag <= 3; ++tag) {
+        TQVPngButton* b = button(QStringLiteral("BtnULevel%1").arg(tag));
+        if (b->isDown() != levels[tag - 1]) b->setDown(levels[tag - 1]);
+    }
+    const QString name = QString::fromStdString(players_.CurrentName);
+    if (EUserName->text() != name) EUserName->setText(name);
+    const QString year = QString::fromStdString(players_.CurrentYear);
+    if (EUserYear->text() != year) EUserYear->setText(year);
+    if (ECountry->count() > players_.Country && ECountry->currentIndex() != players_.Country)
+        ECountry->setCurrentIndex(players_.Country);
+}
+
+void TFormUser::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (background_.isNull())
+        p.fillRect(rect(), QColor(28, 31, 70));
+    else
+        p.drawImage(0, 0, background_);
+}
+
+void TFormUser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shapeApplied_) {
+        shapeApplied_ = true;
+        const QRegion shape = outline(background_);
+        if (!shape.isEmpty()) setMask(shape);
+    }
+    players_.game().host().showScoreList();
+}
+
+// Dragging the background moves this form and the main form under it together.
+void TFormUser::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void TFormUser::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+    const QPoint to = event->globalPosition().toPoint() - dragOffset_;
+    move(to);
+    if (mainForm_) mainForm_->move(to);
+    emit moved(to);
+}
+
+void TFormUser::mouseReleaseEvent(QMouseEvent*) {
+    dragging_ = false;
+}

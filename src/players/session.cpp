@@ -1,0 +1,142 @@
+#include "players/session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "core/game.h"
+#include "players/form_user.h"
+#include "players/settings_registry.h"
+
+PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
+                             const QString& settingsPath, const QString& dataFolder)
+    : QObject(mainForm), mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)),
+      dataFolder_(dataFolder) {
+    showError = [this](const QString& text) {
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text, QMessageBox::Ok,
+                            form_ && form_->isVisible() ? form_ : mainForm_);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+        box->show(); // the game goes on meanwhile
+    };
+
+    if (!dataFolder_.endsWith(u'/')) dataFolder_ += u'/';
+    registry_ = std::make_unique<SettingsRegistry>(settingsPath);
+    players_ = std::make_unique<marblix::Players>(game_, *registry_);
+    players_->storageFailed = [this] {
+        reportOnce(QStringLiteral("settings"),
+                   QStringLiteral("Nie udało się zapisać ustawień gry w pliku:\n%1\n\nGra działa "
+                                  "dalej, ale zmiany nie zostaną zapamiętane.")
+                       .arg(registry_->path()));
+    };
+
+    form_ = new TFormUser(*players_, mainForm_);
+    form_->setDataFolder(dataFolder_);
+    form_->syncMain = syncMain_;
+    form_->photoNotWritten = [this](const QString& path) {
+        reportOnce(QStringLiteral("data"),
+                   QStringLiteral("Nie udało się zapisać zdjęcia gracza:\n%1\n\nGra działa "
+                                  "dalej, ale zdjęcia nie zostaną zapamiętane.")
+                       .arg(path));
+    };
+    players_->photoJpeg = [this] { return form_->userImageJpeg(); };
+
+    if (!QDir().mkpath(dataFolder_ + QStringLiteral("Users")))
+        form_->photoNotWritten(dataFolder_ + QStringLiteral("Users"));
+    if (mainForm_) mainForm_->installEventFilter(this);
+}
+
+PlayerSession::~PlayerSession() {
+    if (mainForm_) mainForm_->removeEventFilter(this);
+    players_.reset();
+}
+
+QString PlayerSession::defaultSettingsPath() {
+    return SettingsRegistry::defaultPath();
+}
+
+QString PlayerSession::defaultDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Marblix/");
+}
+
+QString PlayerSession::settingsPath() const {
+    return registry_->path();
+}
+
+marblix::Registry& PlayerSession::registry() {
+    return *registry_;
+}
+
+QString PlayerSession::languageKey() {
+    return QLocale::system().name().left(2).toUpper();
+}
+
+void PlayerSession::FormCreate(const QString& language) {
+    form_->FormCreate(language);
+}
+
+void PlayerSession::showPlayerForm() {
+    if (mainForm_) form_->move(mainForm_->pos());
+    form_->syncFromModel();
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
+void PlayerSession::BtnUserChangeClick() {
+    game_.InputEnabled = false;
+    players_->ZapiszUsera();
+    if (syncMain_) syncMain_();
+    showPlayerForm();
+}
+
+void PlayerSession::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    players_->FormClose();
+}
+
+void PlayerSession::commitData() {
+    // Saving freezes the game; when the session does not end after all, it runs on.
+    std::vector<marblix::TimerModel*> running;
+    for (marblix::TimerModel* t : game_.allTimers())
+        if (t->Enabled) running.push_back(t);
+    players_->FormClose();
+    for (marblix::TimerModel* t : running)
+        game_.setTimer(*t, true);
+}
+
+void PlayerSession::reportOnce(const QString& key, const QString& text) {
+    if (reported_.contains(key)) return;
+    reported_.insert(key);
+    if (showError) showError(text);
+}
+
+bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainForm_) {
+        switch (event->type()) {
+        case QEvent::Close:
+            FormClose();
+            form_->hide();
+            emit mainFormClosed();
+            break;
+        case QEvent::WindowActivate:
+            // The player form stays in front of the board while a player is being chosen.
+            if (form_->isVisible()) {
+                form_->raise();
+                form_->activateWindow();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "players/core/players.h"
+
+class QSessionManager;
+class QWidget;
+class SettingsRegistry;
+class TFormUser;
+
+namespace marblix {
+class Game;
+}
+
+// The players of the running game: the settings file, the player logic and the player form,
+// and the moments the game is written: a player switch, the main form's close, the end of the
+// desktop session. The main form hands over its window, its game and a way to show the game's
+// state; nothing here depends on the main form's class.
+class PlayerSession : public QObject {
+    Q_OBJECT
+  public:
+    PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
+                  const QString& settingsPath = defaultSettingsPath(),
+                  const QString& dataFolder = defaultDataFolder());
+    ~PlayerSession() override;
+
+    static QString defaultSettingsPath();
+    // $XDG_DATA_HOME/Marblix/ with a trailing separator.
+    static QString defaultDataFolder();
+    QString dataFolder() const { return dataFolder_; }
+    QString settingsPath() const;
+
+    // The language key of the system: the first two letters of its language, upper-cased.
+    static QString languageKey();
+
+    // The player form's creation: the shared settings, the names, the last player's game.
+    void FormCreate(const QString& language = languageKey());
+    // The player form over the main form, in front and focused.
+    void showPlayerForm();
+    // The main form's change-player button: the board stops taking clicks, the game is
+    // saved and the player form opens.
+    void BtnUserChangeClick();
+    // The main form closes: the game and the shared settings are written, once.
+    void FormClose();
+    // The desktop session is ending: save as a close does, and go on if it does not end.
+    void commitData();
+
+    marblix::Players& players() { return *players_; }
+    TFormUser* form() const { return form_; }
+    marblix::Registry& registry();
+
+    // Shows a storage problem to the player; tests replace it. Each problem is shown once.
+    std::function<void(const QString& text)> showError;
+
+  signals:
+    // The main form was closed and everything is written: the program may end.
+    void mainFormClosed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void reportOnce(const QString& key, const QString& text);
+
+    QWidget* mainForm_;
+    marblix::Game& game_;
+    std::function<void()> syncMain_;
+    QString dataFolder_;
+    std::unique_ptr<SettingsRegistry> registry_;
+    std::unique_ptr<marblix::Players> players_;
+    TFormUser* form_ = nullptr;
+    bool closed_ = false;
+    QSet<QString> reported_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+#include "players/core/registry.h"
+
+// The registry of the game kept in one INI file that people and tools can read and edit:
+// $XDG_CONFIG_HOME/Marblix/Marblix.conf. The root key's values sit in [General], each player
+// key in the section named by its number. QSettings does the file work: every close writes the
+// file atomically (a new file is renamed over the old one), so a crash during a write leaves
+// the previous file intact. The text itself is read line by line, so a damaged line costs
+// only its own value.
+class SettingsRegistry : public marblix::Registry {
+  public:
+    explicit SettingsRegistry(const QString& path = defaultPath());
+    ~SettingsRegistry() override;
+
+    static QString defaultPath();
+    QString path() const { return path_; }
+
+    bool keyExists(std::string_view key) const override;
+    std::optional<std::string> value(std::string_view key, std::string_view name) const override;
+    void setText(std::string_view key, std::string_view name, std::string_view text) override;
+    void setInteger(std::string_view key, std::string_view name, int32_t number) override;
+    bool close() override;
+
+  private:
+    QSettings& settings() const;
+
+    QString path_;
+    mutable std::unique_ptr<QSettings> settings_;
+};
