@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <vector>
 
 #include "app/score_widgets.h"
 #include "app/window_shape.h"
@@ -66,7 +65,6 @@ TForm1::TForm1(QWidget* parent)
     tile_ = picture(QStringLiteral("tile.png"));
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
     buildControls();
-    qApp->installEventFilter(this);
     frameClock_.start();
 }
 
@@ -199,6 +197,11 @@ void TForm1::buildControls() {
         TQVPngButton* b =
             addButton(QString::fromLatin1(l.name), l.geometry, QString::fromUtf8(l.hint));
         b->setButtonStyle(TQVPngButton::btSpeed);
+        const int level = l.level;
+        connect(b, &TQVPngButton::clicked, this, [this, level] {
+            game_.setLevel(level, true);
+            syncFromModel();
+        });
     }
 
     const struct {
@@ -210,27 +213,17 @@ void TForm1::buildControls() {
         TQVPngButton* b = addButton(QString::fromLatin1(v.name), {v.left, 384, 60, 26}, {});
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(v.tag);
+        const int tag = v.tag;
+        connect(b, &TQVPngButton::clicked, this, [this, tag] { listViewClicked(tag); });
     }
     scoreList_ = new ScoreListWidget(game_, this);
     scoreList_->setGeometry(13, 413, 190, 230);
     lonline_ = makePanelLabel(this, {13, 646, 190, 20});
 
-    // The game's own buttons: a press may play a sound, a click runs the game's handler; a
-    // speed button's down state then follows the game, never the widget's own toggle.
-    std::vector<QString> gameButtons = {QStringLiteral("BtnRestart")};
-    for (ButtonModel* m : game_.bonusAndLevelButtons())
-        gameButtons.push_back(QString::fromLatin1(m->name.data(), m->name.size()));
-    for (const QString& name : gameButtons) {
-        TQVPngButton* b = button(name);
-        const std::string key = name.toStdString();
-        connect(b, &TQVPngButton::mouseDown, this, [this, key](Qt::MouseButton which) {
-            if (which == Qt::LeftButton && !inputBlocked_) game_.mouseDownButton(key);
-        });
-        connect(b, &TQVPngButton::clicked, this, [this, key] {
-            game_.pressButton(key);
-            syncFromModel();
-        });
-    }
+    connect(button(QStringLiteral("BtnRestart")), &TQVPngButton::clicked, this, [this] {
+        game_.Restart();
+        syncFromModel();
+    });
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     for (const char* hide : {"BtnHide", "BtnHide2"})
         connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, this,
@@ -328,6 +321,11 @@ void TForm1::syncFromModel() {
     lonline_->setVisible(game_.LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+}
+
+void TForm1::listViewClicked(int tag) {
+    game_.BtnListClick(tag);
+    syncFromModel();
 }
 
 void TForm1::playClip(std::string_view clip) {
