@@ -212,10 +212,10 @@ bool ScoreHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     for (const auto& [name, value] : out.headers)
         response.addHeader(name, value);
     if (close) response.addHeader("Connection", "close");
+    // Logged before the answer leaves, so the line exists once the client has the answer.
+    logRequest(in.method, in.url, out.status, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     response.write(makeResponder(request, socket));
     if (close) socket->disconnectFromHost();
-
-    logRequest(in.method, in.url, out.status, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return true;
 }
 

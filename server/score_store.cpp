@@ -179,6 +179,10 @@ bool ScoreStore::open(QString* error) {
         return false;
     }
 
+    if (postgres && !execPlain(QStringLiteral("SET client_min_messages TO WARNING"))) {
+        *error = lastError_;
+        return false;
+    }
     if (!postgres) {
         // WAL: readers never wait for the writer. NORMAL: a commit is durable once the WAL is
         // checkpointed, which loses at most the last moments on power loss, never consistency.

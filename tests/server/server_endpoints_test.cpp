@@ -1,0 +1,391 @@
+// The real server on a free loopback port, on each database backend: the list, the upload
+// with every refusal, the top-list page, photos, flags, limits and a clean stop.
+#include "server_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace marblix::testing {
+namespace {
+
+const QByteArray Mac = "1A2B3C4D";
+
+class ScoreServerTest : public ::testing::TestWithParam<Backend> {
+  protected:
+    void SetUp() override {
+        QString whyNot;
+        database_ = TestDatabase::create(GetParam(), &whyNot);
+        if (!database_) GTEST_SKIP() << whyNot.toStdString();
+        ASSERT_TRUE(server_.start(database_->url())) << server_.log().toStdString();
+    }
+
+    HttpResponse upload(const QList<QPair<int, std::string>>& records,
+                        const QByteArray& mac = Mac) {
+        return server_.post("/Score/setScore.php", uploadBody(records, mac));
+    }
+    HttpResponse uploadOne(int colours, std::int32_t score, const std::string& name,
+                           const QByteArray& mac = Mac) {
+        return upload({{colours, buildScoreRecord(sampleRecord(colours, score, name))}}, mac);
+    }
+    ListAnswer list(int level, const QByteArray& machine = Mac) {
+        const HttpResponse r =
+            server_.get("/Score/getScore.php?level=" + QByteArray::number(level) + "&m=" + machine);
+        EXPECT_EQ(r.status, 200);
+        return parseList(r.body);
+    }
+
+    std::unique_ptr<TestDatabase> database_;
+    ServerProcess server_;
+};
+
+std::string today() {
+    return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString();
+}
+
+TEST_P(ScoreServerTest, EmptyListIsTheOnlineCountAlone) {
+    const HttpResponse r = server_.get("/Score/getScore.php?level=0&m=" + Mac);
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.header("content-type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(r.body, "\xEF\xBB\xBF"
+                      "1");
+}
+
+TEST_P(ScoreServerTest, UploadedRecordsAppearInTheirLevelsLists) {
+    const HttpResponse r = upload({{7, buildScoreRecord(sampleRecord(7, 1200, "Ala"))},
+                                   {5, buildScoreRecord(sampleRecord(5, 700, "Ala"))}});
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "ok");
+
+    const ListAnswer normal = list(0);
+    EXPECT_TRUE(normal.hasBom);
+    ASSERT_EQ(normal.rows.size(), 1);
+    EXPECT_EQ(normal.rows[0],
+              (QStringList{"1", "1200", "Ala", "1980", "pl", QString::fromStdString(today())}));
+    EXPECT_EQ(normal.lastLine, "1");
+
+    const ListAnswer training = list(1);
+    ASSERT_EQ(training.rows.size(), 1);
+    EXPECT_EQ(training.rows[0][1], "700");
+    EXPECT_TRUE(list(2).rows.isEmpty());
+}
+
+TEST_P(ScoreServerTest, KeepsTheBestResultPerMachineNameAndLevel) {
+    ASSERT_EQ(uploadOne(7, 500, "Ala").body, "ok");
+    ASSERT_EQ(uploadOne(7, 300, "Ala").body, "ok"); // worse: ignored, still "ok"
+    ASSERT_EQ(uploadOne(7, 800, "Bartek").body, "ok");
+    ASSERT_EQ(uploadOne(7, 650, "Ala", "CAFEBABE").body, "ok"); // same name, other machine
+
+    ListAnswer answer = list(0);
+    ASSERT_EQ(answer.rows.size(), 3);
+    EXPECT_EQ(answer.rows[0].mid(0, 3), (QStringList{"1", "800", "Bartek"}));
+    EXPECT_EQ(answer.rows[1].mid(0, 3), (QStringList{"2", "650", "Ala"}));
+    EXPECT_EQ(answer.rows[2].mid(0, 3), (QStringList{"3", "500", "Ala"}));
+
+    ASSERT_EQ(uploadOne(7, 900, "Ala").body, "ok"); // better: replaces the 500
+    answer = list(0);
+    ASSERT_EQ(answer.rows.size(), 3);
+    EXPECT_EQ(answer.rows[0].mid(0, 3), (QStringList{"1", "900", "Ala"}));
+    EXPECT_EQ(answer.rows[2].mid(0, 3), (QStringList{"3", "650", "Ala"}));
+
+    // Equal points: the earlier result keeps the higher place.
+    ASSERT_EQ(uploadOne(7, 800, "Celina").body, "ok");
+    answer = list(0);
+    EXPECT_EQ(answer.rows[1][2], "Bartek");
+    EXPECT_EQ(answer.rows[2][2], "Celina");
+}
+
+TEST_P(ScoreServerTest, RefusesBadUploadsAndStoresNothingFromThem) {
+    const std::string good = buildScoreRecord(sampleRecord(7, 4321, "Ala"));
+    auto replaced = [&good](int field, const std::string& value) {
+        std::string record = good;
+        std::size_t start = 0;
+        for (int i = 1; i < field; ++i)
+            start = record.find('|', start) + 1;
+        const std::size_t end = record.find('|', start);
+        return record.replace(start, end == std::string::npos ? std::string::npos : end - start,
+                              value);
+    };
+    ScoreRecord german = sampleRecord(7, 4321, "Ala");
+    german.countryName = "Germany";
+    german.countryCode = "pl";
+
+    struct Case {
+        const char* what;
+        QByteArray body;
+        const char* reason; // a word of the Polish answer
+    };
+    const Case cases[] = {
+        {"malformed record", uploadBody({{7, "4321|0|5.0|Poland"}}, Mac), "11 pól"},
+        {"forged check number", uploadBody({{7, replaced(1, "9999")}}, Mac), "kontrolne"},
+        {"wrong level for the key", uploadBody({{5, good}}, Mac), "poziom"},
+        {"unknown country", uploadBody({{7, replaced(4, "Atlantis")}}, Mac), "kraj"},
+        {"country name and code disagree", uploadBody({{7, buildScoreRecord(german)}}, Mac),
+         "kraj"},
+        {"bad hex", uploadBody({{7, replaced(11, "FFD8XY")}}, Mac), "szesnastkowo"},
+        {"odd hex", uploadBody({{7, replaced(11, "FFD8F")}}, Mac), "szesnastkowo"},
+        {"photo not a JPEG", uploadBody({{7, replaced(11, "89504E47")}}, Mac), "JPEG"},
+        {"name too long", uploadBody({{7, replaced(6, std::string(31, 'x'))}}, Mac), "imię"},
+        {"empty name", uploadBody({{7, replaced(6, "")}}, Mac), "imię"},
+        {"five-character year", uploadBody({{7, replaced(7, "19800")}}, Mac), "rok"},
+        {"other version", uploadBody({{7, replaced(3, "4.2")}}, Mac), "wersja"},
+        {"negative score", uploadBody({{7, replaced(1, "-5")}}, Mac), "nieujemną"},
+        {"one bad record among good ones",
+         uploadBody({{7, good}, {5, buildScoreRecord(sampleRecord(5, 10, ""))}}, Mac), "imię"},
+        {"no records", "mac=" + Mac, "Brak wyników"},
+        {"no identifier", "WWWScore7=" + formEncode(QByteArray::fromStdString(good)),
+         "identyfikator"},
+        {"bad identifier", uploadBody({{7, good}}, "ZZZ"), "identyfikator"},
+        {"repeated record", uploadBody({{7, good}, {7, good}}, Mac), "więcej niż raz"},
+        {"unknown field", uploadBody({{7, good}}, Mac) + "&extra=1", "nieznane pole"},
+        {"broken escape", "WWWScore7=%4&mac=" + Mac, "zakodowane"},
+        {"invalid UTF-8 name", uploadBody({{7, replaced(6, "Ala\xC5")}}, Mac), "UTF-8"},
+    };
+    int sender = 0;
+    for (const Case& c : cases) {
+        // Each from its own loopback address, so the upload limit stays out of the way.
+        const QHostAddress source(QStringLiteral("127.0.1.%1").arg(++sender));
+        const HttpResponse r = server_.post("/Score/setScore.php", c.body, source);
+        EXPECT_EQ(r.status, 200) << c.what;
+        EXPECT_TRUE(r.body.startsWith("error: ")) << c.what << ": " << r.body.toStdString();
+        EXPECT_TRUE(
+            QString::fromUtf8(r.body).contains(QString::fromUtf8(c.reason), Qt::CaseInsensitive))
+            << c.what << ": " << r.body.toStdString();
+    }
+    for (int level = 0; level < 3; ++level)
+        EXPECT_TRUE(list(level).rows.isEmpty()) << "level " << level;
+}
+
+TEST_P(ScoreServerTest, NamesWithMarkupAndSqlComeBackIntactAndEscapedInThePage) {
+    const std::string name = "<b>\"Bo'b\"</b>;DROP TABLE x;--&";
+    const std::string listed = "Kot,Pies\r\nRyba";
+    ASSERT_EQ(uploadOne(7, 2000, name).body, "ok");
+    ASSERT_EQ(uploadOne(7, 1000, listed).body, "ok");
+    ASSERT_EQ(uploadOne(7, 500, "%1 %2 100%").body, "ok");
+
+    const ListAnswer answer = list(0);
+    ASSERT_EQ(answer.rows.size(), 3);
+    EXPECT_EQ(answer.rows[0][2].toStdString(), name);
+    // The list has no quoting: the comma becomes a low quotation mark, line breaks spaces.
+    EXPECT_EQ(answer.rows[1][2], QString::fromUtf8("Kot\u201APies  Ryba"));
+    EXPECT_EQ(answer.rows[1].size(), 6);
+    EXPECT_EQ(answer.rows[2][2], "%1 %2 100%");
+
+    const HttpResponse page = server_.get("/Score/toplist.php?country=pl&level=0");
+    ASSERT_EQ(page.status, 200);
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.contains("&lt;b&gt;&quot;Bo&#39;b&quot;&lt;/b&gt;;DROP TABLE x;--&amp;"));
+    EXPECT_FALSE(html.contains("<b>"));
+    EXPECT_FALSE(html.contains("Bo'b"));
+    EXPECT_TRUE(html.contains("%1 %2 100%"));
+}
+
+TEST_P(ScoreServerTest, OversizeBodiesAnswer413) {
+    // Announced too large: refused from the headers, before any body is sent.
+    HttpCall announced;
+    announced.method = "POST";
+    announced.target = "/Score/setScore.php";
+    announced.body = QByteArray(10 * 1024 * 1024, 'a');
+    announced.sendBody = false;
+    HttpResponse r = httpCall(server_.port(), announced);
+    EXPECT_EQ(r.status, 413);
+    EXPECT_TRUE(r.body.startsWith("error: "));
+
+    // Sent in full, just past 512 KB.
+    r = server_.post("/Score/setScore.php", "mac=" + QByteArray(512 * 1024, 'A'));
+    EXPECT_EQ(r.status, 413);
+
+    // Exactly 512 KB is read, and refused for what it says.
+    const QByteArray prefix = "mac=" + Mac + "&WWWScore7=";
+    r = server_.post("/Score/setScore.php", prefix + QByteArray(512 * 1024 - prefix.size(), '1'));
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.body.startsWith("error: ")) << r.body.left(80).toStdString();
+
+    // The server still answers afterwards.
+    EXPECT_EQ(uploadOne(7, 10, "Ala").body, "ok");
+}
+
+TEST_P(ScoreServerTest, MoreThanTwentyUploadsAMinuteFromOneAddressAnswer429) {
+    const QHostAddress first(QStringLiteral("127.0.0.2"));
+    const QHostAddress second(QStringLiteral("127.0.0.3"));
+    for (int i = 0; i < 20; ++i) {
+        const HttpResponse r = server_.post("/Score/setScore.php", "mac=" + Mac, first);
+        ASSERT_EQ(r.status, 200) << "upload " << i + 1;
+    }
+    const HttpResponse refused = server_.post("/Score/setScore.php", "mac=" + Mac, first);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_TRUE(refused.body.startsWith("error: "));
+    const int retry = refused.header("retry-after").toInt();
+    EXPECT_GE(retry, 1);
+    EXPECT_LE(retry, 60);
+    // Another address has its own allowance.
+    EXPECT_EQ(server_.post("/Score/setScore.php", "mac=" + Mac, second).status, 200);
+}
+
+TEST_P(ScoreServerTest, OnlineCountIsDistinctRecentIdentifiers) {
+    EXPECT_EQ(list(0, "AAAAAAAA").lastLine, "1");
+    EXPECT_EQ(list(1, "BBBBBBBB").lastLine, "2");
+    EXPECT_EQ(list(0, "aaaaaaaa").lastLine, "2"); // the same machine, written in lowercase
+    ASSERT_EQ(uploadOne(3, 50, "Zosia", "CCCCCCCC").body, "ok");
+    EXPECT_EQ(list(2, "").lastLine, "3"); // an empty identifier is nobody
+}
+
+TEST_P(ScoreServerTest, MalformedListQueriesAnswer400) {
+    const char* targets[] = {
+        "/Score/getScore.php",
+        "/Score/getScore.php?m=1A2B3C4D",
+        "/Score/getScore.php?level=3&m=1A2B3C4D",
+        "/Score/getScore.php?level=7&m=1A2B3C4D",
+        "/Score/getScore.php?level=x&m=1A2B3C4D",
+        "/Score/getScore.php?level=00&m=1A2B3C4D",
+        "/Score/getScore.php?level=0&level=1&m=1A2B3C4D",
+        "/Score/getScore.php?level=0&m=XYZ",
+        "/Score/getScore.php?level=0&m=1A2B3C4D5",
+        "/Score/getScore.php?level=0&m=1A2B&m=3C4D",
+    };
+    for (const char* target : targets) {
+        const HttpResponse r = server_.get(target);
+        EXPECT_EQ(r.status, 400) << target;
+        EXPECT_TRUE(r.body.startsWith("error: ")) << target;
+    }
+}
+
+TEST_P(ScoreServerTest, TopListPageWithPhotosFlagsAndStyle) {
+    ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
+    ScoreRecord german = sampleRecord(7, 2500, "Hans");
+    german.countryName = "Germany";
+    german.countryCode = "de";
+    ASSERT_EQ(upload({{7, buildScoreRecord(german)}}).body, "ok");
+
+    const HttpResponse page = server_.get("/Score/toplist.php?country=pl&level=0");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(page.header("content-type"), "text/html; charset=utf-8");
+    const QByteArray csp = page.header("content-security-policy");
+    EXPECT_TRUE(csp.contains("default-src 'none'"));
+    EXPECT_TRUE(csp.contains("img-src 'self'"));
+    EXPECT_TRUE(csp.contains("style-src 'self'"));
+    EXPECT_FALSE(csp.contains("unsafe-inline"));
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(html.contains("lang=\"pl\""));
+    EXPECT_FALSE(html.contains("<script"));
+    EXPECT_FALSE(html.contains("style=\""));
+    for (const char* tab : {"level=0", "level=1", "level=2"})
+        EXPECT_TRUE(html.contains(QStringLiteral("toplist.php?country=pl&amp;") + tab)) << tab;
+    // Hans is in the world list but not in Poland's.
+    EXPECT_EQ(html.count("Hans"), 1);
+    EXPECT_EQ(html.count(">Ala<"), 2);
+    EXPECT_TRUE(html.contains("flags/de.png"));
+
+    const qsizetype at = html.indexOf("photo.php?id=");
+    ASSERT_GE(at, 0);
+    const QString id = html.mid(at + 13).section(u'"', 0, 0);
+    const HttpResponse photo = server_.get("/Score/photo.php?id=" + id.toLatin1());
+    EXPECT_EQ(photo.status, 200);
+    EXPECT_EQ(photo.header("content-type"), "image/jpeg");
+    EXPECT_EQ(photo.body, samplePhoto());
+
+    const HttpResponse flag = server_.get("/Score/flags/pl.png");
+    EXPECT_EQ(flag.status, 200);
+    EXPECT_EQ(flag.header("content-type"), "image/png");
+    EXPECT_TRUE(flag.body.startsWith("\x89PNG"));
+    const HttpResponse css = server_.get("/Score/toplist.css");
+    EXPECT_EQ(css.status, 200);
+    EXPECT_TRUE(css.header("content-type").startsWith("text/css"));
+
+    // Other levels and no country.
+    const HttpResponse children = server_.get("/Score/toplist.php?level=2");
+    EXPECT_EQ(children.status, 200);
+    EXPECT_FALSE(QString::fromUtf8(children.body).contains(">Ala<"));
+}
+
+TEST_P(ScoreServerTest, RefusesBadPageRequests) {
+    struct Case {
+        QByteArray method, target;
+        int status;
+    };
+    const Case cases[] = {
+        {"GET", "/Score/toplist.php?country=pl&level=5", 400},
+        {"GET", "/Score/toplist.php?country=xx&level=0", 400},
+        {"GET", "/Score/toplist.php?country=%3Cscript%3E&level=0", 400},
+        {"GET", "/Score/photo.php?id=abc", 400},
+        {"GET", "/Score/photo.php?id=-1", 400},
+        {"GET", "/Score/photo.php?id=999999", 404},
+        {"GET", "/Score/flags/zz.png", 404},
+        {"GET", "/Score/flags/../../etc/passwd", 404},
+        {"GET", "/Score/setScore.php", 405},
+        {"POST", "/Score/getScore.php?level=0", 405},
+        {"GET", "/Score/nothing.php", 404},
+    };
+    for (const Case& c : cases) {
+        HttpCall call;
+        call.method = c.method;
+        call.target = c.target;
+        EXPECT_EQ(httpCall(server_.port(), call).status, c.status) << c.target.toStdString();
+    }
+}
+
+TEST_P(ScoreServerTest, LogsEachRequestWithoutTheMachineIdentifier) {
+    list(0, "DEADBEEF");
+    server_.get("/Score/toplist.php?country=pl&level=1");
+    const QByteArray log = server_.waitForLog(" GET /Score/toplist.php?country=pl&level=1 200 ");
+    EXPECT_TRUE(log.contains(" GET /Score/getScore.php?level=0&m=* 200 ")) << log.toStdString();
+    EXPECT_TRUE(log.contains(" GET /Score/toplist.php?country=pl&level=1 200 "));
+    EXPECT_FALSE(log.contains("DEADBEEF"));
+}
+
+TEST_P(ScoreServerTest, ClosesAfterTheAnswerWhenAskedAndKeepsAliveOtherwise) {
+    HttpCall call;
+    call.target = "/Score/getScore.php?level=0&m=" + Mac;
+    call.http10 = true;
+    HttpResponse r = httpCall(server_.port(), call);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.closedByServer);
+    EXPECT_EQ(r.header("connection"), "close");
+
+    call.http10 = false; // "Connection: close"
+    r = httpCall(server_.port(), call);
+    EXPECT_TRUE(r.closedByServer);
+
+    call.keepAlive = true;
+    r = httpCall(server_.port(), call);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.header("connection").isEmpty());
+}
+
+TEST_P(ScoreServerTest, StopsCleanlyOnSigtermAndKeepsTheResults) {
+    ASSERT_EQ(uploadOne(7, 777, "Ala").body, "ok");
+    EXPECT_EQ(server_.terminate(), 0);
+    EXPECT_TRUE(server_.log().contains("marblix-score-server stopped"));
+
+    ServerProcess again;
+    ASSERT_TRUE(again.start(database_->url())) << again.log().toStdString();
+    const HttpResponse r = again.get("/Score/getScore.php?level=0&m=" + Mac);
+    const ListAnswer answer = parseList(r.body);
+    ASSERT_EQ(answer.rows.size(), 1);
+    EXPECT_EQ(answer.rows[0][1], "777");
+}
+
+TEST_P(ScoreServerTest, SqliteRunsInWalMode) {
+    if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "SQLite only";
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+    db.setDatabaseName(database_->url().mid(7));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+        EXPECT_EQ(query.value(0).toString(), "wal");
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScoreServerTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
+} // namespace marblix::testing

@@ -1,0 +1,247 @@
+// The server's parts that need no database: limits, presence, form decoding, the list text,
+// escaping, the command line and client addresses.
+#include "list_format.h"
+#include "presence.h"
+#include "rate_limiter.h"
+#include "request_log.h"
+#include "score_service.h"
+#include "server_options.h"
+#include "toplist_page.h"
+#include "upload_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace marblix::testing {
+namespace {
+
+using namespace marblix::server;
+
+TEST(RateLimiter, AllowsTheLimitInAnySlidingMinute) {
+    RateLimiter limiter(3);
+    const QString a = QStringLiteral("192.0.2.1");
+    EXPECT_TRUE(limiter.allow(a, 0));
+    EXPECT_TRUE(limiter.allow(a, 10'000));
+    EXPECT_TRUE(limiter.allow(a, 20'000));
+    EXPECT_FALSE(limiter.allow(a, 30'000));
+    EXPECT_EQ(limiter.retryAfterSeconds(a, 30'000), 30);
+    EXPECT_FALSE(limiter.allow(a, 59'999)); // refusals are not counted, the window still full
+    EXPECT_TRUE(limiter.allow(a, 60'000));  // the first attempt has left the window
+    EXPECT_FALSE(limiter.allow(a, 60'001));
+    EXPECT_TRUE(limiter.allow(QStringLiteral("192.0.2.2"), 60'001));
+
+    limiter.prune(60'001);
+    EXPECT_EQ(limiter.trackedAddresses(), 2);
+    limiter.prune(200'000);
+    EXPECT_EQ(limiter.trackedAddresses(), 0);
+}
+
+TEST(RateLimiter, ZeroMeansNoLimit) {
+    RateLimiter limiter(0);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(limiter.allow(QStringLiteral("192.0.2.1"), i));
+}
+
+TEST(Presence, WritesNewcomersAtOnceAndBatchesTheRest) {
+    Presence presence;
+    EXPECT_TRUE(presence.seen(QStringLiteral("AAAAAAAA"), 1000));
+    EXPECT_FALSE(presence.seen(QStringLiteral("AAAAAAAA"), 2000));
+    EXPECT_TRUE(presence.seen(QStringLiteral("BBBBBBBB"), 2500));
+
+    const auto unwritten = presence.takeUnwritten();
+    EXPECT_EQ(unwritten.size(), 1);
+    EXPECT_EQ(unwritten.value(QStringLiteral("AAAAAAAA")), 2000);
+    EXPECT_TRUE(presence.takeUnwritten().isEmpty());
+
+    // Ten minutes after the last sighting a machine is forgotten, and new again when it returns.
+    presence.prune(2000 + Presence::OnlineWindowMs);
+    EXPECT_EQ(presence.tracked(), 2);
+    presence.prune(2001 + Presence::OnlineWindowMs);
+    EXPECT_EQ(presence.tracked(), 1);
+    EXPECT_TRUE(presence.seen(QStringLiteral("AAAAAAAA"), 3000 + Presence::OnlineWindowMs));
+}
+
+TEST(FormDecoding, DecodesEscapesAndPlusAndRefusesBrokenOnes) {
+    struct Case {
+        QByteArray in;
+        std::optional<QByteArray> out;
+    };
+    const Case cases[] = {
+        {"a+b", QByteArray("a b")},
+        {"%2B%26%3D%7C", QByteArray("+&=|")},
+        {"%e2%82%AC", QByteArray("\xE2\x82\xAC")},
+        {"", QByteArray()},
+        {"%", std::nullopt},
+        {"%4", std::nullopt},
+        {"ab%zz", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formDecode(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(FormDecoding, MachineIdentifiers) {
+    EXPECT_EQ(parseMachineId("1a2b3c4d"), QStringLiteral("1A2B3C4D"));
+    EXPECT_EQ(parseMachineId(""), QString());
+    EXPECT_EQ(parseMachineId("1A2B3C4"), std::nullopt);
+    EXPECT_EQ(parseMachineId("1A2B3C4G"), std::nullopt);
+}
+
+TEST(FormDecoding, UploadKeepsRecordsInBodyOrder) {
+    const ScoreRecord seven{123, 0, "5.0", "Poland", "pl", "A & B", "1980", {0xFF, 0xD8}};
+    const ScoreRecord three{45, 2, "5.0", "Poland", "pl", "C", "", {0xFF, 0xD8}};
+    const QByteArray body =
+        "WWWScore3=" + QByteArray::fromStdString(buildScoreRecord(three)).toPercentEncoding() +
+        "&&WWWScore7=" + QByteArray::fromStdString(buildScoreRecord(seven)).toPercentEncoding() +
+        "&mac=";
+    const UploadCheck check = parseUpload(body);
+    ASSERT_TRUE(check.upload) << check.error.toStdString();
+    EXPECT_TRUE(check.upload->machineId.isEmpty());
+    ASSERT_EQ(check.upload->records.size(), 2);
+    EXPECT_EQ(check.upload->records[0].level, 0);
+    EXPECT_EQ(check.upload->records[0].name, "A & B");
+    EXPECT_EQ(check.upload->records[1].level, 2);
+}
+
+TEST(ListText, RowsHavePlacesABomAndTheCountLastWithoutALineBreak) {
+    ListedResult a;
+    a.points = 900;
+    a.name = QStringLiteral("Ala, Ola\r\nKasia\tX");
+    a.year = QStringLiteral("19,8");
+    a.country = QStringLiteral("pl");
+    a.achieved = QDateTime(QDate(2024, 3, 9), QTime(12, 0)).toSecsSinceEpoch();
+    ListedResult b = a;
+    b.points = 800;
+    b.name = QStringLiteral("Żółw");
+    b.year = QString();
+    const QByteArray body = appendOnlineCount(buildListRows({a, b}), 42);
+    EXPECT_EQ(QString::fromUtf8(body),
+              QString::fromUtf8("\xEF\xBB\xBF"
+                                "1,900,Ala\u201A Ola  Kasia X,19\u201A8,pl,09-03-2024\n"
+                                "2,800,Żółw,,pl,09-03-2024\n"
+                                "42"));
+    EXPECT_EQ(listSafeText(QString::fromUtf8("a\u2028b\u0085c\u2029")), "a b c ");
+}
+
+TEST(HtmlEscaping, EscapesTheFiveSpecialCharacters) {
+    EXPECT_EQ(htmlEscape(QStringLiteral("<a href=\"x\">'&'</a>")),
+              "&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
+    EXPECT_EQ(htmlEscape(QStringLiteral("Zażółć")), "Zażółć");
+}
+
+TEST(CommandLine, DatabaseUrls) {
+    QString error;
+    auto pg =
+        parseDatabaseUrl(QStringLiteral("postgresql://scores@db.example:5433/marblix"), &error);
+    ASSERT_TRUE(pg);
+    EXPECT_EQ(pg->kind, DatabaseConfig::Kind::Postgres);
+    EXPECT_EQ(pg->user, "scores");
+    EXPECT_EQ(pg->host, "db.example");
+    EXPECT_EQ(pg->port, 5433);
+    EXPECT_EQ(pg->name, "marblix");
+
+    pg = parseDatabaseUrl(QStringLiteral("postgres:///marblix"), &error);
+    ASSERT_TRUE(pg);
+    EXPECT_EQ(pg->host, "localhost");
+    EXPECT_EQ(pg->port, 5432);
+
+    const auto sqlite = parseDatabaseUrl(QStringLiteral("sqlite:scores.db"), &error);
+    ASSERT_TRUE(sqlite);
+    EXPECT_EQ(sqlite->kind, DatabaseConfig::Kind::Sqlite);
+    EXPECT_EQ(sqlite->sqlitePath, QDir::current().absoluteFilePath(QStringLiteral("scores.db")));
+    EXPECT_EQ(parseDatabaseUrl(QStringLiteral("sqlite:///var/lib/m/s.db"), &error)->sqlitePath,
+              "/var/lib/m/s.db");
+    EXPECT_EQ(parseDatabaseUrl(QStringLiteral("/tmp/s.db"), &error)->sqlitePath, "/tmp/s.db");
+
+    for (const char* bad : {"postgresql://u:secret@h/db", "postgresql://u@h", "mysql://h/db", ""}) {
+        error.clear();
+        EXPECT_FALSE(parseDatabaseUrl(QString::fromLatin1(bad), &error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+TEST(CommandLine, ListenAddresses) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* address;
+        quint16 port;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:8080", true, "127.0.0.1", 8080},
+        {"[::1]:9000", true, "::1", 9000},
+        {"localhost:0", true, "127.0.0.1", 0},
+        {":80", true, "0.0.0.0", 80},
+        {"127.0.0.1", false, "", 0},
+        {"host.example:80", false, "", 0},
+        {"127.0.0.1:70000", false, "", 0},
+        {"127.0.0.1:x", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        QHostAddress address;
+        quint16 port = 1;
+        EXPECT_EQ(parseListen(QString::fromLatin1(c.text), &address, &port), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(address.toString(), c.address) << c.text;
+            EXPECT_EQ(port, c.port) << c.text;
+        }
+    }
+}
+
+TEST(CommandLine, DefaultsAndErrors) {
+    QString error;
+    const auto defaults = parseServerOptions({}, &error);
+    ASSERT_TRUE(defaults) << error.toStdString();
+    EXPECT_EQ(defaults->address, QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(defaults->port, 8080);
+    EXPECT_EQ(defaults->uploadLimit, 20);
+    EXPECT_TRUE(defaults->database.sqlitePath.endsWith("/marblix-score-server/scores.sqlite"));
+
+    const auto set = parseServerOptions({"--listen=[::1]:81", "--upload-limit", "0", "--database",
+                                         "postgresql://u@h/db", "--trusted-proxy", "192.0.2.9"},
+                                        &error);
+    ASSERT_TRUE(set) << error.toStdString();
+    EXPECT_EQ(set->port, 81);
+    EXPECT_EQ(set->uploadLimit, 0);
+    EXPECT_EQ(set->database.kind, DatabaseConfig::Kind::Postgres);
+    EXPECT_EQ(set->trustedProxies.size(), 1);
+
+    for (const QStringList& bad :
+         {QStringList{"--listen"}, QStringList{"--frobnicate"}, QStringList{"--upload-limit", "-1"},
+          QStringList{"--trusted-proxy", "proxy"}}) {
+        error.clear();
+        EXPECT_FALSE(parseServerOptions(bad, &error)) << bad.join(u' ').toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(RequestLog, KeepsPublicQueryValuesOnly) {
+    EXPECT_EQ(redactedTarget(QUrl(QStringLiteral("/Score/getScore.php?level=1&m=1A2B3C4D"))),
+              "/Score/getScore.php?level=1&m=*");
+    EXPECT_EQ(
+        redactedTarget(QUrl(QStringLiteral("/Score/toplist.php?country=pl&level=0&x=secret"))),
+        "/Score/toplist.php?country=pl&level=0&x=*");
+    EXPECT_EQ(redactedTarget(QUrl(QStringLiteral("/Score/setScore.php"))), "/Score/setScore.php");
+}
+
+TEST(ClientAddress, TrustsForwardedForOnlyFromConfiguredProxies) {
+    ServerOptions options;
+    options.trustedProxies = {QHostAddress(QStringLiteral("192.0.2.10"))};
+    ScoreStore store(DatabaseConfig{}, QStringLiteral("unused"));
+    ScoreService service(store, options);
+
+    HttpRequest request;
+    request.peer = QHostAddress(QStringLiteral("192.0.2.10"));
+    request.forwardedFor = "198.51.100.7, 203.0.113.5";
+    EXPECT_EQ(service.clientAddress(request), "203.0.113.5") << "the proxy's own entry counts";
+
+    request.peer = QHostAddress(QStringLiteral("192.0.2.11"));
+    EXPECT_EQ(service.clientAddress(request), "192.0.2.11") << "anyone else's header is ignored";
+
+    request.peer = QHostAddress(QStringLiteral("::ffff:127.0.0.1"));
+    request.forwardedFor.clear();
+    EXPECT_EQ(service.clientAddress(request), "127.0.0.1");
+}
+
+} // namespace
+} // namespace marblix::testing
