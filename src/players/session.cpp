@@ -14,12 +14,11 @@
 
 PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
                              const QString& settingsPath, const QString& dataFolder)
-    : QObject(mainForm), mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)),
-      dataFolder_(dataFolder) {
+    : mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)), dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
         auto* box =
             new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text, QMessageBox::Ok,
-                            form_ && form_->isVisible() ? form_ : mainForm_);
+                            form_ && form_->isVisible() ? form_.data() : mainForm_);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -45,15 +44,17 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
                                   "dalej, ale zdjęcia nie zostaną zapamiętane.")
                        .arg(path));
     };
-    players_->photoJpeg = [this] { return form_->userImageJpeg(); };
+    players_->photoJpeg = [this] {
+        return form_ ? form_->userImageJpeg() : std::vector<unsigned char>();
+    };
 
-    if (!QDir().mkpath(dataFolder_ + QStringLiteral("Users")))
-        form_->photoNotWritten(dataFolder_ + QStringLiteral("Users"));
     if (mainForm_) mainForm_->installEventFilter(this);
 }
 
+// The session ends before the main form: the player logic still reaches the main form's game.
 PlayerSession::~PlayerSession() {
     if (mainForm_) mainForm_->removeEventFilter(this);
+    players_->photoJpeg = nullptr;
     players_.reset();
 }
 
@@ -70,6 +71,10 @@ QString PlayerSession::settingsPath() const {
     return registry_->path();
 }
 
+TFormUser* PlayerSession::form() const {
+    return form_.data();
+}
+
 marblix::Registry& PlayerSession::registry() {
     return *registry_;
 }
@@ -79,6 +84,8 @@ QString PlayerSession::languageKey() {
 }
 
 void PlayerSession::FormCreate(const QString& language) {
+    if (!QDir().mkpath(dataFolder_ + QStringLiteral("Users")))
+        form_->photoNotWritten(dataFolder_ + QStringLiteral("Users"));
     form_->FormCreate(language);
 }
 
@@ -124,12 +131,12 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Close:
             FormClose();
-            form_->hide();
+            if (form_) form_->hide();
             emit mainFormClosed();
             break;
         case QEvent::WindowActivate:
             // The player form stays in front of the board while a player is being chosen.
-            if (form_->isVisible()) {
+            if (form_ && form_->isVisible()) {
                 form_->raise();
                 form_->activateWindow();
             }

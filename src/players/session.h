@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@ class Game;
 // The players of the running game: the settings file, the player logic and the player form,
 // and the moments the game is written: a player switch, the main form's close, the end of the
 // desktop session. The main form hands over its window, its game and a way to show the game's
-// state; nothing here depends on the main form's class.
+// state; nothing here depends on the main form's class. It must end before the main form.
 class PlayerSession : public QObject {
     Q_OBJECT
   public:
@@ -50,7 +51,7 @@ class PlayerSession : public QObject {
     void commitData();
 
     marblix::Players& players() { return *players_; }
-    TFormUser* form() const { return form_; }
+    TFormUser* form() const;
     marblix::Registry& registry();
 
     // Shows a storage problem to the player; tests replace it. Each problem is shown once.
@@ -72,7 +73,7 @@ class PlayerSession : public QObject {
     QString dataFolder_;
     std::unique_ptr<SettingsRegistry> registry_;
     std::unique_ptr<marblix::Players> players_;
-    TFormUser* form_ = nullptr;
+    QPointer<TFormUser> form_;
     bool closed_ = false;
     QSet<QString> reported_;
 };

@@ -87,7 +87,7 @@ void SettingsRegistry::setInteger(std::string_view key, std::string_view name, i
 bool SettingsRegistry::close() {
     if (!settings_) return true;
     settings_->sync();
-    const bool written = settings_->status() == QSettings::NoError;
+    if (settings_->status() != QSettings::NoError) return false; // kept in memory for this run
     settings_.reset();
-    return written;
+    return true;
 }

@@ -10,7 +10,8 @@
 // key in the section named by its number. QSettings does the file work: every close writes the
 // file atomically (a new file is renamed over the old one), so a crash during a write leaves
 // the previous file intact. The text itself is read line by line, so a damaged line costs
-// only its own value.
+// only its own value. When the file cannot be written, what was written stays in memory for
+// the rest of the run.
 class SettingsRegistry : public marblix::Registry {
   public:
     explicit SettingsRegistry(const QString& path = defaultPath());

@@ -1,0 +1,226 @@
+// The main window with its players on the offscreen platform: the player form over the main
+// form, choosing players, their photos, the score list's views, and a game that survives the
+// end of the program.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "components/qvpngbutton.h"
+#include "core/countries.h"
+#include "players/core/saved_game.h"
+#include "players/form_user.h"
+#include "players/session.h"
+
+namespace {
+
+class PlayerWindowTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QStringList errors;
+    // The session ends before the main form, as in the program.
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<PlayerSession> session;
+
+    void SetUp() override { start(); }
+    void TearDown() override {
+        session.reset();
+        form.reset();
+    }
+
+    QString dataFolder() const { return dir.path() + QStringLiteral("/data/"); }
+    void start(const QString& language = QStringLiteral("PL"), const QString& data = QString()) {
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        form->game().SoundOn = false;
+        form->game().random().seed(42);
+        session = std::make_unique<PlayerSession>(
+            form.get(), form->game(), [this] { form->syncFromModel(); },
+            dir.path() + QStringLiteral("/Marblix.conf"), data.isEmpty() ? dataFolder() : data);
+        session->showError = [this](const QString& text) { errors << text; };
+        form->attachPlayers(session.get());
+        session->FormCreate(language);
+        form->show();
+        session->showPlayerForm();
+    }
+    // Closing the main form ends the program; it starts again on the same files.
+    void restart(const QString& language = QStringLiteral("PL")) {
+        form->close();
+        session.reset();
+        form.reset();
+        start(language);
+    }
+
+    TFormUser* user() { return session->form(); }
+    marblix::Game& game() { return form->game(); }
+    marblix::Players& players() { return session->players(); }
+    void click(TQVPngButton* b) {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    void clickUser(const char* name) { click(user()->button(QString::fromLatin1(name))); }
+    void clickMain(const char* name) { click(form->button(QString::fromLatin1(name))); }
+};
+
+TEST_F(PlayerWindowTest, ThePlayerFormOpensOverTheMainForm) {
+    EXPECT_TRUE(user()->isVisible());
+    EXPECT_TRUE(user()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(user()->parentWidget(), form.get());
+    EXPECT_EQ(user()->pos(), form->pos());
+    EXPECT_EQ(user()->size(), QSize(1024, 768));
+    const struct {
+        const char* name;
+        QRect geometry;
+    } expected[] = {{"BtnUser1", {282, 280, 260, 48}},    {"BtnUser5", {282, 501, 260, 43}},
+                    {"BtnULevel3", {737, 489, 97, 20}},   {"BtnUPlay", {824, 544, 110, 118}},
+                    {"BtnUSetting", {79, 544, 109, 117}}, {"BtnUClose", {969, 16, 33, 35}}};
+    for (const auto& e : expected)
+        EXPECT_EQ(user()->button(QString::fromLatin1(e.name))->geometry(), e.geometry) << e.name;
+    EXPECT_EQ(user()->EUserName->maxLength(), 30);
+    EXPECT_EQ(user()->EUserYear->maxLength(), 4);
+    EXPECT_EQ(user()->ECountry->count(), int(marblix::CountryCount));
+    EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Poland"));
+    EXPECT_FALSE(user()->ECountry->itemIcon(0).isNull());
+    EXPECT_TRUE(user()->button(QStringLiteral("BtnUser1"))->isDown());
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player1"));
+    // The board ignores clicks only after the change-player button, not at start.
+    EXPECT_TRUE(game().InputEnabled);
+}
+
+TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
+    clickUser("BtnUser2");
+    EXPECT_TRUE(user()->button(QStringLiteral("BtnUser2"))->isDown());
+    EXPECT_FALSE(user()->button(QStringLiteral("BtnUser1"))->isDown());
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player2"));
+
+    // Typing a name renames the slot at once.
+    user()->EUserName->clear();
+    QTest::keyClicks(user()->EUserName, QStringLiteral("Ola"));
+    EXPECT_EQ(user()->button(QStringLiteral("BtnUser2"))->caption(), QStringLiteral("Ola"));
+    EXPECT_EQ(players().CurrentName, "Ola");
+
+    clickUser("BtnUser5");
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Gość"));
+    EXPECT_EQ(user()->EUserYear->text(), QStringLiteral("-"));
+    bool asked = false;
+    user()->choosePhotoFile = [&asked] {
+        asked = true;
+        return QString();
+    };
+    QTest::mouseClick(user()->UserPhoto, Qt::LeftButton);
+    EXPECT_FALSE(asked); // the guest keeps the default photo
+
+    clickUser("BtnUser2");
+    clickUser("BtnULevel2");
+    EXPECT_EQ(game().Level, 1);
+    EXPECT_TRUE(user()->button(QStringLiteral("BtnULevel2"))->isDown());
+    EXPECT_TRUE(form->button(QStringLiteral("BtnLevel2"))->isDown());
+
+    clickUser("BtnUPlay");
+    EXPECT_FALSE(user()->isVisible());
+    EXPECT_TRUE(game().InputEnabled);
+    EXPECT_EQ(game().BtnListOne.Caption, "Ola");
+    EXPECT_TRUE(game().TimerTrening.Enabled);
+
+    clickMain("BtnUserChange");
+    EXPECT_TRUE(user()->isVisible());
+    EXPECT_FALSE(game().InputEnabled);
+    EXPECT_FALSE(game().TimerTrening.Enabled); // frozen until play resumes it
+    clickUser("BtnUClose");
+    EXPECT_FALSE(user()->isVisible());
+    EXPECT_TRUE(game().TimerTrening.Enabled);
+}
+
+TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
+    players().Zapisz_Wynik(900);
+    clickUser("BtnUser2");
+    players().Zapisz_Wynik(700);
+    clickUser("BtnUPlay");
+    EXPECT_EQ(game().scores.view, marblix::ScoreView::One);
+    EXPECT_EQ(game().scores.gridPoints(0), 700);
+
+    clickMain("BtnListALL");
+    EXPECT_EQ(game().scores.view, marblix::ScoreView::All);
+    EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
+    EXPECT_EQ(game().scores.ScoreRows[1].field[1], "Player1");
+    EXPECT_EQ(game().scores.entryPoints(1), 900);
+    EXPECT_EQ(game().scores.ScoreRows[2].field[1], "Player2");
+
+    // No score server: the Online view falls back to ALL.
+    clickMain("BtnListOnline");
+    EXPECT_EQ(game().scores.view, marblix::ScoreView::All);
+    EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
+    EXPECT_FALSE(form->button(QStringLiteral("BtnListOnline"))->isDown());
+
+    clickMain("BtnListOne");
+    EXPECT_EQ(game().scores.view, marblix::ScoreView::One);
+    EXPECT_EQ(game().scores.ScoreRows[1].field[2], marblix::formatPoints(700));
+}
+
+TEST_F(PlayerWindowTest, PhotosAreKeptPerSlotAndMissingOnesGetTheDefault) {
+    const QString photo1 = dataFolder() + QStringLiteral("Users/1.jpg");
+    EXPECT_TRUE(QFile::exists(photo1));
+
+    QImage chosen(300, 200, QImage::Format_RGB32);
+    chosen.fill(QColor(20, 200, 40));
+    const QString file = dir.path() + QStringLiteral("/me.jpeg");
+    ASSERT_TRUE(chosen.save(file, "JPG"));
+    user()->choosePhotoFile = [file] { return file; };
+    QTest::mouseClick(user()->UserPhoto, Qt::LeftButton);
+    EXPECT_EQ(QImage(photo1).pixelColor(10, 10).green() > 150, true);
+    // The record of a best result carries the photo as an 80 × 80 JPEG.
+    const std::vector<unsigned char> jpeg = user()->userImageJpeg();
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+    EXPECT_EQ(QImage::fromData(jpeg.data(), int(jpeg.size())).size(), QSize(80, 80));
+
+    // A damaged photo file is replaced by the default portrait.
+    QFile broken(dataFolder() + QStringLiteral("Users/2.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    clickUser("BtnUser2");
+    EXPECT_FALSE(QImage(dataFolder() + QStringLiteral("Users/2.jpg")).isNull());
+    clickUser("BtnUser1");
+    EXPECT_GT(user()->UserPhoto->picture().pixelColor(10, 10).green(), 150);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
+    QFile blocker(dir.path() + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    session.reset();
+    form.reset();
+    start(QStringLiteral("PL"), dir.path() + QStringLiteral("/blocker/Marblix/"));
+    clickUser("BtnUser2");
+    clickUser("BtnUser3");
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.value(0).contains(QStringLiteral("blocker")));
+    EXPECT_FALSE(user()->UserPhoto->picture().isNull());
+    int balls = 0;
+    for (int k = 1; k <= marblix::CellTotal; ++k)
+        balls += game().board.BoardCells[k].Colour > 0;
+    EXPECT_EQ(balls, 3);
+}
+
+TEST_F(PlayerWindowTest, TheGameOnScreenComesBackAfterARestart) {
+    clickUser("BtnUser3");
+    user()->EUserName->setText(QStringLiteral("Ela"));
+    user()->ECountry->setCurrentIndex(marblix::findCountryByName("Norway"));
+    clickUser("BtnUPlay");
+    game().setScore(345);
+    const std::string board = marblix::encodeBoard(game());
+    restart(QStringLiteral("EN"));
+    EXPECT_TRUE(user()->button(QStringLiteral("BtnUser3"))->isDown());
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Ela"));
+    EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Norway"));
+    EXPECT_EQ(marblix::encodeBoard(game()), board);
+    EXPECT_EQ(game().score(), 345);
+}
+
+} // namespace

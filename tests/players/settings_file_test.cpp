@@ -1,0 +1,122 @@
+// The settings file: where each value goes, what other tools read from it, what a damaged
+// file costs, and a file that cannot be written.
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "players/core/registry.h"
+#include "players/settings_registry.h"
+
+namespace {
+
+QByteArray fileText(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+std::string allBytes() {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return bytes;
+}
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + QStringLiteral("/Marblix/Marblix.conf"); }
+};
+
+TEST_F(SettingsFileTest, RootValuesAtTheTopAndPlayerKeysAsNumberedGroups) {
+    {
+        SettingsRegistry registry(path());
+        registry.writeInteger("", "LastUser", 2);
+        registry.writeString("", "User1Name", "Gość, Ala");
+        registry.writeBool("", "GrafikError", true);
+        registry.writeString("2", "N0", " 15-12-2024");
+        registry.writeInteger("2", "P0", 1250);
+        registry.writeString("2", "NP0", " ");
+        registry.writeBytes("2", "SaveP", std::string(81, '@'));
+        registry.writeBytes("3", "SaveC", allBytes());
+        registry.writeInteger("2", "Tavrel", -123456);
+        EXPECT_TRUE(registry.close());
+    }
+    const QByteArray text = fileText(path());
+    EXPECT_TRUE(text.startsWith("[General]\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nLastUser=2\n"));
+    EXPECT_TRUE(text.contains("\nGrafikError=1\n"));
+    EXPECT_TRUE(text.contains("\n[2]\n"));
+    EXPECT_TRUE(text.contains("\nP0=1250\n"));
+    EXPECT_TRUE(text.contains("\nTavrel=-123456\n"));
+    EXPECT_TRUE(text.contains("\nN0=\" 15-12-2024\"\n"));
+
+    // What Qt's own INI reader, and so any tool that reads QSettings files, makes of it.
+    QSettings qt(path(), QSettings::IniFormat);
+    EXPECT_EQ(qt.value("LastUser").toInt(), 2);
+    EXPECT_EQ(qt.value("User1Name").toString(), QStringLiteral("Gość, Ala"));
+    EXPECT_EQ(qt.value("2/N0").toString(), QStringLiteral(" 15-12-2024"));
+    EXPECT_EQ(qt.value("2/SaveP").toString(), QString(81, u'@'));
+    EXPECT_EQ(qt.value("2/Tavrel").toInt(), -123456);
+    EXPECT_EQ(qt.value("3/SaveC").toString().size(), 256);
+    EXPECT_EQ(qt.childGroups(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+
+    SettingsRegistry again(path());
+    EXPECT_EQ(again.readInteger("", "LastUser"), 2);
+    EXPECT_EQ(again.readString("", "User1Name"), "Gość, Ala");
+    EXPECT_EQ(again.readBool("", "GrafikError"), true);
+    EXPECT_EQ(again.readString("2", "N0"), " 15-12-2024");
+    EXPECT_EQ(again.readInteger("2", "P0"), 1250);
+    EXPECT_EQ(again.readString("2", "NP0"), " ");
+    EXPECT_EQ(again.readBytes("3", "SaveC"), allBytes());
+    EXPECT_TRUE(again.keyExists("2"));
+    EXPECT_FALSE(again.keyExists("1"));
+    EXPECT_FALSE(again.valueExists("2", "P1"));
+}
+
+TEST_F(SettingsFileTest, ADamagedFileLosesOnlyTheDamagedValues) {
+    SettingsRegistry(path()).close(); // makes the folder
+    writeFile(path(), "[General]\n"
+                      "LastUser=3\n"
+                      "User1Name=\"Ala\n"
+                      "User1Year=1999\n"
+                      "SliderBallSpeed=fast\n"
+                      "\x01\x02 binary rubbish \xff\n"
+                      "[1]\n"
+                      "P0=450\n"
+                      "SaveP=@@@AB"); // cut short
+    {
+        SettingsRegistry registry(path());
+        EXPECT_EQ(registry.readInteger("", "LastUser"), 3);
+        EXPECT_EQ(registry.readString("", "User1Name"), "Ala");
+        EXPECT_EQ(registry.readString("", "User1Year"), "1999");
+        EXPECT_EQ(registry.readInteger("", "SliderBallSpeed"), std::nullopt);
+        EXPECT_EQ(registry.readInteger("1", "P0"), 450);
+        EXPECT_EQ(registry.readBytes("1", "SaveP"), "@@AB");
+        registry.writeInteger("1", "P1", 400);
+        EXPECT_TRUE(registry.close());
+    }
+    // Written again, the file keeps every value that could be read.
+    SettingsRegistry registry(path());
+    EXPECT_EQ(registry.readInteger("", "LastUser"), 3);
+    EXPECT_EQ(registry.readString("", "User1Year"), "1999");
+    EXPECT_EQ(registry.readInteger("1", "P1"), 400);
+    EXPECT_EQ(registry.readBytes("1", "SaveP"), "@@AB");
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndKeptInMemory) {
+    writeFile(dir.path() + QStringLiteral("/blocker"), "a file where a folder should be");
+    SettingsRegistry registry(dir.path() + QStringLiteral("/blocker/Marblix.conf"));
+    registry.writeInteger("1", "Punkty", 70);
+    EXPECT_FALSE(registry.close());
+    EXPECT_EQ(registry.readInteger("1", "Punkty"), 70);
+}
+
+} // namespace
