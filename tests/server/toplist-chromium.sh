@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The top-list page as a browser shows it: a seeded server, headless Chromium loading the page
+# with every picture and the style sheet, no Content-Security-Policy complaint in the browser's
+# console and no failed request in the server's log.
+#
+#   toplist-chromium.sh SERVER SEED [--screenshot FILE.png]
+#
+# Exits 77 (a skip for ctest) when Chromium is not installed.
+set -euo pipefail
+server="$1"
+seed="$2"
+shift 2
+screenshot=""
+if [ "${1:-}" = "--screenshot" ]; then
+    screenshot="$2"
+fi
+
+browser=""
+for name in chromium chromium-browser; do
+    if command -v "$name" >/dev/null; then
+        browser="$(command -v "$name")"
+        break
+    fi
+done
+if [ -z "$browser" ]; then
+    echo "toplist-chromium: skipped, Chromium is not installed (apt-get install chromium)" >&2
+    exit 77
+fi
+
+work="$(mktemp -d /tmp/marblix-toplist.XXXXXX)"
+server_pid=""
+cleanup() {
+    if [ -n "$server_pid" ]; then
+        kill -TERM "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$seed" --database "$work/scores.sqlite" --results 600 --photos 8 --seed 7 2>"$work/seed.log"
+"$server" --listen 127.0.0.1:0 --database "$work/scores.sqlite" 2>"$work/server.log" &
+server_pid=$!
+port=""
+for _ in $(seq 1 100); do
+    port="$(grep -o 'listening on 127\.0\.0\.1:[0-9]*' "$work/server.log" | cut -d: -f2 || true)"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    cat "$work/server.log" >&2
+    echo "toplist-chromium: the server did not start" >&2
+    exit 1
+fi
+url="http://127.0.0.1:$port/Score/toplist.php?country=pl&level=0"
+
+run_browser() { # extra arguments...
+    local profile
+    profile="$(mktemp -d "$work/profile.XXXXXX")"
+    timeout 120 "$browser" --headless --no-sandbox --disable-gpu --disable-background-networking \
+        --disable-component-update --disable-sync --no-first-run --user-data-dir="$profile" \
+        --enable-logging=stderr --v=0 --hide-scrollbars --window-size=1280,1400 "$@" "$url"
+}
+
+run_browser --dump-dom >"$work/dom.html" 2>"$work/browser.log"
+if [ -n "$screenshot" ]; then
+    run_browser --screenshot="$work/shot.png" >/dev/null 2>>"$work/browser.log"
+    cp "$work/shot.png" "$screenshot"
+fi
+
+failed=0
+check() { # description command...
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAILED: $what" >&2
+        failed=1
+    fi
+}
+check "the page rendered its title and world table" \
+    grep -q 'Światowa lista najlepszych wyników' "$work/dom.html"
+check "the page rendered the Polish table" grep -q 'najlepsi w kraju' "$work/dom.html"
+check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css 200' "$work/server.log"
+check "the browser fetched flags" grep -q 'GET /Score/flags/pl.png 200' "$work/server.log"
+check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]* 200' "$work/server.log"
+check "no request failed (a missing favicon aside)" \
+    bash -c "! grep -E ' GET [^ ]+ [45][0-9][0-9] ' '$work/server.log' | grep -v '/favicon.ico'"
+check "no Content-Security-Policy complaint" \
+    bash -c "! grep -Ei 'Content.Security.Policy|Refused to' '$work/browser.log'"
+if [ "$failed" -ne 0 ]; then
+    echo "--- server log" >&2
+    grep -v ' 200 ' "$work/server.log" >&2 || true
+    echo "--- browser console" >&2
+    grep -i 'console\|refused' "$work/browser.log" >&2 || true
+    exit 1
+fi
