@@ -25,6 +25,15 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
         box->show(); // the game goes on meanwhile
     };
 
+    confirm = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QString(), text,
+                        QMessageBox::No | QMessageBox::Ok, mainForm_);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Ok;
+    };
+
     if (!dataFolder_.endsWith(u'/')) dataFolder_ += u'/';
     registry_ = std::make_unique<SettingsRegistry>(settingsPath);
     players_ = std::make_unique<marblix::Players>(game_, *registry_);
@@ -118,6 +127,31 @@ void PlayerSession::commitData() {
     players_->FormClose();
     for (marblix::TimerModel* t : running)
         game_.setTimer(*t, true);
+}
+
+bool PlayerSession::KasujWszystkieWyniki1Click() {
+    if (!confirm || !confirm(QString::fromStdString(game_.messages.get(14)))) return false;
+    players_->KasujWszystkieWyniki();
+    if (syncMain_) syncMain_();
+    return true;
+}
+
+bool PlayerSession::WyborMenuKasuj(int colourCount) {
+    const QString text =
+        QString::fromStdString(game_.messages.get(15)) + QString::number(colourCount);
+    if (!confirm || !confirm(text)) return false;
+    players_->WyborMenuKasuj(colourCount);
+    if (syncMain_) syncMain_();
+    return true;
+}
+
+void PlayerSession::setSkinLists(marblix::SkinLists* lists) {
+    players_->skins = lists;
+}
+
+void PlayerSession::GetUserName() {
+    players_->GetUserName();
+    if (form_) form_->syncFromModel();
 }
 
 void PlayerSession::reportOnce(const QString& key, const QString& text) {

@@ -50,12 +50,23 @@ class PlayerSession : public QObject {
     // The desktop session is ending: save as a close does, and go on if it does not end.
     void commitData();
 
+    // The settings form's clearing buttons: all results, or those of the level with this many
+    // colours, of the selected player, after the player confirms. True when cleared.
+    bool KasujWszystkieWyniki1Click();
+    bool WyborMenuKasuj(int colourCount);
+    // The settings form's skin and ball-set lists, once it exists.
+    void setSkinLists(marblix::SkinLists* lists);
+    // After a skin change: the stored names replace the ones typed but not yet written.
+    void GetUserName();
+
     marblix::Players& players() { return *players_; }
     TFormUser* form() const;
     marblix::Registry& registry();
 
     // Shows a storage problem to the player; tests replace it. Each problem is shown once.
     std::function<void(const QString& text)> showError;
+    // Asks a question with the buttons No and OK; true for OK. Tests replace it.
+    std::function<bool(const QString& text)> confirm;
 
   signals:
     // The main form was closed and everything is written: the program may end.

@@ -160,6 +160,28 @@ TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
     EXPECT_EQ(game().scores.ScoreRows[1].field[2], marblix::formatPoints(700));
 }
 
+TEST_F(PlayerWindowTest, ClearingAsksFirst) {
+    game().setLevel(1, false);
+    players().Zapisz_Wynik(900);
+    QStringList asked;
+    bool answer = false;
+    session->confirm = [&](const QString& text) {
+        asked << text;
+        return answer;
+    };
+    EXPECT_FALSE(session->WyborMenuKasuj(5));
+    EXPECT_EQ(game().scores.gridPoints(0), 900);
+    answer = true;
+    EXPECT_TRUE(session->WyborMenuKasuj(5));
+    EXPECT_EQ(game().scores.gridPoints(0), 450);
+    EXPECT_EQ(asked.value(0), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze "
+                                             "o liczbie kulek: 5"));
+    EXPECT_TRUE(session->KasujWszystkieWyniki1Click());
+    EXPECT_EQ(asked.value(2), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie "
+                                             "wyniki w grze!!!"));
+    EXPECT_EQ(session->registry().readInteger("1", "P9"), 0);
+}
+
 TEST_F(PlayerWindowTest, PhotosAreKeptPerSlotAndMissingOnesGetTheDefault) {
     const QString photo1 = dataFolder() + QStringLiteral("Users/1.jpg");
     EXPECT_TRUE(QFile::exists(photo1));
