@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <vector>
 
 #include "app/score_widgets.h"
 #include "app/window_shape.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
     tile_ = picture(QStringLiteral("tile.png"));
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
     buildControls();
+    qApp->installEventFilter(this);
     frameClock_.start();
 }
 
@@ -197,11 +199,6 @@ void TForm1::buildControls() {
         TQVPngButton* b =
             addButton(QString::fromLatin1(l.name), l.geometry, QString::fromUtf8(l.hint));
         b->setButtonStyle(TQVPngButton::btSpeed);
-        const int level = l.level;
-        connect(b, &TQVPngButton::clicked, this, [this, level] {
-            game_.setLevel(level, true);
-            syncFromModel();
-        });
     }
 
     const struct {
@@ -213,17 +210,27 @@ void TForm1::buildControls() {
         TQVPngButton* b = addButton(QString::fromLatin1(v.name), {v.left, 384, 60, 26}, {});
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(v.tag);
-        const int tag = v.tag;
-        connect(b, &TQVPngButton::clicked, this, [this, tag] { listViewClicked(tag); });
     }
     scoreList_ = new ScoreListWidget(game_, this);
     scoreList_->setGeometry(13, 413, 190, 230);
     lonline_ = makePanelLabel(this, {13, 646, 190, 20});
 
-    connect(button(QStringLiteral("BtnRestart")), &TQVPngButton::clicked, this, [this] {
-        game_.Restart();
-        syncFromModel();
-    });
+    // The game's own buttons: a press may play a sound, a click runs the game's handler; a
+    // speed button's down state then follows the game, never the widget's own toggle.
+    std::vector<QString> gameButtons = {QStringLiteral("BtnRestart")};
+    for (ButtonModel* m : game_.bonusAndLevelButtons())
+        gameButtons.push_back(QString::fromLatin1(m->name.data(), m->name.size()));
+    for (const QString& name : gameButtons) {
+        TQVPngButton* b = button(name);
+        const std::string key = name.toStdString();
+        connect(b, &TQVPngButton::mouseDown, this, [this, key](Qt::MouseButton which) {
+            if (which == Qt::LeftButton && !inputBlocked_) game_.mouseDownButton(key);
+        });
+        connect(b, &TQVPngButton::clicked, this, [this, key] {
+            game_.pressButton(key);
+            syncFromModel();
+        });
+    }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     for (const char* hide : {"BtnHide", "BtnHide2"})
         connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, this,
@@ -323,11 +330,6 @@ void TForm1::syncFromModel() {
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
 }
 
-void TForm1::listViewClicked(int tag) {
-    game_.BtnListClick(tag);
-    syncFromModel();
-}
-
 void TForm1::playClip(std::string_view clip) {
     sound_.play(QString::fromLatin1(clip.data(), static_cast<int>(clip.size())));
 }
@@ -357,8 +359,27 @@ void TForm1::processEvents() {
     QCoreApplication::processEvents();
 }
 
+// While a long action runs, input to the main window is dropped. Disabling the window would
+// repaint all of it twice and grey its labels for every count of the score counter.
 void TForm1::mainFormEnabledChanged(bool enabled) {
-    setEnabled(enabled);
+    inputBlocked_ = !enabled;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (!inputBlocked_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == this;
+    }
+    default:
+        return false;
+    }
 }
 
 int TForm1::frameRate() const {

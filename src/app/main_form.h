@@ -48,6 +48,7 @@ class TForm1 : public QWidget, public marblix::Host {
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint,
@@ -57,7 +58,6 @@ class TForm1 : public QWidget, public marblix::Host {
     void syncPreview(TQVPngButton* button, const marblix::ButtonModel& model);
     void FormKeyPress(const QString& text);
     void onTimer(marblix::TimerId id);
-    void listViewClicked(int tag);
 
     QtTimerService timers_;
     marblix::RandomSource random_;
@@ -77,6 +77,7 @@ class TForm1 : public QWidget, public marblix::Host {
     QElapsedTimer frameClock_;
     bool shapeApplied_ = false;
     bool startUpQueued_ = false;
+    bool inputBlocked_ = false;
 
     // ---- Players ----
   public:

@@ -10,11 +10,12 @@ namespace marblix {
 Game::Game(Host& host, TimerService& timers, RandomSource& random)
     : host_(host), timerService_(timers), random_(random) {
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
+    // The timed bonuses cannot be used by a click; only the shop offers them.
+    Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
     BonusBomba.Style = ButtonStyle::btSpeed;
     BtnLevel1.Down = true;
     for (ButtonModel* b :
-         {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne})
-    {
+         {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne}) {
         b->Enabled = true;
         b->Style = ButtonStyle::btSpeed; // they stay down to show the level and the view
     }

@@ -21,6 +21,9 @@ void Game::SpeedButtonClick() {
     if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     TBoardCell& cell = board.BoardCells[k];
     if (cell.Colour == 0) {
+        // A selected ball that has vanished in the meantime has nothing left to move.
+        if (KulkaAnim.Visible && board.BoardCells[KulkaAnim.Tag].Colour == 0)
+            KulkaAnim.Visible = false;
         if (KulkaAnim.Visible)
             Ruch(KulkaAnim.Tag, k);
         else
@@ -159,6 +162,9 @@ void Game::Nowe() {
                 }
             }
         }
+        // An emptied cell may still be spinning away; the new ball must not vanish with it.
+        b.BoardCells[chosen].VanishSize = 0;
+        b.BoardCells[chosen].Hit = false;
         b.BoardCells[chosen].Colour = code;
         b.MovingColour = static_cast<uint8_t>(code);
         if (CheckNewBalls) {

@@ -210,10 +210,11 @@ TEST_F(Draw, ClearColumns) {
     drawOutcome(18, {2, 4});
     EXPECT_EQ(std::vector<uint32_t>(random.asked.begin() + 1, random.asked.begin() + 3),
               (std::vector<uint32_t>{9, 6}));
+    // One of the three new balls lands on (5, 4), still spinning away: it takes the cell.
     EXPECT_EQ(vanishing(), "..x.x.x..\n"
                            "..x.x.x..\n"
                            "..x.x.x..\n"
-                           "..x.x.x..\n"
+                           "..x...x..\n"
                            "..x.x.x..\n"
                            "..x.x.x..\n"
                            "..x.x.x..\n"
@@ -240,6 +241,7 @@ TEST_F(Draw, ClearColumns) {
     settle();
     EXPECT_EQ(cell(5, 1).Colour, 0);
     EXPECT_EQ(cell(5, 3).Colour, 0);
+    EXPECT_NE(cell(5, 4).Colour, 0);
     EXPECT_EQ(cell(3, 7).Colour, 0);
 }
 

@@ -709,5 +709,22 @@ TEST_F(TurnFlow, MovedBlackBallCompletesTwoColours) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "SoundClap"), 0);
 }
 
+// A ball may be selected while it is still vanishing; once it is gone, a click on an empty cell
+// must not start a move of nothing (which would never arrive and lock the board).
+TEST_F(TurnFlow, SelectedBallThatVanishedMovesNothing) {
+    cell(5, 5).Colour = 3;
+    cell(5, 5).Hit = true;
+    game.board.Uzup_Tab();
+    click(5, 5);
+    EXPECT_TRUE(game.KulkaAnim.Visible);
+    cell(5, 5) = TBoardCell{}; // the vanish animation has emptied the cell
+    sounds();
+    click(1, 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_FALSE(game.TimerRuch.Enabled);
+}
+
 } // namespace
 } // namespace marblix::testing
