@@ -82,9 +82,12 @@ void BM_LineTest(benchmark::State& state) {
     game.SoundOn = false;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int k = 1; k <= CellTotal; ++k) game.board.BoardCells[k] = TBoardCell{};
-        for (int x = 1; x <= 9; ++x) game.board.cell(x, 5).Colour = x == 5 ? 8 : 1 + (x > 5);
-        for (int y = 1; y <= 9; ++y) game.board.cell(5, y).Colour = y == 5 ? 8 : 3;
+        for (int k = 1; k <= CellTotal; ++k)
+            game.board.BoardCells[k] = TBoardCell{};
+        for (int x = 1; x <= 9; ++x)
+            game.board.cell(x, 5).Colour = x == 5 ? 8 : 1 + (x > 5);
+        for (int y = 1; y <= 9; ++y)
+            game.board.cell(5, y).Colour = y == 5 ? 8 : 3;
         game.board.Uzup_Tab();
         state.ResumeTiming();
         benchmark::DoNotOptimize(game.Trafiony(5, 5, 8));
@@ -133,8 +136,8 @@ void BM_RandomBotGame(benchmark::State& state) {
             timers.advance(20);
         ++moves;
     }
-    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RandomBotGame);
 
