@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/game.h"
@@ -16,15 +17,18 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
                              const QString& settingsPath, const QString& dataFolder)
     : mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)), dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
-        auto* box =
-            new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text, QMessageBox::Ok,
-                            form_ && form_->isVisible() ? form_.data() : mainForm_);
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowFlag(Qt::WindowStaysOnTopHint);
-        box->show(); // the game goes on meanwhile
+        // Shown once the event loop runs, in front of whichever form is on top by then.
+        QTimer::singleShot(0, this, [this, text] {
+            QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text,
+                                        QMessageBox::Ok, over);
+            box->setTextFormat(Qt::PlainText);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowFlag(Qt::WindowStaysOnTopHint);
+            box->show(); // the game goes on meanwhile
+            box->raise();
+        });
     };
-
     confirm = [this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QString(), text,
                         QMessageBox::No | QMessageBox::Ok, mainForm_);
@@ -94,7 +98,10 @@ QString PlayerSession::languageKey() {
 
 void PlayerSession::FormCreate(const QString& language) {
     if (!QDir().mkpath(dataFolder_ + QStringLiteral("Users")))
-        form_->photoNotWritten(dataFolder_ + QStringLiteral("Users"));
+        reportOnce(QStringLiteral("data"),
+                   QStringLiteral("Nie udało się utworzyć folderu danych gry:\n%1\n\nGra działa "
+                                  "dalej, ale zdjęcia graczy nie zostaną zapamiętane.")
+                       .arg(dataFolder_ + QStringLiteral("Users")));
     form_->FormCreate(language);
 }
 
