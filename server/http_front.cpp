@@ -2,13 +2,22 @@
 
 #include "request_log.h"
 
+#include <QCoreApplication>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QMetaEnum>
 #include <QTcpSocket>
 
+#include <QMetaObject>
+#include <QSemaphore>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace marblix::server {
 
@@ -65,18 +74,20 @@ qint64 contentLength(const QByteArray& head) {
 } // namespace
 
 ConnectionGuard::ConnectionGuard(QTcpSocket* socket, ScoreHttpServer* server)
-    : QObject(socket), socket_(socket), server_(server) {
-    idle_.setSingleShot(true);
-    idle_.setInterval(ScoreHttpServer::IdleTimeoutMs);
-    connect(&idle_, &QTimer::timeout, socket_, [this] { socket_->disconnectFromHost(); });
+    : QObject(socket), socket_(socket), server_(server),
+      lastActivity_(ScoreHttpServer::steadyMs()) {
     // Connected before Qt's parser sees the socket, so this runs first on every read.
     connect(socket_, &QTcpSocket::readyRead, this, &ConnectionGuard::onReadyRead);
-    connect(socket_, &QTcpSocket::bytesWritten, &idle_, qOverload<>(&QTimer::start));
+    connect(socket_, &QTcpSocket::bytesWritten, this,
+            [this] { lastActivity_ = ScoreHttpServer::steadyMs(); });
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        idle_.stop();
         if (server_) server_->connectionClosed();
     });
-    idle_.start();
+}
+
+void ConnectionGuard::closeIfIdle(qint64 idleSince) {
+    if (lastActivity_ < idleSince && socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->disconnectFromHost();
 }
 
 void ConnectionGuard::requestDone() {
@@ -92,7 +103,7 @@ bool ConnectionGuard::wantsClose(const QByteArray& connectionHeader) const {
 
 void ConnectionGuard::onReadyRead() {
     if (refused_) return;
-    idle_.start();
+    lastActivity_ = ScoreHttpServer::steadyMs();
     const qint64 available = socket_->bytesAvailable();
     if (received_ == 0 && available > 0) {
         const QByteArray head = socket_->peek(std::min<qint64>(available, HeaderAllowance));
@@ -136,8 +147,6 @@ void ConnectionGuard::refuseTooLarge() {
         if (socket_->bytesToWrite() == 0)
             ::shutdown(static_cast<int>(socket_->socketDescriptor()), SHUT_WR);
     });
-    idle_.stop();
-    disconnect(socket_, &QTcpSocket::bytesWritten, &idle_, nullptr);
     QTimer::singleShot(10'000, socket_, [socket = socket_] { socket->abort(); });
 
     const QList<QByteArray> parts = requestLine_.split(' ');
@@ -161,18 +170,35 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
 }
 
 ScoreHttpServer::ScoreHttpServer(ScoreService& service, QObject* parent)
-    : QAbstractHttpServer(parent), service_(service) {}
+    : QAbstractHttpServer(parent), service_(service) {
+    connect(&idleSweep_, &QTimer::timeout, this, &ScoreHttpServer::closeIdleConnections);
+    idleSweep_.start(IdleTimeoutMs / 4);
+}
 
-quint16 ScoreHttpServer::start(const QHostAddress& address, quint16 port, QString* error) {
+qint64 ScoreHttpServer::steadyMs() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+void ScoreHttpServer::closeIdleConnections() {
+    const qint64 idleSince = steadyMs() - IdleTimeoutMs;
+    for (ConnectionGuard* guard : findChildren<ConnectionGuard*>())
+        guard->closeIfIdle(idleSince);
+}
+
+bool ScoreHttpServer::listenOn(int descriptor, QString* error) {
     auto* tcp = new GuardedTcpServer(this);
-    tcp->setListenBacklogSize(1024);
-    if (!tcp->listen(address, port)) {
+    if (!tcp->setSocketDescriptor(descriptor)) {
         *error = tcp->errorString();
         delete tcp;
-        return 0;
+        return false;
     }
     bind(tcp);
-    return tcp->serverPort();
+    return true;
 }
 
 void ScoreHttpServer::stopAccepting() {
@@ -199,7 +225,15 @@ bool ScoreHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     in.body = request.body();
     in.peer = socket->peerAddress();
     in.forwardedFor = request.value("x-forwarded-for");
-    const HttpReply out = service_.handle(in);
+    HttpReply out;
+    if (!service_.fastReply(in, &out)) {
+        if (QThread::currentThread() == service_.thread()) {
+            out = service_.handle(in);
+        } else {
+            QMetaObject::invokeMethod(
+                &service_, [&] { out = service_.handle(in); }, Qt::BlockingQueuedConnection);
+        }
+    }
 
     auto* guard = socket->findChild<ConnectionGuard*>(QString(), Qt::FindDirectChildrenOnly);
     const bool close = stopping_ || !guard || guard->wantsClose(request.value("connection"));
@@ -221,6 +255,131 @@ bool ScoreHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
 
 void ScoreHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {
     // handleRequest answers everything.
+}
+
+int openListeningSocket(const QHostAddress& address, quint16 port, QString* error) {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    int family = AF_INET;
+    bool dualStack = false;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto* in = reinterpret_cast<sockaddr_in*>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(port);
+        in->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    } else {
+        // IPv6, or "any" on both protocols.
+        family = AF_INET6;
+        dualStack = address.protocol() == QAbstractSocket::AnyIPProtocol;
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        if (!dualStack) {
+            const Q_IPV6ADDR bytes = address.toIPv6Address();
+            std::memcpy(&in6->sin6_addr, &bytes, sizeof(bytes));
+        }
+        length = sizeof(sockaddr_in6);
+    }
+    const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    const int on = 1;
+    const int off = 0;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on));
+    if (dualStack) ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 1024) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+quint16 socketPort(int descriptor) {
+    sockaddr_storage storage{};
+    socklen_t length = sizeof(storage);
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&storage), &length) != 0) return 0;
+    if (storage.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
+    return ntohs(reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port);
+}
+
+// A thread that makes its server, runs its event loop and deletes the server again, so the
+// server and its sockets live and die on that thread.
+class HttpFront::Worker : public QThread {
+  public:
+    Worker(ScoreService& service, int descriptor) : service_(service), descriptor_(descriptor) {}
+
+    ScoreHttpServer* server = nullptr;
+    QString error;
+    QSemaphore ready;
+    bool ok = false;
+
+  protected:
+    void run() override {
+        server = new ScoreHttpServer(service_);
+        ok = server->listenOn(descriptor_, &error);
+        ready.release();
+        if (ok) exec();
+        delete server;
+        server = nullptr;
+    }
+
+  private:
+    ScoreService& service_;
+    int descriptor_;
+};
+
+HttpFront::HttpFront(ScoreService& service, int threads, QObject* parent)
+    : QObject(parent), service_(service), threads_(std::max(1, threads)) {}
+
+HttpFront::~HttpFront() {
+    finish();
+}
+
+quint16 HttpFront::start(const QHostAddress& address, quint16 port, QString* error) {
+    quint16 bound = port;
+    for (int i = 0; i < threads_; ++i) {
+        const int fd = openListeningSocket(address, bound, error);
+        if (fd < 0) return 0;
+        bound = socketPort(fd);
+        auto worker = std::make_unique<Worker>(service_, fd);
+        worker->setObjectName(QStringLiteral("http-%1").arg(i + 1));
+        worker->start();
+        worker->ready.acquire();
+        if (!worker->ok) {
+            *error = worker->error;
+            worker->wait();
+            ::close(fd);
+            return 0;
+        }
+        connect(worker->server, &ScoreHttpServer::drained, this, [this] {
+            if (++drained_ == static_cast<int>(workers_.size())) Q_EMIT drained();
+        });
+        workers_.push_back(std::move(worker));
+    }
+    return bound;
+}
+
+void HttpFront::stopAccepting() {
+    drained_ = 0;
+    for (const auto& worker : workers_) {
+        QMetaObject::invokeMethod(worker->server, &ScoreHttpServer::stopAccepting,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void HttpFront::finish() {
+    for (const auto& worker : workers_) {
+        worker->quit();
+        while (!worker->wait(10))
+            QCoreApplication::processEvents();
+    }
+    workers_.clear();
 }
 
 } // namespace marblix::server

@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 class QTcpSocket;
 
@@ -26,6 +30,8 @@ class ConnectionGuard : public QObject {
 
     // The request just handled; the next bytes start a new one.
     void requestDone();
+    // Closes the connection when nothing moved on it since idleSince (a steady-clock time).
+    void closeIfIdle(qint64 idleSince);
     bool wantsClose(const QByteArray& connectionHeader) const;
 
   private:
@@ -34,7 +40,7 @@ class ConnectionGuard : public QObject {
 
     QTcpSocket* socket_;
     QPointer<ScoreHttpServer> server_;
-    QTimer idle_;
+    qint64 lastActivity_ = 0; // steady clock, ms
     qint64 received_ = 0;
     QByteArray requestLine_;
     bool http10_ = false;
@@ -59,8 +65,8 @@ class ScoreHttpServer : public QAbstractHttpServer {
   public:
     explicit ScoreHttpServer(ScoreService& service, QObject* parent = nullptr);
 
-    // Listens on address:port (0 picks one); returns the port, 0 on failure.
-    quint16 start(const QHostAddress& address, quint16 port, QString* error);
+    // Accepts connections on a listening socket made by openListeningSocket.
+    bool listenOn(int descriptor, QString* error);
     // Stops accepting and lets open connections finish what they are sending; emits drained
     // when none is left.
     void stopAccepting();
@@ -68,6 +74,8 @@ class ScoreHttpServer : public QAbstractHttpServer {
 
     void connectionOpened() { ++open_; }
     void connectionClosed();
+    // Milliseconds of a steady clock, cheap to read per event.
+    static qint64 steadyMs();
 
     static constexpr int IdleTimeoutMs = 60'000;
 
@@ -79,9 +87,46 @@ class ScoreHttpServer : public QAbstractHttpServer {
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
   private:
+    void closeIdleConnections();
+
     ScoreService& service_;
+    QTimer idleSweep_;
     int open_ = 0;
     bool stopping_ = false;
+};
+
+// A listening TCP socket with SO_REUSEPORT, so several threads can each accept on the same
+// address and port and the kernel spreads the connections. Port 0 picks a free port; the
+// descriptor, or -1 with error set.
+int openListeningSocket(const QHostAddress& address, quint16 port, QString* error);
+quint16 socketPort(int descriptor);
+
+// The HTTP side: one ScoreHttpServer per thread, all on the same port. List fetches are
+// answered on those threads from the lists ready in memory; everything else is handed to the
+// service's thread, which owns the database.
+class HttpFront : public QObject {
+    Q_OBJECT
+  public:
+    HttpFront(ScoreService& service, int threads, QObject* parent = nullptr);
+    ~HttpFront() override;
+
+    // Listens on address:port; returns the port, 0 on failure.
+    quint16 start(const QHostAddress& address, quint16 port, QString* error);
+    // Stops accepting; emits drained once every open connection has finished.
+    void stopAccepting();
+    // Ends the threads. Runs the caller's events meanwhile, so a thread waiting on the service
+    // is answered first.
+    void finish();
+
+  Q_SIGNALS:
+    void drained();
+
+  private:
+    class Worker;
+    ScoreService& service_;
+    int threads_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    int drained_ = 0;
 };
 
 } // namespace marblix::server

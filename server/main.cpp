@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marblix-score-server: %s\n", qPrintable(error));
         return 1;
     }
-    ScoreHttpServer http(service);
+    HttpFront http(service, options->threads);
     const quint16 port = http.start(options->address, options->port, &error);
     if (port == 0) {
         std::fprintf(stderr, "marblix-score-server: cannot listen on %s:%u: %s\n",
@@ -93,13 +93,14 @@ int main(int argc, char** argv) {
         if (stopping) return;
         stopping = true;
         logLine("marblix-score-server stopping");
-        QObject::connect(&http, &ScoreHttpServer::drained, &app, &QCoreApplication::quit);
+        QObject::connect(&http, &HttpFront::drained, &app, &QCoreApplication::quit);
         // Connections that do not finish in time are cut.
         QTimer::singleShot(3000, &app, &QCoreApplication::quit);
         http.stopAccepting();
     });
 
     const int code = app.exec();
+    http.finish();
     service.stop();
     logLine("marblix-score-server stopped");
     return code;

@@ -20,6 +20,7 @@ class Presence {
     // Forgets identifiers not seen within the online window.
     void prune(qint64 nowMs);
     qsizetype tracked() const { return entries_.size(); }
+    bool isKnown(const QString& machineId) const { return entries_.contains(machineId); }
 
   private:
     struct Entry {

@@ -36,8 +36,32 @@ void logLine(const QByteArray& text) {
     (void)written;
 }
 
+namespace {
+
+// Local time as "yyyy-MM-ddThh:mm:ss.zzz". Turning the clock into local time asks the time zone
+// each time, which costs more than the rest of a list fetch, so the seconds part is made once
+// a second and only the milliseconds are added per line.
+QByteArray timestamp() {
+    thread_local qint64 cachedSecond = -1;
+    thread_local QByteArray cachedText;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = now / 1000;
+    if (second != cachedSecond) {
+        cachedSecond = second;
+        cachedText = QDateTime::fromSecsSinceEpoch(second)
+                         .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                         .toLatin1();
+    }
+    const int ms = static_cast<int>(now % 1000);
+    char tail[5] = {'.', static_cast<char>('0' + ms / 100), static_cast<char>('0' + ms / 10 % 10),
+                    static_cast<char>('0' + ms % 10), '\0'};
+    return cachedText + tail;
+}
+
+} // namespace
+
 void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
-    QByteArray line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toLatin1();
+    QByteArray line = timestamp();
     line += ' ';
     line += method.toByteArray();
     line += ' ';

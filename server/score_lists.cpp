@@ -45,6 +45,12 @@ void ScoreLists::markStale(int level) {
     if (level >= 0 && level < LevelCount) levels_[static_cast<std::size_t>(level)].stale = true;
 }
 
+bool ScoreLists::isFresh(int level) const {
+    if (level < 0 || level >= LevelCount) return false;
+    const Level& l = levels_[static_cast<std::size_t>(level)];
+    return l.loaded && !l.stale;
+}
+
 bool ScoreLists::checkVersions() {
     const auto versions = store_.listVersions();
     if (!versions) return false;

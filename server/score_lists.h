@@ -28,6 +28,8 @@ class ScoreLists {
     // below it).
     bool entersList(int level, qint64 points) const;
     void markStale(int level);
+    // Loaded and not stale: what rows() would return without reading the database.
+    bool isFresh(int level) const;
     // Compares the versions in the database with the loaded ones; false on a database failure.
     bool checkVersions();
     int rebuildCount() const { return rebuilds_; }

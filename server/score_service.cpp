@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QUrlQuery>
 
 namespace marblix::server {
@@ -65,6 +66,36 @@ std::optional<int> parseLevel(const QString& text) {
     return text[0].unicode() - u'0';
 }
 
+struct ListQuery {
+    int level = -1;
+    QString machineId;
+    bool ok = false;
+};
+
+ListQuery parseListQuery(const QUrl& url) {
+    ListQuery q;
+    const QUrlQuery query(url);
+    const auto levelText = single(query, QStringLiteral("level"));
+    const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
+    if (!level || repeated(query, QStringLiteral("m"))) return q;
+    q.level = *level;
+    if (const auto m = single(query, QStringLiteral("m"))) {
+        const auto parsed = parseMachineId(m->toLatin1());
+        if (!parsed) return q;
+        q.machineId = *parsed;
+    }
+    q.ok = true;
+    return q;
+}
+
+HttpReply badListQuery(const QUrl& url) {
+    const QUrlQuery query(url);
+    const auto levelText = single(query, QStringLiteral("level"));
+    if (!levelText || !parseLevel(*levelText))
+        return text(400, QStringLiteral("error: Nieznany poziom gry."));
+    return text(400, QStringLiteral("error: Niepoprawny identyfikator komputera."));
+}
+
 QByteArray readResource(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -93,8 +124,8 @@ bool ScoreService::start(QString* error) {
             return false;
         }
     }
-    connect(&pollTimer_, &QTimer::timeout, this, [this] { lists_.checkVersions(); });
-    connect(&store_, &ScoreStore::listsChangedElsewhere, this, [this] { lists_.checkVersions(); });
+    connect(&pollTimer_, &QTimer::timeout, this, &ScoreService::checkVersions);
+    connect(&store_, &ScoreStore::listsChangedElsewhere, this, &ScoreService::checkVersions);
     connect(&flushTimer_, &QTimer::timeout, this, &ScoreService::flushPresence);
     connect(&pruneTimer_, &QTimer::timeout, this, &ScoreService::prune);
     pollTimer_.start(options_.pollMs);
@@ -150,16 +181,27 @@ HttpReply ScoreService::handle(const HttpRequest& request) {
 
 void ScoreService::noteMachine(const QString& machineId, qint64 nowMs) {
     if (machineId.isEmpty()) return;
-    if (presence_.seen(machineId, nowMs)) {
+    bool isNew = false;
+    {
+        QMutexLocker lock(&shared_);
+        isNew = presence_.seen(machineId, nowMs);
+    }
+    if (isNew) {
         // New to this instance: written at once, so the count it is about to see includes it.
         store_.writePresence({{machineId, nowMs}});
+        QMutexLocker lock(&shared_);
         onlineAt_ = -1;
     }
 }
 
 qint64 ScoreService::onlineCount(qint64 nowMs) {
-    if (onlineAt_ >= 0 && nowMs - onlineAt_ < OnlineCountMaxAgeMs) return online_;
-    if (const auto count = store_.countOnline(nowMs - Presence::OnlineWindowMs)) {
+    {
+        QMutexLocker lock(&shared_);
+        if (onlineAt_ >= 0 && nowMs - onlineAt_ < OnlineCountMaxAgeMs) return online_;
+    }
+    const auto count = store_.countOnline(nowMs - Presence::OnlineWindowMs);
+    QMutexLocker lock(&shared_);
+    if (count) {
         online_ = *count;
         onlineAt_ = nowMs;
     }
@@ -167,38 +209,68 @@ qint64 ScoreService::onlineCount(qint64 nowMs) {
 }
 
 void ScoreService::flushPresence() {
-    const QHash<QString, qint64> unwritten = presence_.takeUnwritten();
+    QHash<QString, qint64> unwritten;
+    {
+        QMutexLocker lock(&shared_);
+        unwritten = presence_.takeUnwritten();
+    }
     if (!unwritten.isEmpty()) store_.writePresence(unwritten);
 }
 
 void ScoreService::prune() {
     const qint64 now = clock_();
-    presence_.prune(now);
+    {
+        QMutexLocker lock(&shared_);
+        presence_.prune(now);
+    }
     limiter_.prune(now);
     store_.prunePresence(now - Presence::OnlineWindowMs);
 }
 
-HttpReply ScoreService::getScore(const HttpRequest& request) {
-    const QUrlQuery query(request.url);
-    const auto levelText = single(query, QStringLiteral("level"));
-    const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
-    if (!level) return text(400, QStringLiteral("error: Nieznany poziom gry."));
-    QString machineId;
-    if (repeated(query, QStringLiteral("m")))
-        return text(400, QStringLiteral("error: Niepoprawny identyfikator komputera."));
-    if (const auto m = single(query, QStringLiteral("m"))) {
-        const auto parsed = parseMachineId(m->toLatin1());
-        if (!parsed)
-            return text(400, QStringLiteral("error: Niepoprawny identyfikator komputera."));
-        machineId = *parsed;
-    }
+void ScoreService::checkVersions() {
+    lists_.checkVersions();
+    unpublishStale();
+}
 
+void ScoreService::unpublishStale() {
+    QMutexLocker lock(&shared_);
+    for (int level = 0; level < LevelCount; ++level) {
+        if (!lists_.isFresh(level)) published_[static_cast<std::size_t>(level)] = {};
+    }
+}
+
+HttpReply ScoreService::getScore(const HttpRequest& request) {
+    const ListQuery q = parseListQuery(request.url);
+    if (!q.ok) return badListQuery(request.url);
     const qint64 now = clock_();
-    noteMachine(machineId, now);
+    noteMachine(q.machineId, now);
+    const qint64 online = onlineCount(now);
     bool ok = false;
-    const QByteArray body = lists_.body(*level, onlineCount(now), &ok);
+    const QByteArray body = lists_.body(q.level, online, &ok);
     if (!ok) return text(503, QStringLiteral("error: Lista wyników jest chwilowo niedostępna."));
+    if (lists_.isFresh(q.level)) {
+        QMutexLocker lock(&shared_);
+        published_[static_cast<std::size_t>(q.level)] = {body, online};
+    }
     return text(200, body);
+}
+
+bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
+    if (request.method != "GET" || request.url.path() != u"/Score/getScore.php") return false;
+    const ListQuery q = parseListQuery(request.url);
+    if (!q.ok) {
+        *reply = badListQuery(request.url);
+        return true;
+    }
+    const qint64 now = clock_();
+    QMutexLocker lock(&shared_);
+    if (!q.machineId.isEmpty() && !presence_.isKnown(q.machineId)) return false;
+    if (onlineAt_ < 0 || now - onlineAt_ >= OnlineCountMaxAgeMs) return false;
+    const Published& ready = published_[static_cast<std::size_t>(q.level)];
+    if (ready.body.isEmpty() || ready.online != online_) return false;
+    if (!q.machineId.isEmpty()) presence_.seen(q.machineId, now);
+    *reply = text(200, ready.body);
+    return true;
 }
 
 HttpReply ScoreService::setScore(const HttpRequest& request) {
@@ -234,6 +306,7 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
     for (int level = 0; level < LevelCount; ++level) {
         if (changed[static_cast<std::size_t>(level)]) lists_.markStale(level);
     }
+    unpublishStale();
     return text(200, QByteArrayLiteral("ok"));
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QTimer>
@@ -47,7 +48,12 @@ class ScoreService : public QObject {
 
     // Loads the three lists and starts the periodic work; false when the database fails.
     bool start(QString* error);
+    // Answers anything; runs on the thread that owns the service.
     HttpReply handle(const HttpRequest& request);
+    // Safe from any thread: answers a list fetch from the list text ready in memory, the common
+    // case, and returns false when the owning thread must handle the request (a machine new
+    // to this instance, a stale list or online count, any other request).
+    bool fastReply(const HttpRequest& request, HttpReply* reply);
     // Writes what is still held in memory (recent sightings) before the process ends.
     void stop();
 
@@ -61,6 +67,8 @@ class ScoreService : public QObject {
     HttpReply photo(const HttpRequest& request);
     HttpReply staticFile(const QByteArray& data, const QByteArray& type);
     void noteMachine(const QString& machineId, qint64 nowMs);
+    void checkVersions();
+    void unpublishStale();
     qint64 onlineCount(qint64 nowMs);
     void flushPresence();
     void prune();
@@ -74,8 +82,16 @@ class ScoreService : public QObject {
     QHash<QString, QByteArray> flags_;
     QByteArray css_;
 
+    // Shared with the HTTP threads, under shared_: sightings, the online count and the list
+    // texts (with the count they end in) that fastReply may hand out.
+    QMutex shared_;
     qint64 online_ = 0;
     qint64 onlineAt_ = -1; // when online_ was counted; -1 forces a new count
+    struct Published {
+        QByteArray body;
+        qint64 online = -1;
+    };
+    std::array<Published, LevelCount> published_;
 
     QTimer pollTimer_;
     QTimer flushTimer_;

@@ -1,11 +1,13 @@
 // marblix-score-seed: fills a score database with made-up results, for benchmarks and for
 // seeing the top-list page full. Deterministic for a given --seed.
 #include "core/countries.h"
+#include "core/score_record.h"
 #include "score_store.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
@@ -65,6 +67,38 @@ QByteArray avatar(std::mt19937& random) {
     return jpeg;
 }
 
+// Upload bodies for the benchmark, one per line, split where the photo goes: the photo's
+// hexadecimal on the first line, then "WWWScore<c>=<record up to the photo>" TAB "&mac=<id>".
+// Every line is a new (machine, name) pair, so each upload stores a result.
+int writeUploadLines(const QString& path, qint64 count, std::mt19937& random) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "marblix-score-seed: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    const QByteArray photo = avatar(random);
+    file.write(QByteArray::fromStdString(
+                   toHex(std::span(reinterpret_cast<const unsigned char*>(photo.constData()),
+                                   static_cast<std::size_t>(photo.size())))) +
+               '\n');
+    std::lognormal_distribution<double> pointsOf(8.3, 0.9);
+    for (qint64 i = 0; i < count; ++i) {
+        const int colours = 7 - 2 * static_cast<int>(i % 3);
+        ScoreRecord r;
+        r.score = static_cast<std::int32_t>(pointsOf(random));
+        r.level = levelOfColourCount(colours);
+        r.countryName = "Poland";
+        r.countryCode = "pl";
+        r.name = "Bench " + std::to_string(i);
+        r.year = "2000";
+        const QByteArray record = QByteArray::fromStdString(buildScoreRecord(r)); // ends in "||"
+        file.write(QByteArray::fromStdString(scoreRecordKey(colours)) + '=' +
+                   record.toPercentEncoding() + '\t' +
+                   "&mac=" + QByteArray::number(0x10000000 + i / 3, 16).toUpper().right(8) + '\n');
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +107,7 @@ int main(int argc, char** argv) {
     qint64 total = 1'000'000;
     int photos = 0;
     unsigned seed = 1;
+    QString uploadLines;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -86,6 +121,9 @@ int main(int argc, char** argv) {
         } else if (a == u"--photos") {
             photos = value.toInt();
             ++i;
+        } else if (a == u"--upload-lines") {
+            uploadLines = value;
+            ++i;
         } else if (a == u"--seed") {
             seed = value.toUInt();
             ++i;
@@ -93,9 +131,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "Usage: marblix-score-seed --database URL [--results N] [--photos N] "
                          "[--seed S]\n  Adds N made-up results (default 1000000), spread over the "
-                         "three levels;\n  the first --photos of each level get a photo.\n");
+                         "three levels;\n  the first --photos of each level get a photo.\n"
+                         "       marblix-score-seed --upload-lines FILE [--results N]\n"
+                         "  Writes N upload bodies for the benchmark instead.\n");
             return a == u"--help" ? 0 : 2;
         }
+    }
+    if (!uploadLines.isEmpty()) {
+        std::mt19937 random(seed);
+        return writeUploadLines(uploadLines, total, random);
     }
     if (database.isEmpty() || total < 0) {
         std::fprintf(stderr, "marblix-score-seed: --database is required\n");

@@ -16,6 +16,7 @@ QString usageText() {
         "  --upload-limit N        uploads per client address and minute (default 20, 0 = none)\n"
         "  --trusted-proxy ADDRESS a proxy in front of this server whose X-Forwarded-For header\n"
         "                          names the client (may be repeated)\n"
+        "  --threads N             HTTP threads answering list fetches (default 2)\n"
         "  --poll-ms N             how often to look for list changes made by other instances\n"
         "                          (default 1000; PostgreSQL also notifies at once)\n"
         "  --help                  show this text\n"
@@ -93,6 +94,8 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& args, QString
             database = value;
         } else if (name == u"--upload-limit") {
             if (!takeNumber(&options.uploadLimit, 0)) return std::nullopt;
+        } else if (name == u"--threads") {
+            if (!takeNumber(&options.threads, 1)) return std::nullopt;
         } else if (name == u"--poll-ms") {
             if (!takeNumber(&options.pollMs, 50)) return std::nullopt;
         } else if (name == u"--trusted-proxy") {

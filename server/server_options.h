@@ -17,6 +17,7 @@ struct ServerOptions {
     int uploadLimit = 20;               // uploads per address and minute; 0 turns the limit off
     QList<QHostAddress> trustedProxies; // their X-Forwarded-For names the client
     int pollMs = 1000;                  // how often another instance's changes are looked for
+    int threads = 2;                    // HTTP threads
     bool help = false;
 };
 

@@ -5,7 +5,8 @@
 # user marblix is the superuser, so tests can create their own databases).
 #
 # PostgreSQL refuses to run as root; as root the cluster runs as the unprivileged user nobody.
-# Exits 77 (a skip for ctest) when PostgreSQL is not installed.
+# Exits 77 (a skip for ctest) when PostgreSQL is not installed. MARBLIX_PG_SETTINGS replaces the
+# server settings (default: no fsync, for speed).
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -53,11 +54,14 @@ if ! "${as_owner[@]}" "$bin/initdb" -D "$work/data" -U marblix --auth=trust -E U
     exit 1
 fi
 
+# Tests need no durability; a benchmark passes its own settings.
+settings="${MARBLIX_PG_SETTINGS:--c fsync=off -c synchronous_commit=off -c full_page_writes=off}"
+
 # A random port in the dynamic range; another try with another port when it is taken.
 for attempt in 1 2 3 4 5 6 7 8; do
     port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
     if "${as_owner[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -t 30 \
-        -o "-p $port -k $work -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+        -o "-p $port -k $work -c listen_addresses=127.0.0.1 $settings" \
         start >/dev/null 2>&1; then
         started=yes
         break

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Score-server benchmark on loopback: list fetches and uploads against a database of a million
+# results, on SQLite and on PostgreSQL, beside nginx serving the same list as a static file,
+# and two instances on one PostgreSQL behind an nginx balancer. Prints a Markdown report.
+# Not part of ctest: it takes several minutes.
+#
+#   bench/server/run.sh BUILD_DIR [--results N] [--duration SECONDS] [--skip-postgres]
+#
+# Needs wrk and nginx (benchmark only), PostgreSQL for its half, and the built
+# marblix-score-server and marblix-score-seed.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+
+if [ "${1:-}" = "--postgres-phase" ]; then
+    phase=postgres
+    shift
+else
+    phase=main
+fi
+build="$(cd "${1:?usage: run.sh BUILD_DIR [--results N] [--duration S] [--skip-postgres]}" && pwd)"
+shift
+results=1000000
+duration=10
+skip_postgres=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --results) results="$2"; shift 2 ;;
+    --duration) duration="$2"; shift 2 ;;
+    --skip-postgres) skip_postgres=yes; shift ;;
+    *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+done
+server="$build/server/marblix-score-server"
+seed="$build/server/marblix-score-seed"
+for tool in wrk nginx; do
+    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (apt-get install $tool)" >&2; exit 1; }
+done
+[ -x "$server" ] && [ -x "$seed" ] || { echo "run.sh: build marblix-score-server and marblix-score-seed in $build first" >&2; exit 1; }
+
+work="${MARBLIX_BENCH_WORK:-$(mktemp -d /tmp/marblix-bench.XXXXXX)}"
+mkdir -p "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ "$phase" = main ] && [ -z "${MARBLIX_BENCH_WORK:-}" ] && rm -rf "$work"
+    return 0
+}
+trap cleanup EXIT
+
+connections=16
+threads=1
+
+# Starts a server; its port goes to the variable named by $1.
+start_server() { # var database log
+    local _var="$1" _database="$2" _log="$3" _found=""
+    "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 2>"$_log" &
+    pids+=($!)
+    for _ in $(seq 1 300); do
+        _found="$(grep -o 'listening on 127\.0\.0\.1:[0-9]*' "$_log" | cut -d: -f2 || true)"
+        [ -n "$_found" ] && break
+        sleep 0.1
+    done
+    [ -n "$_found" ] || { cat "$_log" >&2; echo "run.sh: server did not start" >&2; exit 1; }
+    printf -v "$_var" '%s' "$_found"
+}
+
+stop_servers() {
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    pids=()
+}
+
+# nginx on $1 serving $work/www, or balancing over the ports given after it.
+start_nginx() { # port [backend ports...]
+    local port="$1"
+    shift
+    local conf="$work/nginx-$port.conf" upstream="" location
+    mkdir -p "$work/nginx-tmp"
+    if [ $# -gt 0 ]; then
+        upstream="upstream scores { keepalive 64;"
+        for backend in "$@"; do upstream+=" server 127.0.0.1:$backend;"; done
+        upstream+=" }"
+        location="location / { proxy_pass http://scores; proxy_http_version 1.1; proxy_set_header Connection \"\"; proxy_set_header X-Forwarded-For \$remote_addr; }"
+    else
+        location="location / { root $work/www; default_type text/plain; }"
+    fi
+    cat >"$conf" <<CONF
+worker_processes auto;
+pid $work/nginx-$port.pid;
+error_log $work/nginx-$port.error.log;
+daemon off;
+events { worker_connections 4096; }
+http {
+    access_log off;
+    sendfile on; tcp_nopush on; tcp_nodelay on;
+    keepalive_requests 1000000;
+    client_max_body_size 1m;
+    client_body_temp_path $work/nginx-tmp; proxy_temp_path $work/nginx-tmp;
+    fastcgi_temp_path $work/nginx-tmp; uwsgi_temp_path $work/nginx-tmp; scgi_temp_path $work/nginx-tmp;
+    $upstream
+    server { listen 127.0.0.1:$port; $location }
+}
+CONF
+    nginx -c "$conf" &
+    pids+=($!)
+    for _ in $(seq 1 50); do
+        curl -s -o /dev/null "http://127.0.0.1:$port/" && return 0
+        sleep 0.1
+    done
+}
+
+# One wrk run; prints "requests/s | p50 ms | p99 ms" (and the refused count for uploads).
+measure() { # url [lua-script args...]
+    local url="$1"
+    shift
+    local out
+    if [ $# -gt 0 ]; then
+        out="$(wrk -t$threads -c$connections -d${duration}s --latency -s "$1" "$url" -- "${@:2}")"
+    else
+        out="$(wrk -t$threads -c$connections -d${duration}s --latency "$url")"
+    fi
+    echo "$out" >>"$work/wrk.log"
+    local rps p50 p99 refused
+    rps="$(echo "$out" | awk '/Requests\/sec/ {printf "%.0f", $2}')"
+    p50="$(echo "$out" | awk '$1 == "50%" {print $2}')"
+    p99="$(echo "$out" | awk '$1 == "99%" {print $2}')"
+    refused="$(echo "$out" | awk -F': ' '/not ok answers/ {print $2}')"
+    echo "$rps | $(to_ms "$p50") | $(to_ms "$p99")${refused:+ | $refused}"
+}
+
+to_ms() { # wrk latency like 834.00us, 4.32ms, 1.02s
+    awk -v v="$1" 'BEGIN {
+        if (v ~ /us$/) { sub(/us$/, "", v); printf "%.2f", v / 1000 }
+        else if (v ~ /ms$/) { sub(/ms$/, "", v); printf "%.2f", v }
+        else if (v ~ /s$/) { sub(/s$/, "", v); printf "%.2f", v * 1000 }
+        else print v }'
+}
+
+free_port() {
+    local port
+    while :; do
+        port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+    done
+}
+
+list_path="/Score/getScore.php?level=0&m=1A2B3C4D"
+upload_lines="$work/upload-lines.txt"
+
+seed_db() { # database
+    local start end
+    start=$(date +%s.%N)
+    "$seed" --database "$1" --results "$results" --photos 20 2>"$work/seed.log"
+    end=$(date +%s.%N)
+    awk -v s="$start" -v e="$end" 'BEGIN {printf "%.0f", e - s}'
+}
+
+if [ "$phase" = postgres ]; then
+    db_admin="$MARBLIX_TEST_POSTGRES"
+    psql -q "$db_admin" -c "CREATE DATABASE bench" >/dev/null
+    db="${db_admin%/postgres}/bench"
+    seconds="$(seed_db "$db")"
+    echo "pg_seed_seconds=$seconds" >"$work/pg.env"
+    start_server a "$db" "$work/server-pg-a.log"
+    curl -s -o /dev/null "http://127.0.0.1:$a$list_path"
+    echo "pg_list=\"$(measure "http://127.0.0.1:$a$list_path")\"" >>"$work/pg.env"
+    echo "pg_upload=\"$(measure "http://127.0.0.1:$a/Score/setScore.php" "$here/upload.lua" "$upload_lines")\"" >>"$work/pg.env"
+
+    # Two instances on the same database behind one nginx, against one behind the same nginx.
+    start_server b "$db" "$work/server-pg-b.log"
+    one="$(free_port)"
+    start_nginx "$one" "$a"
+    two="$(free_port)"
+    start_nginx "$two" "$a" "$b"
+    curl -s -o /dev/null "http://127.0.0.1:$two$list_path"
+    curl -s -o /dev/null "http://127.0.0.1:$two$list_path"
+    echo "pg_lb1_list=\"$(measure "http://127.0.0.1:$one$list_path")\"" >>"$work/pg.env"
+    echo "pg_lb2_list=\"$(measure "http://127.0.0.1:$two$list_path")\"" >>"$work/pg.env"
+    # Fresh records for this run: the lines from the middle on.
+    echo "pg_lb2_upload=\"$(measure "http://127.0.0.1:$two/Score/setScore.php" "$here/upload.lua" "$upload_lines")\"" >>"$work/pg.env"
+    # After the uploads both instances serve the same list.
+    sleep 2
+    ha="$(curl -s "http://127.0.0.1:$a$list_path" | head -c -3 | md5sum | cut -c1-8)"
+    hb="$(curl -s "http://127.0.0.1:$b$list_path" | head -c -3 | md5sum | cut -c1-8)"
+    echo "pg_same_list=\"$([ "$ha" = "$hb" ] && echo yes || echo "no ($ha, $hb)")\"" >>"$work/pg.env"
+    exit 0
+fi
+
+"$seed" --upload-lines "$upload_lines" --results 400000 2>/dev/null
+
+# SQLite
+sqlite_seed_seconds="$(seed_db "$work/scores.sqlite")"
+start_server port "$work/scores.sqlite" "$work/server-sqlite.log"
+mkdir -p "$work/www/Score"
+curl -s -o "$work/www/Score/list.txt" "http://127.0.0.1:$port$list_path"
+list_bytes="$(stat -c %s "$work/www/Score/list.txt")"
+list_rows="$(($(wc -l <"$work/www/Score/list.txt")))"
+sqlite_list="$(measure "http://127.0.0.1:$port$list_path")"
+nginx_port="$(free_port)"
+start_nginx "$nginx_port"
+nginx_list="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"
+sqlite_upload="$(measure "http://127.0.0.1:$port/Score/setScore.php" "$here/upload.lua" "$upload_lines")"
+stop_servers
+
+pg_seed_seconds="-"; pg_list="- | - | -"; pg_upload="- | - | - | -"
+pg_lb1_list="- | - | -"; pg_lb2_list="- | - | -"; pg_lb2_upload="- | - | - | -"; pg_same_list="-"
+if [ -z "$skip_postgres" ]; then
+    MARBLIX_BENCH_WORK="$work" MARBLIX_PG_SETTINGS="-c synchronous_commit=off -c shared_buffers=256MB" \
+        "$root/tests/server/with-postgres.sh" "$0" --postgres-phase "$build" \
+        --results "$results" --duration "$duration"
+    # shellcheck disable=SC1091
+    . "$work/pg.env"
+fi
+
+cat <<REPORT
+Machine: $(nproc) cores, $(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo); $(uname -r).
+wrk -t$threads -c$connections -d${duration}s --latency on loopback; $results results seeded
+(SQLite in ${sqlite_seed_seconds} s, PostgreSQL in ${pg_seed_seconds} s); the list answer is
+$list_bytes bytes ($list_rows lines). Server log on; upload limit off (--upload-limit 0).
+
+| run | requests/s | p50 ms | p99 ms |
+|---|---|---|---|
+| list, nginx static file | $nginx_list |
+| list, SQLite | $sqlite_list |
+| list, PostgreSQL | $pg_list |
+| list, PostgreSQL, 1 instance behind nginx | $pg_lb1_list |
+| list, PostgreSQL, 2 instances behind nginx | $pg_lb2_list |
+
+| run | uploads/s | p50 ms | p99 ms | not "ok" |
+|---|---|---|---|---|
+| upload, SQLite | $sqlite_upload |
+| upload, PostgreSQL | $pg_upload |
+| upload, PostgreSQL, 2 instances behind nginx | $pg_lb2_upload |
+
+Both instances served the same list after the uploads: $pg_same_list.
+REPORT
