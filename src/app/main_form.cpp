@@ -60,7 +60,9 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), game_(*this, timers_, random_) {
     timers_.setCallback([this](marblix::TimerId id) { onTimer(id); });
     setFixedSize(1024, 768);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The mask cut from the background gives the window its shape; an opaque window paints
+    // much faster than one blended with the desktop.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     background_ = picture(QStringLiteral("background.png"));
     tile_ = picture(QStringLiteral("tile.png"));
