@@ -191,7 +191,12 @@ std::optional<int32_t> toInteger(std::string_view text) {
 }
 
 std::string notAnInteger(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    std::string message;
+    message.reserve(text.size() + 32);
+    message += '\'';
+    message.append(text);
+    message += "' is not a valid integer value";
+    return message;
 }
 
 std::optional<std::string> resolvePath(std::string_view skinFolder, std::string_view relative) {

@@ -1,0 +1,79 @@
+// marblix-shellart: paints the settings and information windows' built-in pictures, and the
+// skins and ball sets that ship with the game.
+//
+//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder>
+//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "../../../content/generator/content.h"
+#include "art.h"
+#include "layouts.h"
+#include "paint.h"
+
+namespace {
+
+void loadFonts(const QString& folder) {
+    for (const QString& file :
+         QDir(folder).entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + file);
+}
+
+int forms(const QString& out, const QString& mainPictures) {
+    using namespace gen;
+    const Theme t = builtInTheme();
+    Pictures pictures;
+    pictures.emplace_back(QStringLiteral("settings_background.png"),
+                          windowBackground(t, settingsWindow()));
+    for (const Control& c : settingsButtons())
+        buttonPictures(pictures, QString(), c, t);
+    sliderPictures(pictures, QString(), t);
+    // The preview of the built-in look: the main window's own pictures.
+    const QImage background(mainPictures + QStringLiteral("/background.png"));
+    const QImage tile(mainPictures + QStringLiteral("/tile.png"));
+    const QImage strip(mainPictures + QStringLiteral("/balls.png"));
+    Pictures mainButtonPictures;
+    for (const Control& c : mainButtons())
+        for (const char* state : {"_up.png", "_down.png"})
+            mainButtonPictures.emplace_back(
+                c.name + QString::fromLatin1(state),
+                QImage(mainPictures + QLatin1Char('/') + c.name + QString::fromLatin1(state)));
+    pictures.emplace_back(
+        QStringLiteral("SkinScreenShot.png"),
+        screenshot(background, mainButtonPictures, tile, strip, false, mainButtons()));
+    pictures.emplace_back(QStringLiteral("info_background_pl.png"), infoBackground(false));
+    pictures.emplace_back(QStringLiteral("info_background_en.png"), infoBackground(true));
+    Control close = settingsButtons().back(); // the round red close button
+    close.name = QStringLiteral("InfoClose");
+    buttonPictures(pictures, QString(), close, t);
+    QDir().mkpath(out);
+    bool ok = true;
+    for (const auto& [name, image] : pictures)
+        ok = save(image, out + QLatin1Char('/') + name) && ok;
+    std::printf("forms: %zu pictures\n", pictures.size());
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("forms")) {
+        loadFonts(args[2]);
+        return forms(args[3], args[4]);
+    }
+    if (args.size() == 6 && args[1] == QLatin1String("content")) {
+        loadFonts(args[5]);
+        QFontDatabase::addApplicationFont(args[3]);
+        QFontDatabase::addApplicationFont(args[4]);
+        return gen::writeContent(args[2], args[3], args[4]) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures>\n"
+                         "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
+                         "<fonts>\n");
+    return 2;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Paints the settings and information windows' built-in pictures into assets/shell/images/
+# and writes the resource list shell.qrc. The pictures are committed, so building the game
+# never needs this script. Needs qt6-base-dev, cmake and the fonts in assets/fonts.
+#
+# usage: assets/shell/make-art.sh
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${MARBLIX_SHELLART_BUILD:-$root/build-shellart}"
+
+cmake -S "$here/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 >/dev/null
+images="$here/images"
+mkdir -p "$images"
+rm -f "$images"/*.png
+"$build/marblix-shellart" forms "$root/assets/fonts" "$images" "$root/assets/images/main"
+
+# Sorted in the C locale, so the list only changes when the files do.
+{
+    echo '<!DOCTYPE RCC>'
+    echo '<RCC version="1.0">'
+    echo '<qresource prefix="/images/shell">'
+    (cd "$images" && ls *.png | LC_ALL=C sort | sed 's|.*|    <file alias="&">images/&</file>|')
+    echo '</qresource>'
+    echo '</RCC>'
+} >"$here/shell.qrc"
+echo "make-art: $(ls "$images" | wc -l) pictures, $(du -sh "$images" | cut -f1)"

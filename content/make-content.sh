@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Paints the skins (content/Skins/<name>/) and ball sets (content/Balls/*.png) that ship with
+# the game, with the generator in assets/shell/generator. Each skin carries its font as
+# MyFont.TTF, copied unchanged from a Debian font package:
+#   Noc   Play Bold       fonts-play        (Apache License 2.0)
+#   Łąka  Comfortaa Bold  fonts-comfortaa   (SIL Open Font License 1.1)
+# The results are committed, so building the game never needs this script.
+#
+# usage: content/make-content.sh
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+build="${MARBLIX_SHELLART_BUILD:-$root/build-shellart}"
+play=/usr/share/fonts/truetype/play/Play-Bold.ttf
+comfortaa=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+for font in "$play:fonts-play" "$comfortaa:fonts-comfortaa"; do
+    [ -f "${font%%:*}" ] || { echo "make-content: ${font%%:*} is missing (install ${font##*:})" >&2; exit 1; }
+done
+
+cmake -S "$root/assets/shell/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 >/dev/null
+"$build/marblix-shellart" content "$here" "$play" "$comfortaa" "$root/assets/fonts"
+# The fonts' licences travel with them.
+install -m 0644 /usr/share/doc/fonts-play/copyright "$here/Skins/Noc/MyFont-LICENSE.txt"
+install -m 0644 /usr/share/doc/fonts-comfortaa/copyright "$here/Skins/Łąka/MyFont-LICENSE.txt"
+echo "make-content: $(find "$here/Skins" "$here/Balls" -type f | wc -l) files, $(du -sh "$here/Skins" "$here/Balls" | cut -f1 | paste -sd' ')"

@@ -1,0 +1,136 @@
+#include "shell/content_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSet>
+#include <QStandardPaths>
+#include <algorithm>
+
+#ifndef MARBLIX_DATA_DIR
+#define MARBLIX_DATA_DIR "/usr/local/share/marblix"
+#endif
+
+namespace {
+
+QString withSlash(QString path) {
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+
+bool byName(const QString& a, const QString& b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+} // namespace
+
+QStringList contentFolders() {
+    QStringList roots;
+    auto add = [&roots](const QString& path) {
+        if (path.isEmpty()) return;
+        const QString folder = withSlash(QDir::cleanPath(path));
+        if (!roots.contains(folder)) roots << folder;
+    };
+    add(QCoreApplication::applicationDirPath());
+    add(QStringLiteral(MARBLIX_DATA_DIR));
+    add(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Marblix"));
+    return roots;
+}
+
+std::vector<SkinEntry> findSkins(const QStringList& roots) {
+    std::vector<SkinEntry> skins;
+    QSet<QString> seen;
+    for (const QString& root : roots) {
+        const QDir dir(root + QStringLiteral("Skins"));
+        const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            const QString folder = withSlash(dir.filePath(name));
+            if (seen.contains(name) || !QFileInfo(folder + QStringLiteral("skin.all")).isFile())
+                continue;
+            seen.insert(name);
+            skins.push_back({name, folder});
+        }
+    }
+    std::sort(skins.begin(), skins.end(),
+              [](const SkinEntry& a, const SkinEntry& b) { return byName(a.name, b.name); });
+    return skins;
+}
+
+std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
+    std::vector<BallSetEntry> sets;
+    QSet<QString> seen;
+    for (const QString& root : roots) {
+        const QDir dir(root + QStringLiteral("Balls"));
+        const QStringList names =
+            dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files);
+        for (const QString& name : names) {
+            if (seen.contains(name)) continue;
+            const QImage strip = loadBallStrip(dir.filePath(name));
+            if (strip.isNull()) continue; // a file that cannot be read is left out
+            seen.insert(name);
+            sets.push_back({name, dir.filePath(name), ballSetPreview(strip)});
+        }
+    }
+    std::sort(sets.begin(), sets.end(),
+              [](const BallSetEntry& a, const BallSetEntry& b) { return byName(a.name, b.name); });
+    return sets;
+}
+
+QImage loadBallStrip(const QString& path, QString* error) {
+    auto fail = [error](const QString& text) {
+        if (error) *error = text;
+        return QImage();
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(path));
+    QImageReader reader(path, "png");
+    reader.setDecideFormatFromContent(false);
+    const QImage strip = reader.read();
+    if (strip.isNull())
+        return fail(QStringLiteral("\"%1\" is not a readable PNG picture: %2")
+                        .arg(path, reader.errorString()));
+    if (strip.width() < BallCells * BallCell || strip.height() < BallCell)
+        return fail(QStringLiteral("\"%1\" is %2 × %3 pixels; a ball set needs %4 × %5.")
+                        .arg(path)
+                        .arg(strip.width())
+                        .arg(strip.height())
+                        .arg(BallCells * BallCell)
+                        .arg(BallCell));
+    return opaqueStrip(strip);
+}
+
+QImage opaqueStrip(const QImage& strip) {
+    QImage image = strip.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ballSetPreview(const QImage& strip) {
+    QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    if (strip.width() < 7 * BallCell || strip.height() < BallCell) return preview;
+    QPainter p(&preview);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage source = opaqueStrip(strip);
+    for (int k = 1; k <= 6; ++k) {
+        // Each cell without its key colour, as the board shows it.
+        QImage cell =
+            source.copy(k * BallCell, 0, BallCell, BallCell).convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = cell.pixel(0, 0);
+        for (int y = 0; y < BallCell; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+            for (int x = 0; x < BallCell; ++x)
+                if (line[x] == key) line[x] = 0;
+        }
+        p.drawImage(QRect((k - 1) * 30, 0, 30, 30), cell);
+    }
+    return preview;
+}

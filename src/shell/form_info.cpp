@@ -1,0 +1,104 @@
+#include "shell/form_info.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+
+#include "components/qvpngbutton.h"
+#include "components/qvpromouseregion.h"
+#include "shell/timage.h"
+
+std::function<bool(const QUrl&)>& urlOpener() {
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    };
+    return opener;
+}
+
+bool BrowseURL(const QString& url) {
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        address.host().isEmpty())
+        return false;
+    return urlOpener() && urlOpener()(address);
+}
+
+namespace {
+QImage infoPicture(const QString& name) {
+    return QImage(QStringLiteral(":/images/shell/%1").arg(name));
+}
+} // namespace
+
+QString TFormInfo::systemLanguageKey() {
+    return QLocale::system().name().left(2).toUpper();
+}
+
+TFormInfo::TFormInfo(QWidget* mainWindow, const QString& languageKey)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("FormInfo"));
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(430, 250);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    ImageBgn = new TImage(this);
+    ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
+    ImageBgn->setGeometry(0, 0, 430, 250);
+    ImageBgn->setStretch(true);
+    ImageBgn->setPicture(infoPicture(QStringLiteral("info_background_pl.png")));
+    ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ImageEn = new TImage(this);
+    ImageEn->setObjectName(QStringLiteral("ImageEn"));
+    ImageEn->setGeometry(296, 72, 89, 57);
+    ImageEn->setPicture(infoPicture(QStringLiteral("info_background_en.png")));
+    ImageEn->hide();
+    if (languageKey != QLatin1String("PL")) ImageBgn->setPicture(ImageEn->picture());
+
+    QVProMouseRegion1 = new TQVProMouseRegion(this);
+    QVProMouseRegion1->setObjectName(QStringLiteral("QVProMouseRegion1"));
+    QVProMouseRegion1->setGeometry(8, 192, 313, 50);
+    QVProMouseRegion1->setCursor(Qt::PointingHandCursor);
+    connect(QVProMouseRegion1, &TQVProMouseRegion::clicked, this,
+            &TFormInfo::QVProMouseRegion1Click);
+
+    LVersion = new QLabel(QStringLiteral("ALFA"), this);
+    LVersion->setObjectName(QStringLiteral("LVersion"));
+    LVersion->setGeometry(96, 92, 39, 21);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(15);
+    LVersion->setFont(f);
+    QPalette pal = LVersion->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    LVersion->setPalette(pal);
+    LVersion->setAttribute(Qt::WA_TranslucentBackground);
+    LVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    BtnClose = new TQVPngButton(this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setGeometry(383, 8, 33, 35);
+    BtnClose->setButtonStyle(TQVPngButton::btNormal);
+    BtnClose->setBorder(false);
+    BtnClose->setCursor(Qt::PointingHandCursor);
+    BtnClose->setGlyphUp(infoPicture(QStringLiteral("InfoClose_up.png")));
+    BtnClose->setGlyphDown(infoPicture(QStringLiteral("InfoClose_down.png")));
+    BtnClose->setGlyphOver(infoPicture(QStringLiteral("InfoClose_over.png")));
+    connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
+}
+
+void TFormInfo::QVProMouseRegion1Click() {
+    BrowseURL(homePage_);
+}
+
+void TFormInfo::showInfo() {
+    if (!placed_ && mainWindow_) {
+        placed_ = true;
+        const QRect main = mainWindow_->frameGeometry();
+        move(main.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,447 @@
+#include "shell/frm_set.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QShowEvent>
+
+#include "components/qvpngbutton.h"
+#include "core/game.h"
+#include "shell/image_slider.h"
+#include "shell/skin_loader.h"
+#include "shell/timage.h"
+
+using marblix::skin::Key;
+
+namespace {
+
+QImage shellPicture(const QString& name) {
+    return QImage(QStringLiteral(":/images/shell/%1").arg(name));
+}
+
+} // namespace
+
+TFrmSet::TFrmSet(marblix::Game& game, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      game_(game), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("FrmSet"));
+    setWindowTitle(QStringLiteral("FrmSet"));
+    setFixedSize(1024, 768);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(13);
+    setFont(f);
+    buildControls();
+    showError = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Marblix"), text, QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    confirm = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Marblix"), text,
+                        QMessageBox::No | QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Ok;
+    };
+}
+
+TFrmSet::~TFrmSet() {
+    // The skin's font is the game's only while its skin is applied.
+    unregisterFont();
+}
+
+TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, const QString& hint) {
+    auto* b = new TQVPngButton(this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setButtonStyle(TQVPngButton::btNormal);
+    b->setBorder(false);
+    b->setTransparent(false);
+    b->setGlyphTransparent(false);
+    b->setHint(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGlyphUp(shellPicture(name + QStringLiteral("_up.png")));
+    b->setGlyphDown(shellPicture(name + QStringLiteral("_down.png")));
+    b->setGlyphOver(shellPicture(name + QStringLiteral("_over.png")));
+    buttons_[name] = b;
+    return b;
+}
+
+TQVPngButton* TFrmSet::button(const QString& name) const {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TFrmSet::buildControls() {
+    ImageSBgn = new TImage(this);
+    ImageSBgn->setObjectName(QStringLiteral("ImageSBgn"));
+    ImageSBgn->setGeometry(0, 0, 1024, 768);
+    ImageSBgn->setPicture(shellPicture(QStringLiteral("settings_background.png")));
+    // Presses go through to the window, which drags the window group.
+    ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    TQVPngButton* sound = addButton(QStringLiteral("BtnSSound"), {33, 560, 118, 130},
+                                    QStringLiteral("Dźwięk włączony / wyłączony"));
+    sound->setButtonStyle(TQVPngButton::btSpeed);
+    sound->setGlyphOver(QPixmap());
+    sound->setDown(true);
+    connect(sound, &TQVPngButton::clicked, this,
+            [this, sound] { game_.SoundOn = sound->isDown(); });
+
+    SliderBallSpeed = new ImageSlider(this);
+    SliderBallSpeed->setObjectName(QStringLiteral("SliderBallSpeed"));
+    SliderBallSpeed->setGeometry(42, 284, 190, 51);
+    SliderBallSpeed->setMinimum(0);
+    SliderBallSpeed->setMaximum(10);
+    SliderBallSpeed->setValue(7);
+    SliderBallSpeed->setHint(QStringLiteral("Szybkość kulek"));
+    SliderBallSpeed->setPictures(shellPicture(QStringLiteral("slider_ruler_h.png")),
+                                 shellPicture(QStringLiteral("slider_thumb_h.png")),
+                                 shellPicture(QStringLiteral("slider_ruler_v.png")),
+                                 shellPicture(QStringLiteral("slider_thumb_v.png")));
+    QPalette sliderPalette = SliderBallSpeed->palette();
+    sliderPalette.setColor(QPalette::WindowText, QColor(253, 207, 156));
+    SliderBallSpeed->setPalette(sliderPalette);
+    connect(SliderBallSpeed, &ImageSlider::valueChanged, this,
+            [this](int value) { game_.SliderBallSpeed = value; });
+
+    BallsList = new QComboBox(this);
+    BallsList->setObjectName(QStringLiteral("BallsList"));
+    BallsList->setGeometry(272, 295, 205, 25);
+    BallsList->setIconSize(QSize(114, 19));
+    BallsList->setToolTip(QStringLiteral("Wybierz kulki"));
+    BallsList->setCursor(Qt::PointingHandCursor);
+    connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(true); });
+
+    SkinList = new QComboBox(this);
+    SkinList->setObjectName(QStringLiteral("SkinList"));
+    SkinList->setGeometry(347, 409, 149, 23);
+    SkinList->setToolTip(QStringLiteral("Wybierz skórkę"));
+    SkinList->setCursor(Qt::PointingHandCursor);
+    connect(SkinList, &QComboBox::activated, this, [this] { SkinListChange(true); });
+
+    SkinScreenShot = new TImage(this);
+    SkinScreenShot->setObjectName(QStringLiteral("SkinScreenShot"));
+    SkinScreenShot->setGeometry(291, 461, 205, 137);
+    SkinScreenShot->setStretch(true);
+    SkinScreenShot->setPicture(shellPicture(QStringLiteral("SkinScreenShot.png")));
+    SkinScreenShot->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    TQVPngButton* grafik = addButton(QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63},
+                                     QStringLiteral("Włącz, jeśli znikające kulki migają"));
+    grafik->setButtonStyle(TQVPngButton::btSpeed);
+    grafik->setTransparent(true);
+    grafik->setGlyphTransparent(true);
+    grafik->setCaption(QStringLiteral("Problem z Grafiką!"));
+    connect(grafik, &TQVPngButton::clicked, this,
+            [this, grafik] { game_.GrafikError = grafik->isDown(); });
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        int colours;
+        const char* hint;
+    } clears[] = {
+        {"BtnSClearScore7", {48, 407, 181, 25}, 7, "Kasuj wyniki gry na 7 kolorów kulek"},
+        {"BtnSClearScore5", {48, 440, 181, 25}, 5, "Kasuj wyniki gry na 5 kolorów kulek"},
+        {"BtnSClearScore3", {48, 471, 181, 26}, 3, "Kasuj wyniki gry na 3 kolory kulek"},
+        {"BtnSClearScoreALL", {48, 504, 181, 25}, 0, "Kasuj wszystkie wyniki"},
+    };
+    for (const auto& c : clears) {
+        TQVPngButton* b =
+            addButton(QString::fromLatin1(c.name), c.geometry, QString::fromUtf8(c.hint));
+        const int colours = c.colours;
+        connect(b, &TQVPngButton::clicked, this, [this, colours] {
+            if (colours == 0)
+                KasujWszystkieWyniki1Click();
+            else
+                WyborMenuKasuj(colours);
+        });
+    }
+    button(QStringLiteral("BtnSClearScore5"))->setTransparent(true);
+    button(QStringLiteral("BtnSClearScore5"))->setGlyphTransparent(true);
+
+    TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {15, 529, 230, 48},
+                                   QStringLiteral("Wyślij swoje najlepsze wyniki"));
+    send->setCaption(QStringLiteral("Wyślij moje wyniki na Top Liste Internetową!"));
+    send->setCursor(Qt::ArrowCursor);
+    connect(send, &TQVPngButton::clicked, this, &TFrmSet::sendScoreRequested);
+
+    connect(addButton(QStringLiteral("BtnSInfo"), {595, 440, 264, 32},
+                      QStringLiteral("O grze Marblix")),
+            &TQVPngButton::clicked, this, [this] {
+                if (showInfo) showInfo();
+            });
+    connect(addButton(QStringLiteral("BtnSHide"), {760, 560, 250, 130},
+                      QStringLiteral("Schowaj się bo idzie szef !")),
+            &TQVPngButton::clicked, this, [this] {
+                if (hideGame) hideGame();
+            });
+    connect(addButton(QStringLiteral("BtnSSave"), {572, 560, 178, 130},
+                      QStringLiteral("Gotowe - wracam do gry")),
+            &TQVPngButton::clicked, this, &QWidget::close);
+    connect(addButton(QStringLiteral("BtnSClose"), {969, 16, 33, 35}), &TQVPngButton::clicked, this,
+            &QWidget::close);
+}
+
+TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
+                             bool overlay) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<TImage*>(w);
+    auto* slot = new TImage(window);
+    slot->setObjectName(name);
+    slot->setGeometry(0, 0, window->width(), window->height());
+    slot->setPicture(initial);
+    slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    slot->hide();
+    if (overlay) {
+        // The window paints its own built-in background; a skin's picture covers it.
+        connect(slot, &TImage::pictureChanged, slot, [slot](const QImage& picture) {
+            slot->setVisible(!picture.isNull());
+            slot->lower();
+        });
+    }
+    return slot;
+}
+
+void TFrmSet::attachMainWindow(MainWindowHooks hooks) {
+    main_ = std::move(hooks);
+    QWidget* w = main_.window;
+    if (!w) return;
+    for (const char* name : {"ImageBgn", "ImageQuad", "ImageStart"}) {
+        const QString n = QString::fromLatin1(name);
+        TImage* slot = pictureSlot(w, n, main_.picture ? main_.picture(n) : QImage(), false);
+        connect(slot, &TImage::pictureChanged, this, [this, n](const QImage& picture) {
+            if (main_.setPicture) main_.setPicture(n, picture);
+        });
+    }
+    // The playing-area frame is no control of its own on this window; a skin reaches it by
+    // its name all the same.
+    if (!w->findChild<QObject*>(QStringLiteral("Board"), Qt::FindDirectChildrenOnly)) {
+        auto* board = new QObject(w);
+        board->setObjectName(QStringLiteral("Board"));
+        board->setProperty(SkinKindProperty, QStringLiteral("bevel"));
+    }
+}
+
+void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshNames) {
+    playerWindow_ = window;
+    refreshNames_ = std::move(refreshNames);
+    if (window) pictureSlot(window, QStringLiteral("ImageUBgn"), QImage(), true);
+}
+
+void TFrmSet::addBallSet(const QString& name, const QImage& preview) {
+    const QImage icon =
+        preview.scaled(BallsList->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    BallsList->addItem(QIcon(QPixmap::fromImage(icon)), name);
+}
+
+void TFrmSet::FormCreate(const QStringList& roots) {
+    game_.messages.fillDefaults();
+
+    const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
+    if (!builtIn.isNull()) {
+        addBallSet(BuiltInBalls, ballSetPreview(builtIn));
+        BallsList->setCurrentIndex(0);
+    }
+
+    SkinList->clear();
+    skins_ = findSkins(roots);
+    for (const SkinEntry& skin : skins_)
+        SkinList->addItem(skin.name);
+    SkinList->setCurrentIndex(-1);
+
+    ballSets_ = findBallSets(roots);
+    for (const BallSetEntry& set : ballSets_)
+        addBallSet(set.name, set.preview);
+    syncFromGame();
+}
+
+void TFrmSet::syncFromGame() {
+    TQVPngButton* sound = button(QStringLiteral("BtnSSound"));
+    if (sound->isDown() != game_.SoundOn) sound->setDown(game_.SoundOn);
+    TQVPngButton* grafik = button(QStringLiteral("BtnSGrafikError"));
+    if (grafik->isDown() != game_.GrafikError) grafik->setDown(game_.GrafikError);
+    SliderBallSpeed->setValue(game_.SliderBallSpeed);
+}
+
+void TFrmSet::BtnSettingClick() {
+    if (mainWindow_) move(mainWindow_->pos());
+    syncFromGame();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFrmSet::report(bool reportErrors, const QString& text) {
+    if (reportErrors && showError) showError(text);
+}
+
+void TFrmSet::unregisterFont() {
+    if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
+    fontId_ = -1;
+}
+
+bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
+    if (skins_.empty()) return true; // no skins at all
+    const bool mainWindow = form == main_.window;
+    if (mainWindow) unregisterFont();
+    const int index = SkinList->currentIndex();
+    const bool valid = index >= 0 && index < static_cast<int>(skins_.size());
+    currentSkinFolder_ = valid ? skins_[static_cast<std::size_t>(index)].folder : QString();
+    const QString file = currentSkinFolder_ + QStringLiteral("skin.all");
+    if (!valid || !QFileInfo(file).isFile()) return true;
+    if (mainWindow) {
+        const QString font =
+            findFileIgnoringCase(currentSkinFolder_ + QStringLiteral("MyFont.TTF"));
+        if (!font.isEmpty()) fontId_ = QFontDatabase::addApplicationFont(font);
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(file, in.errorString());
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    const auto lines =
+        marblix::skin::decodeLines(std::string_view(bytes.constData(), bytes.size()));
+    SkinnedWindow target(form, currentSkinFolder_, [this](Key key, int32_t v) {
+        switch (key) {
+        case Key::Left:
+            playingArea_.moveLeft(v);
+            break;
+        case Key::Top:
+            playingArea_.moveTop(v);
+            break;
+        case Key::Width:
+            playingArea_.setWidth(v);
+            break;
+        case Key::Height:
+            playingArea_.setHeight(v);
+            break;
+        default:
+            break;
+        }
+    });
+    const auto failure =
+        marblix::skin::applyLines(lines, currentSkinFolder_.toStdString(), target, game_.messages);
+    if (!failure) return true;
+    if (error)
+        *error = QStringLiteral("Skórka \"%1\", wiersz %2:\n%3")
+                     .arg(skins_[static_cast<std::size_t>(index)].name)
+                     .arg(failure->line)
+                     .arg(QString::fromStdString(failure->message));
+    return false;
+}
+
+void TFrmSet::rebuildBoard(bool adjust) {
+    (void)adjust;
+    // The frame is always derived from the playing area, so applying skins or ball sets any
+    // number of times never lets the cells grow.
+    game_.BoardLeft = playingArea_.left();
+    game_.BoardTop = playingArea_.top();
+    game_.BoardWidth = playingArea_.width();
+    game_.BoardHeight = playingArea_.height();
+    const bool ready = main_.surfaceReady && main_.surfaceReady();
+    if (ready) game_.setTimer(game_.DXTimer, false);
+    game_.ZrobPlansze(true);
+    if (ready) {
+        if (main_.initializeSurface) main_.initializeSurface();
+        game_.surfaceInitialized();
+        game_.setTimer(game_.DXTimer, true);
+    }
+}
+
+bool TFrmSet::SkinListChange(bool reportErrors) {
+    for (QWidget* form : {main_.window, static_cast<QWidget*>(this), playerWindow_.data()}) {
+        if (!form) continue;
+        QString error;
+        if (!WczytajSkorke(form, &error)) {
+            report(reportErrors, error);
+            return false;
+        }
+    }
+    rebuildBoard(true);
+    // Side pictures and labels show exactly while their bonus is held.
+    game_.ImageBonus7.Visible = game_.Bonus7.Enabled;
+    game_.LBonus4.Visible = game_.Bonus4.Enabled;
+    game_.LBonus5.Visible = game_.Bonus5.Enabled;
+    game_.LBonus6.Visible = game_.Bonus6.Enabled;
+    game_.LBonus8.Visible = game_.Bonus8.Enabled;
+    if (main_.sync) main_.sync();
+    if (refreshNames_) refreshNames_();
+    emit skinApplied();
+    return true;
+}
+
+void TFrmSet::BallsListChange(bool reportErrors) {
+    const QString name = BallsList->currentText();
+    QString path = BuiltInBalls;
+    if (name != BuiltInBalls) {
+        path.clear();
+        for (const BallSetEntry& set : ballSets_)
+            if (set.name == name) path = set.path;
+        if (path.isEmpty()) return;
+    }
+    QString error;
+    if (!WybGrafChange(path, &error)) report(reportErrors, error);
+}
+
+bool TFrmSet::WybGrafChange(const QString& path, QString* error) {
+    QImage strip;
+    if (path == BuiltInBalls) {
+        strip = opaqueStrip(main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage());
+    } else {
+        if (!QFileInfo(path).isFile()) return true; // gone since the list was made: nothing
+        strip = loadBallStrip(path, error);
+        if (strip.isNull()) return false;
+    }
+    if (!main_.cutBalls || !main_.cutBalls(strip)) {
+        if (error) *error = QStringLiteral("\"%1\" is not a ball set.").arg(path);
+        return false;
+    }
+    rebuildBoard(false);
+    game_.ImageBonus7.Code = game_.Bonus7.Tag;
+    game_.ImageBonus7.Visible = true;
+    if (main_.ballsChanged) main_.ballsChanged();
+    if (main_.sync) main_.sync();
+    return true;
+}
+
+int TFrmSet::skinIndex() const {
+    return SkinList->currentIndex();
+}
+
+void TFrmSet::applySkin(int index) {
+    SkinList->setCurrentIndex(index >= 0 && index < SkinList->count() ? index : -1);
+    SkinListChange(false);
+}
+
+int TFrmSet::ballsIndex() const {
+    return BallsList->currentIndex();
+}
+
+void TFrmSet::applyBalls(int index) {
+    if (index < 0 || index >= BallsList->count()) return;
+    BallsList->setCurrentIndex(index);
+    BallsListChange(false);
+}
+
+void TFrmSet::KasujWszystkieWyniki1Click() {
+    if (!confirm || !confirm(QString::fromStdString(game_.messages.get(14)))) return;
+    if (clearAllScores) clearAllScores();
+    if (main_.sync) main_.sync();
+}
+
+void TFrmSet::WyborMenuKasuj(int colours) {
+    if (!confirm ||
+        !confirm(QString::fromStdString(game_.messages.get(15)) + QString::number(colours)))
+        return;
+    if (clearScores) clearScores(colours);
+    if (main_.sync) main_.sync();
+}

@@ -1,0 +1,385 @@
+#include "shell/skin_loader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "components/qvpngbutton.h"
+#include "shell/image_slider.h"
+#include "shell/timage.h"
+
+using marblix::skin::Key;
+using marblix::skin::Kind;
+using marblix::skin::Value;
+
+Kind skinKindOf(const QObject* object) {
+    if (!object) return Kind::None;
+    const QVariant kind = object->property(SkinKindProperty);
+    if (kind.isValid()) {
+        const QString k = kind.toString();
+        if (k == QLatin1String("picture")) return Kind::Picture;
+        if (k == QLatin1String("button")) return Kind::Button;
+        if (k == QLatin1String("slider")) return Kind::Slider;
+        if (k == QLatin1String("label")) return Kind::Label;
+        if (k == QLatin1String("effectsLabel")) return Kind::EffectsLabel;
+        if (k == QLatin1String("edit")) return Kind::Edit;
+        if (k == QLatin1String("combo")) return Kind::Combo;
+        if (k == QLatin1String("bevel")) return Kind::Bevel;
+        return Kind::None;
+    }
+    if (qobject_cast<const TImage*>(object)) return Kind::Picture;
+    if (qobject_cast<const TQVPngButton*>(object)) return Kind::Button;
+    if (qobject_cast<const ImageSlider*>(object)) return Kind::Slider;
+    if (qobject_cast<const QLabel*>(object)) return Kind::Label;
+    if (qobject_cast<const QLineEdit*>(object)) return Kind::Edit;
+    if (qobject_cast<const QComboBox*>(object)) return Kind::Combo;
+    return Kind::None;
+}
+
+QColor skinColour(int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    if ((v & 0xFF000000u) == 0x80000000u) {
+        // The system colours the skins may name, as a light desktop shows them.
+        switch (v & 0xFFu) {
+        case 5:  // window
+        case 14: // highlighted text
+            return Qt::white;
+        case 8:  // window text
+        case 18: // button text
+        case 7:  // menu text
+        case 9:  // caption text
+            return Qt::black;
+        case 13: // highlight
+            return QColor(0, 120, 215);
+        case 17: // grey text
+            return QColor(109, 109, 109);
+        default: // faces and frames
+            return QColor(240, 240, 240);
+        }
+    }
+    if ((v & 0xFF000000u) != 0) return {}; // clNone, clDefault and the like
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                  static_cast<int>((v >> 16) & 0xFF));
+}
+
+int skinFontPixels(int32_t size) {
+    if (size < 0) return -size;
+    return std::max(1, (size * 96 + 36) / 72);
+}
+
+QString findFileIgnoringCase(const QString& path) {
+    if (QFileInfo::exists(path)) return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QString current = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.isEmpty()) continue;
+        const QString exact = current + part;
+        if (QFileInfo::exists(exact)) {
+            current = exact;
+        } else {
+            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            QString match;
+            for (const QString& entry :
+                 dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = entry;
+                    break;
+                }
+            if (match.isEmpty()) return {};
+            current += match;
+        }
+        if (i + 1 < parts.size()) current += QLatin1Char('/');
+    }
+    return current;
+}
+
+QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
+                       QString* error) {
+    const QString written = file ? QString::fromStdString(*file) : QString();
+    auto fail = [&](const QString& text) {
+        if (error) *error = text;
+        return QImage();
+    };
+    if (!file) return fail(QStringLiteral("Cannot open file: the path leads outside the skin."));
+    const QString path = findFileIgnoringCase(written);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
+    const QString folder = QFileInfo(skinFolder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
+        return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return fail(QStringLiteral("Cannot read the picture \"%1\": %2")
+                        .arg(written, reader.errorString()));
+    return picture;
+}
+
+SkinnedWindow::SkinnedWindow(QWidget* window, QString skinFolder,
+                             std::function<void(Key, int32_t)> board)
+    : window_(window), skinFolder_(std::move(skinFolder)), board_(std::move(board)) {}
+
+QObject* SkinnedWindow::find(std::string_view name) const {
+    if (!window_) return nullptr;
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (w->window() == window_ && w->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
+            return w;
+    // Controls that are not widgets (the main window's bevel) hang on the window as objects.
+    const QList<QObject*> objects = window_->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    for (QObject* o : objects)
+        if (!o->isWidgetType() && o->property(SkinKindProperty).isValid() &&
+            o->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
+            return o;
+    return nullptr;
+}
+
+Kind SkinnedWindow::componentKind(std::string_view name) const {
+    return skinKindOf(find(name));
+}
+
+void SkinnedWindow::clearGlyphs(std::string_view component) {
+    if (auto* b = qobject_cast<TQVPngButton*>(find(component))) {
+        b->setGlyphUp(QPixmap());
+        b->setGlyphDown(QPixmap());
+        b->setGlyphDisable(QPixmap());
+        b->setGlyphOver(QPixmap());
+    }
+}
+
+void SkinnedWindow::setBoard(Key key, int32_t value) {
+    if (board_) board_(key, value);
+}
+
+namespace {
+
+QString text(const Value& value) {
+    return QString::fromStdString(value.text);
+}
+
+void setGeometryKey(QWidget* w, Key key, int v) {
+    switch (key) {
+    case Key::Left:
+        w->move(v, w->y());
+        break;
+    case Key::Top:
+        w->move(w->x(), v);
+        break;
+    case Key::Width:
+        w->resize(std::max(0, v), w->height());
+        break;
+    case Key::Height:
+        w->resize(w->width(), std::max(0, v));
+        break;
+    default:
+        break;
+    }
+}
+
+void setHint(QObject* o, const QString& hint) {
+    if (o->metaObject()->indexOfProperty("Hint") >= 0) {
+        o->setProperty("Hint", hint);
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        QString tip = hint;
+        tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        w->setToolTip(tip);
+    }
+}
+
+// Font keys of every kind that has them; the button keeps its own font property.
+void setFontKey(QWidget* w, Key key, const Value& value) {
+    QFont font = w->font();
+    switch (key) {
+    case Key::FontName:
+        font.setFamily(text(value));
+        font.setFamilies({text(value)});
+        break;
+    case Key::FontBold:
+        // On: bold only; off: no style at all.
+        font.setBold(value.on);
+        font.setItalic(false);
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        break;
+    case Key::FontSize:
+        font.setPixelSize(skinFontPixels(value.number));
+        break;
+    case Key::FontOrientation:
+        w->setProperty("FontOrientation", value.number);
+        return;
+    default:
+        return;
+    }
+    w->setFont(font);
+}
+
+void setColourKey(QWidget* w, Key key, const Value& value, bool input) {
+    const QColor colour = skinColour(value.number);
+    if (!colour.isValid()) return;
+    QPalette pal = w->palette();
+    if (key == Key::FontColor) {
+        pal.setColor(QPalette::WindowText, colour);
+        if (input) {
+            pal.setColor(QPalette::Text, colour);
+            pal.setColor(QPalette::ButtonText, colour);
+        }
+    } else {
+        pal.setColor(QPalette::Base, colour);
+        pal.setColor(QPalette::Button, colour);
+        pal.setColor(QPalette::Window, colour);
+    }
+    w->setPalette(pal);
+}
+
+} // namespace
+
+bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const Value& value,
+                          std::string& error) {
+    QObject* object = find(component);
+    if (!object) return true;
+    auto* w = qobject_cast<QWidget*>(object);
+
+    if (key == Key::Left || key == Key::Top || key == Key::Width || key == Key::Height) {
+        if (kind == Kind::Bevel && !w) {
+            setBoard(key, value.number);
+            return true;
+        }
+        if (w) setGeometryKey(w, key, value.number);
+        return true;
+    }
+    if (key == Key::Hint) {
+        setHint(object, text(value));
+        return true;
+    }
+    if (!w) return true;
+    if (key == Key::Visible) {
+        w->setVisible(value.on);
+        return true;
+    }
+
+    switch (kind) {
+    case Kind::Picture:
+        if (key == Key::Image) {
+            // The score list draws its own picture.
+            if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
+                return true;
+            // A picture that cannot be loaded is passed over: the old one stays.
+            const QImage picture = loadSkinPicture(value.file, skinFolder_, nullptr);
+            if (picture.isNull()) return true;
+            if (auto* image = qobject_cast<TImage*>(w))
+                image->setPicture(picture);
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                label->setPixmap(QPixmap::fromImage(picture));
+            else if (w->metaObject()->indexOfProperty("Picture") >= 0)
+                w->setProperty("Picture", picture);
+        }
+        return true;
+
+    case Kind::Button: {
+        auto* b = qobject_cast<TQVPngButton*>(w);
+        if (!b) return true;
+        switch (key) {
+        case Key::Caption:
+            b->setCaption(text(value));
+            break;
+        case Key::Transparent:
+            b->setTransparent(value.on);
+            break;
+        case Key::GlyphTransparent:
+            b->setGlyphTransparent(value.on);
+            break;
+        case Key::Border:
+            b->setBorder(value.on);
+            break;
+        case Key::TextPos: {
+            static constexpr TQVPngButton::TTextPos Positions[] = {
+                TQVPngButton::tpAbove, TQVPngButton::tpBelow, TQVPngButton::tpLeft,
+                TQVPngButton::tpNone,  TQVPngButton::tpRight, TQVPngButton::tpOnGlyph};
+            if (value.number >= 0 && value.number <= 5) b->setTextPosition(Positions[value.number]);
+            break;
+        }
+        case Key::Flat: {
+            const TQVPngButton::TButtonStyle style = b->buttonStyle();
+            if (value.on && style == TQVPngButton::btNormal)
+                b->setButtonStyle(TQVPngButton::btFlat);
+            else if (value.on && style == TQVPngButton::btSpeed)
+                b->setButtonStyle(TQVPngButton::btSpeedFlat);
+            else if (!value.on && style == TQVPngButton::btFlat)
+                b->setButtonStyle(TQVPngButton::btNormal);
+            else if (!value.on && style == TQVPngButton::btSpeedFlat)
+                b->setButtonStyle(TQVPngButton::btSpeed);
+            break;
+        }
+        case Key::GlyphUp:
+        case Key::GlyphDown:
+        case Key::GlyphDisable:
+        case Key::GlyphOver: {
+            QString why;
+            const QImage picture = loadSkinPicture(value.file, skinFolder_, &why);
+            if (picture.isNull()) {
+                error = why.toStdString();
+                return false;
+            }
+            if (key == Key::GlyphUp) b->setGlyphUp(picture);
+            if (key == Key::GlyphDown) b->setGlyphDown(picture);
+            if (key == Key::GlyphDisable) b->setGlyphDisable(picture);
+            if (key == Key::GlyphOver) b->setGlyphOver(picture);
+            b->update();
+            break;
+        }
+        case Key::FontColor: {
+            const QColor colour = skinColour(value.number);
+            if (colour.isValid()) b->setFontColor(colour);
+            break;
+        }
+        default:
+            setFontKey(b, key, value);
+            break;
+        }
+        return true;
+    }
+
+    case Kind::Slider: {
+        auto* s = qobject_cast<ImageSlider*>(w);
+        if (!s) return true;
+        if (key == Key::Orientation) {
+            s->setHorizontal(value.on);
+        } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
+            QString why;
+            const QImage picture = loadSkinPicture(value.file, skinFolder_, &why);
+            if (picture.isNull()) {
+                error = why.toStdString();
+                return false;
+            }
+            if (key == Key::ImageRuler)
+                s->setRuler(picture);
+            else
+                s->setThumb(picture);
+            s->update();
+        }
+        return true;
+    }
+
+    case Kind::Label:
+    case Kind::EffectsLabel:
+    case Kind::Edit:
+    case Kind::Combo:
+        if (key == Key::FontColor || key == Key::Color)
+            setColourKey(w, key, value, kind == Kind::Edit || kind == Kind::Combo);
+        else
+            setFontKey(w, key, value);
+        return true;
+
+    case Kind::Bevel:
+    case Kind::None:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+// Applying a skin to one window: the Qt side of the skin file. Components are found by name
+// among the window's own controls (letter case ignored); their kind decides which keys they
+// take.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shell/core/skin_file.h"
+
+// The dynamic property that names a control's kind where its class does not tell it:
+// "picture", "label", "effectsLabel", "edit", "combo", "bevel" or "none".
+inline constexpr char SkinKindProperty[] = "skinKind";
+
+// The kind a skin sees in a control.
+marblix::skin::Kind skinKindOf(const QObject* object);
+
+// A colour as the skins write it: red in the low byte, blue in the third. The system colours
+// (top byte 0x80) map to the palette's nearest roles; "none" and "default" give an invalid
+// colour, which changes nothing.
+QColor skinColour(int32_t value);
+// A font size in points as the skins write it, in pixels (96 per inch); a negative size is
+// already in pixels.
+int skinFontPixels(int32_t size);
+
+// The real file for a path written on a case-insensitive system: each part of the path is
+// matched ignoring case when the exact name does not exist. Empty when nothing matches.
+QString findFileIgnoringCase(const QString& path);
+
+// Loads a picture named by a skin. `file` is nullopt for a path the skin may not use (outside
+// its folder), which counts as a missing file, as does a file that, after links are followed,
+// lies outside `skinFolder`. A null picture and `error` set on failure.
+QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
+                       QString* error);
+
+class SkinnedWindow : public marblix::skin::SkinWindow {
+  public:
+    // `board` takes the entries of `[Board]` (and of the main window's bevel `Board`).
+    SkinnedWindow(QWidget* window, QString skinFolder,
+                  std::function<void(marblix::skin::Key, int32_t)> board);
+
+    // The window's control of that name, ignoring case; controls of other windows (a child
+    // window shares the object tree) are not found.
+    QObject* find(std::string_view name) const;
+
+    marblix::skin::Kind componentKind(std::string_view name) const override;
+    void clearGlyphs(std::string_view component) override;
+    bool apply(std::string_view component, marblix::skin::Kind kind, marblix::skin::Key key,
+               const marblix::skin::Value& value, std::string& error) override;
+    void setBoard(marblix::skin::Key key, int32_t value) override;
+
+  private:
+    QPointer<QWidget> window_;
+    QString skinFolder_;
+    std::function<void(marblix::skin::Key, int32_t)> board_;
+};

@@ -1,0 +1,35 @@
+#include "shell/timage.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TImage::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+    emit pictureChanged(picture_);
+}
+
+void TImage::setStretch(bool stretch) {
+    if (stretch_ == stretch) return;
+    stretch_ = stretch;
+    update();
+}
+
+void TImage::setHint(const QString& hint) {
+    QString text = hint;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setToolTip(text);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        p.drawImage(rect(), picture_);
+    else
+        p.drawImage(0, 0, picture_);
+}

@@ -1,0 +1,202 @@
+// Window outlines from alpha, ball strips and the folders skins and ball sets come from.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "render/ball_pictures.h"
+#include "shell/content_folders.h"
+#include "shell/png_to_frm.h"
+
+namespace {
+
+QImage alphaRow(std::initializer_list<int> alphas) {
+    QImage image(static_cast<int>(alphas.size()), 1, QImage::Format_ARGB32);
+    int x = 0;
+    for (int a : alphas)
+        image.setPixel(x++, 0, qRgba(10, 20, 30, a));
+    return image;
+}
+
+// A strip of nine cells, each on its own background colour with a ball of another colour.
+QImage testStrip(int width = 405, int height = 45) {
+    QImage strip(width, height, QImage::Format_ARGB32);
+    strip.fill(qRgba(0, 0, 0, 0));
+    for (int k = 0; k < 9 && (k + 1) * 45 <= width; ++k) {
+        const QRgb background = qRgb(100 + k, 50, 50);
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 45; ++x) {
+                const bool ball = (x - 22) * (x - 22) + (y - 22) * (y - 22) < 15 * 15;
+                strip.setPixel(k * 45 + x, y, ball ? qRgb(0, 0, 200 + k) : background);
+            }
+    }
+    return strip;
+}
+
+} // namespace
+
+TEST(PngToRegion, ThresholdIsInclusiveAt200) {
+    const auto region = PngToRegion(alphaRow({199, 200, 255, 0, 201}));
+    ASSERT_TRUE(region);
+    EXPECT_EQ(*region, QRegion(1, 0, 2, 1) + QRegion(4, 0, 1, 1));
+    EXPECT_EQ(region->rectCount(), 2);
+    EXPECT_FALSE(region->contains(QPoint(0, 0)));
+}
+
+TEST(PngToRegion, PictureWithoutAlphaGivesNoRegion) {
+    QImage rgb(20, 10, QImage::Format_RGB32);
+    rgb.fill(Qt::white);
+    EXPECT_FALSE(PngToRegion(rgb));
+    EXPECT_FALSE(PngToRegion(QImage()));
+
+    QWidget window;
+    window.resize(20, 10);
+    window.setMask(QRegion(0, 0, 5, 5));
+    applyWindowShape(&window, rgb);
+    EXPECT_TRUE(window.mask().isEmpty()); // rectangular again
+}
+
+TEST(PngToRegion, NothingOpaqueLeavesTheWindowRectangular) {
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const auto region = PngToRegion(clear);
+    ASSERT_TRUE(region);
+    EXPECT_TRUE(region->isEmpty());
+    QWidget window;
+    window.resize(8, 8);
+    applyWindowShape(&window, clear);
+    EXPECT_TRUE(window.mask().isEmpty());
+}
+
+// Alternating pixels make one rectangle each, far more than one batch of 2000; they must all
+// end up in the one region.
+TEST(PngToRegion, AlternatingPixelsBeyondOneBatch) {
+    const int w = 3001, h = 3;
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgba(0, 0, 0, (x + y) % 2 == 0 ? 255 : 0));
+    const auto region = PngToRegion(image);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->rectCount(), 1501 + 1500 + 1501);
+    for (int y = 0; y < h; ++y)
+        for (int x : {0, 1, 2, 1999, 2000, 2001, 3000})
+            EXPECT_EQ(region->contains(QPoint(x, y)), (x + y) % 2 == 0) << x << "," << y;
+}
+
+TEST(PngToRegion, RoundedCornersAreCutAway) {
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(qRgba(255, 255, 255, 255));
+    for (int i = 0; i < 5; ++i) {
+        image.setPixel(i, 0, 0);
+        image.setPixel(39 - i, 29, 0);
+    }
+    const QRegion region = *PngToRegion(image);
+    EXPECT_FALSE(region.contains(QPoint(0, 0)));
+    EXPECT_FALSE(region.contains(QPoint(39, 29)));
+    EXPECT_TRUE(region.contains(QPoint(5, 0)));
+    EXPECT_TRUE(region.contains(QPoint(20, 15)));
+    EXPECT_EQ(region.boundingRect(), QRect(0, 0, 40, 30));
+}
+
+TEST(BallStrip, EachCellIsKeyedByItsOwnTopLeftPixel) {
+    BallPictures balls;
+    ASSERT_TRUE(balls.cut(opaqueStrip(testStrip())));
+    for (int k = 0; k < 9; ++k) {
+        const QImage& ball = balls.ball(k);
+        EXPECT_EQ(qAlpha(ball.pixel(0, 0)), 0) << k; // its own background
+        EXPECT_EQ(qAlpha(ball.pixel(44, 0)), 0) << k;
+        EXPECT_EQ(qAlpha(ball.pixel(22, 22)), 255) << k; // the ball
+        EXPECT_EQ(qBlue(ball.pixel(22, 22)), 200 + k) << k;
+    }
+}
+
+// The file's alpha is not used: a see-through pixel whose colour differs from the cell's key
+// still shows, in its own colour.
+TEST(BallStrip, AlphaOfTheFileIsNotUsed) {
+    QImage strip = testStrip();
+    strip.setPixel(45 + 22, 22, qRgba(0, 255, 0, 0));
+    BallPictures balls;
+    ASSERT_TRUE(balls.cut(opaqueStrip(strip)));
+    EXPECT_EQ(balls.ball(1).pixel(22, 22), qRgba(0, 255, 0, 255));
+}
+
+TEST(BallStrip, FilesThatAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    const QString tiny = dir.filePath(QStringLiteral("tiny.png"));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+    const QString jpeg = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(testStrip().save(good));
+    ASSERT_TRUE(testStrip(400, 45).save(tiny));
+    QFile::copy(good, damaged);
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() / 3);
+    }
+    ASSERT_TRUE(testStrip().save(jpeg, "JPG"));
+
+    QString error;
+    const QImage strip = loadBallStrip(good, &error);
+    ASSERT_FALSE(strip.isNull()) << error.toStdString();
+    EXPECT_FALSE(strip.hasAlphaChannel());
+    for (const QString& bad : {tiny, damaged, jpeg, dir.filePath(QStringLiteral("none.png"))}) {
+        error.clear();
+        EXPECT_TRUE(loadBallStrip(bad, &error).isNull()) << bad.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
+    }
+    BallPictures balls;
+    EXPECT_FALSE(balls.cut(opaqueStrip(testStrip(400, 45)))); // too small: nothing changes
+}
+
+TEST(BallStrip, PreviewShowsCellsOneToSix) {
+    const QImage preview = ballSetPreview(opaqueStrip(testStrip()));
+    ASSERT_EQ(preview.size(), QSize(180, 30));
+    for (int k = 1; k <= 6; ++k) {
+        const QRgb centre = preview.pixel((k - 1) * 30 + 15, 15);
+        EXPECT_EQ(qBlue(centre), 200 + k) << k;
+        EXPECT_EQ(qAlpha(preview.pixel((k - 1) * 30, 0)), 0) << k; // keyed background
+    }
+}
+
+TEST(ContentFolders, BallSetsAndSkinsAreListedByNameAcrossRoots) {
+    QTemporaryDir first, second;
+    auto makeBalls = [](const QTemporaryDir& root, std::initializer_list<const char*> names) {
+        QDir(root.path()).mkpath(QStringLiteral("Balls"));
+        for (const char* n : names)
+            testStrip().save(root.filePath(QStringLiteral("Balls/") + QString::fromLatin1(n)));
+    };
+    makeBalls(first, {"zebra.png", "Alpha.png"});
+    makeBalls(second, {"beta.png", "zebra.png"});
+    testStrip(100, 45).save(second.filePath(QStringLiteral("Balls/tiny.png")));
+    QFile(second.filePath(QStringLiteral("Balls/notes.txt"))).open(QIODevice::WriteOnly);
+
+    QDir(first.path()).mkpath(QStringLiteral("Skins/noc"));
+    QDir(first.path()).mkpath(QStringLiteral("Skins/Empty folder"));
+    QDir(second.path()).mkpath(QStringLiteral("Skins/Łąka"));
+    QDir(second.path()).mkpath(QStringLiteral("Skins/noc"));
+    for (const QString& skin : {first.filePath(QStringLiteral("Skins/noc/skin.all")),
+                                second.filePath(QStringLiteral("Skins/Łąka/skin.all")),
+                                second.filePath(QStringLiteral("Skins/noc/skin.all"))})
+        QFile(skin).open(QIODevice::WriteOnly); // an empty skin.all is still a skin
+
+    const QStringList roots = {first.path() + QStringLiteral("/"),
+                               second.path() + QStringLiteral("/")};
+    const auto sets = findBallSets(roots);
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[0].name, QStringLiteral("Alpha.png"));
+    EXPECT_EQ(sets[1].name, QStringLiteral("beta.png"));
+    EXPECT_EQ(sets[2].name, QStringLiteral("zebra.png"));
+    EXPECT_TRUE(sets[2].path.startsWith(first.path())); // the earlier root wins
+    EXPECT_EQ(sets[0].preview.size(), QSize(180, 30));
+
+    const auto skins = findSkins(roots);
+    ASSERT_EQ(skins.size(), 2u);
+    EXPECT_EQ(skins[0].name, QStringLiteral("noc"));
+    EXPECT_EQ(skins[0].folder, first.path() + QStringLiteral("/Skins/noc/"));
+    EXPECT_EQ(skins[1].name, QStringLiteral("Łąka"));
+}

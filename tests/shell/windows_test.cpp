@@ -1,0 +1,615 @@
+// The shell's windows on the offscreen platform: dragging the window group, full screen, the
+// settings window's controls, skins and ball sets applied to real windows, the information
+// window and opening web pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "components/qvpngbutton.h"
+#include "components/qvpromouseregion.h"
+#include "core/game.h"
+#include "core/host.h"
+#include "core/timers.h"
+#include "render/ball_pictures.h"
+#include "shell/form_info.h"
+#include "shell/frm_set.h"
+#include "shell/image_slider.h"
+#include "shell/timage.h"
+#include "shell/window_group.h"
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global,
+               Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, buttons, modifiers);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QImage solid(int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool savePicture(const QImage& picture, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return picture.save(path);
+}
+
+// A full left click: press and release inside, as the button toggles on them.
+void clickOn(QWidget* w) {
+    const QPoint c = w->rect().center();
+    sendMouse(w, QEvent::MouseButtonPress, c, w->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, c, w->mapToGlobal(c), Qt::LeftButton, Qt::NoButton);
+}
+
+QImage stripOf(QRgb ball) {
+    QImage strip(405, 45, QImage::Format_RGB32);
+    strip.fill(qRgb(128, 128, 128));
+    for (int k = 1; k < 9; ++k)
+        for (int y = 10; y < 35; ++y)
+            for (int x = 10; x < 35; ++x)
+                strip.setPixel(k * 45 + x, y, ball);
+    return strip;
+}
+
+// ---- The window group ----
+
+class WindowGroupTest : public ::testing::Test {
+  protected:
+    WindowGroupTest() {
+        for (QWidget* w : {&main, &settings, &player, &info}) {
+            w->setWindowFlags(Qt::FramelessWindowHint);
+            w->resize(w == &info ? QSize(430, 250) : QSize(1024, 768));
+            w->move(100, 50);
+        }
+        info.move(300, 300);
+        group.setMainWindow(&main);
+        for (QWidget* w : {&main, &settings, &player})
+            group.addGroupWindow(w, [] { return solid(1024, 768, Qt::white); });
+        group.addSingleWindow(&info, [] { return solid(430, 250, Qt::white); });
+    }
+
+    QWidget main, settings, player, info;
+    WindowGroup group;
+};
+
+TEST_F(WindowGroupTest, DraggingAnyGroupWindowMovesAllThree) {
+    // Pressed at (10, 20) inside the settings window, then the pointer moves on the screen.
+    sendMouse(&settings, QEvent::MouseButtonPress, {10, 20}, {110, 70}, Qt::LeftButton,
+              Qt::LeftButton);
+    EXPECT_TRUE(group.dragging());
+    sendMouse(&settings, QEvent::MouseMove, {40, 25}, {140, 75}, Qt::NoButton, Qt::LeftButton);
+    for (QWidget* w : {&main, &settings, &player})
+        EXPECT_EQ(w->pos(), QPoint(130, 55));
+    sendMouse(&settings, QEvent::MouseMove, {10, 20}, {500, 400}, Qt::NoButton, Qt::LeftButton);
+    for (QWidget* w : {&main, &settings, &player})
+        EXPECT_EQ(w->pos(), QPoint(490, 380));
+    EXPECT_EQ(info.pos(), QPoint(300, 300));
+}
+
+TEST_F(WindowGroupTest, TheInformationWindowMovesAlone) {
+    sendMouse(&info, QEvent::MouseButtonPress, {5, 5}, {305, 305}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&info, QEvent::MouseMove, {5, 5}, {405, 355}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(info.pos(), QPoint(400, 350));
+    for (QWidget* w : {&main, &settings, &player})
+        EXPECT_EQ(w->pos(), QPoint(100, 50));
+}
+
+TEST_F(WindowGroupTest, CtrlOtherButtonsOrNoButtonStopTheDrag) {
+    const struct {
+        const char* name;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+    } stoppers[] = {
+        {"ctrl", Qt::LeftButton, Qt::ControlModifier},
+        {"shift", Qt::LeftButton, Qt::ShiftModifier},
+        {"right button too", Qt::LeftButton | Qt::RightButton, Qt::NoModifier},
+        {"button released", Qt::NoButton, Qt::NoModifier},
+    };
+    for (const auto& s : stoppers) {
+        main.move(100, 50);
+        sendMouse(&main, QEvent::MouseButtonPress, {10, 10}, {110, 60}, Qt::LeftButton,
+                  Qt::LeftButton);
+        sendMouse(&main, QEvent::MouseMove, {20, 10}, {120, 60}, Qt::NoButton, s.buttons,
+                  s.modifiers);
+        EXPECT_EQ(main.pos(), QPoint(100, 50)) << s.name;
+        EXPECT_FALSE(group.dragging()) << s.name;
+        // The drag stays stopped even when the state is right again.
+        sendMouse(&main, QEvent::MouseMove, {30, 10}, {130, 60}, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(main.pos(), QPoint(100, 50)) << s.name;
+    }
+    // A right press starts nothing.
+    sendMouse(&main, QEvent::MouseButtonPress, {10, 10}, {110, 60}, Qt::RightButton,
+              Qt::RightButton);
+    EXPECT_FALSE(group.dragging());
+}
+
+TEST_F(WindowGroupTest, ShownWindowsTakeTheOutlineOfTheirBackground) {
+    QWidget shaped;
+    shaped.resize(40, 30);
+    QImage picture = solid(40, 30, Qt::white);
+    picture.setPixel(0, 0, 0);
+    group.addSingleWindow(&shaped, [&picture] { return picture; });
+    shaped.show();
+    EXPECT_FALSE(shaped.mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(shaped.mask().contains(QPoint(1, 0)));
+    // A new background shapes the window at its next showing.
+    picture = solid(40, 30, Qt::white).convertToFormat(QImage::Format_RGB32);
+    shaped.hide();
+    shaped.show();
+    EXPECT_TRUE(shaped.mask().isEmpty());
+}
+
+TEST_F(WindowGroupTest, FullScreenCentresTheContentAndComesBack) {
+    auto* button = new QWidget(&main);
+    button->setGeometry(969, 16, 33, 35);
+    auto* hidden = new QWidget(&main);
+    hidden->hide();
+    main.move(120, 80);
+    main.show();
+    group.toggleFullScreen();
+    ASSERT_TRUE(group.fullScreen());
+    EXPECT_NE(button->parentWidget(), &main);
+    EXPECT_EQ(button->window(), &main);
+    EXPECT_EQ(button->geometry(), QRect(969, 16, 33, 35)); // its place inside the content
+    const QWidget* stage = button->parentWidget();
+    EXPECT_EQ(stage->size(), QSize(1024, 768));
+    EXPECT_EQ(stage->geometry().center(), main.rect().center());
+    EXPECT_TRUE(hidden->isHidden());
+
+    // Hiding the game returns to a window first.
+    group.hideGame();
+    EXPECT_FALSE(group.fullScreen());
+    EXPECT_EQ(button->parentWidget(), &main);
+    EXPECT_EQ(button->geometry(), QRect(969, 16, 33, 35));
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(main.size(), QSize(1024, 768));
+    EXPECT_EQ(main.pos(), QPoint(120, 80));
+}
+
+// ---- The settings window ----
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    SettingsTest() : game(host, timers, random) {
+        mainWindow.setObjectName(QStringLiteral("Form1"));
+        mainWindow.resize(1024, 768);
+        mainButton = new TQVPngButton(&mainWindow);
+        mainButton->setObjectName(QStringLiteral("BtnClose"));
+        mainButton->setGeometry(969, 16, 33, 35);
+        bonusLabel = new QLabel(&mainWindow);
+        bonusLabel->setObjectName(QStringLiteral("LBonus4"));
+        playerWindow.resize(1024, 768);
+        playerName = new QLineEdit(&playerWindow);
+        playerName->setObjectName(QStringLiteral("EUserName"));
+
+        form = new TFrmSet(game, &mainWindow);
+        MainWindowHooks hooks;
+        hooks.window = &mainWindow;
+        hooks.picture = [this](const QString& name) { return pictures[name]; };
+        hooks.setPicture = [this](const QString& name, const QImage& p) { pictures[name] = p; };
+        hooks.cutBalls = [this](const QImage& strip) {
+            ++cuts;
+            return balls.cut(strip);
+        };
+        hooks.surfaceReady = [] { return true; };
+        hooks.initializeSurface = [this] { ++surfaces; };
+        hooks.ballsChanged = [this] { ++ballsChanges; };
+        hooks.sync = [this] { ++syncs; };
+        pictures[QStringLiteral("ImageStart")] = stripOf(qRgb(200, 0, 0));
+        pictures[QStringLiteral("ImageBgn")] = solid(1024, 768, Qt::blue);
+        form->attachMainWindow(hooks);
+        form->attachPlayerWindow(&playerWindow, [this] { ++nameRefreshes; });
+        form->showError = [this](const QString& text) { errors << text; };
+        form->confirm = [this](const QString& text) {
+            questions << text;
+            return answer;
+        };
+        balls.cut(pictures[QStringLiteral("ImageStart")]);
+    }
+    ~SettingsTest() override { delete form; }
+
+    QString root() const { return content.path() + QStringLiteral("/"); }
+    void addSkin(const QString& name, const QByteArray& text) {
+        ASSERT_TRUE(writeFile(
+            root() + QStringLiteral("Skins/") + name + QStringLiteral("/skin.all"), text));
+    }
+    QString skinFile(const QString& skin, const QString& file) const {
+        return root() + QStringLiteral("Skins/") + skin + QStringLiteral("/") + file;
+    }
+    void create() { form->FormCreate({root()}); }
+    int skinIndex(const QString& name) const { return form->SkinList->findText(name); }
+
+    marblix::Host host;
+    marblix::VirtualTimerService timers;
+    marblix::RandomSource random;
+    marblix::Game game;
+    QWidget mainWindow;
+    QWidget playerWindow;
+    TQVPngButton* mainButton = nullptr;
+    QLabel* bonusLabel = nullptr;
+    QLineEdit* playerName = nullptr;
+    TFrmSet* form = nullptr;
+    BallPictures balls;
+    std::map<QString, QImage> pictures;
+    QTemporaryDir content;
+    QStringList errors, questions;
+    bool answer = true;
+    int cuts = 0, surfaces = 0, ballsChanges = 0, syncs = 0, nameRefreshes = 0;
+};
+
+TEST_F(SettingsTest, CreationFillsTheListsAndTheMessages) {
+    QDir(root()).mkpath(QStringLiteral("Balls"));
+    stripOf(qRgb(0, 200, 0)).save(root() + QStringLiteral("Balls/green.png"));
+    stripOf(qRgb(0, 0, 200)).save(root() + QStringLiteral("Balls/Blue.png"));
+    writeFile(root() + QStringLiteral("Balls/broken.png"), "not a picture");
+    addSkin(QStringLiteral("Noc"), "");
+    QDir(root()).mkpath(QStringLiteral("Skins/NoFile"));
+    create();
+    EXPECT_EQ(game.messages.get(1), "Gratulacje!");
+    ASSERT_EQ(form->BallsList->count(), 3);
+    EXPECT_EQ(form->BallsList->itemText(0), QStringLiteral("WBUDOWANE"));
+    EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue.png"));
+    EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green.png"));
+    EXPECT_EQ(form->BallsList->currentIndex(), 0);
+    ASSERT_EQ(form->SkinList->count(), 1);
+    EXPECT_EQ(form->SkinList->itemText(0), QStringLiteral("Noc"));
+    EXPECT_EQ(form->SkinList->currentIndex(), -1); // no skin chosen yet
+}
+
+TEST_F(SettingsTest, ControlsSetTheGameSettings) {
+    create();
+    form->show();
+    TQVPngButton* sound = form->button(QStringLiteral("BtnSSound"));
+    EXPECT_TRUE(sound->isDown());
+    clickOn(sound);
+    EXPECT_FALSE(sound->isDown());
+    EXPECT_FALSE(game.SoundOn);
+
+    TQVPngButton* grafik = form->button(QStringLiteral("BtnSGrafikError"));
+    EXPECT_FALSE(grafik->isDown());
+    clickOn(grafik);
+    EXPECT_TRUE(game.GrafikError);
+
+    EXPECT_EQ(form->SliderBallSpeed->value(), 7);
+    form->SliderBallSpeed->setValue(0); // the slowest speed is possible
+    EXPECT_EQ(game.SliderBallSpeed, 0);
+    const QRect last = form->SliderBallSpeed->thumbRect(10);
+    sendMouse(form->SliderBallSpeed, QEvent::MouseButtonPress, last.center(), last.center(),
+              Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(game.SliderBallSpeed, 10);
+
+    // Stored values reach the controls.
+    game.SliderBallSpeed = 3;
+    game.GrafikError = false;
+    game.SoundOn = true;
+    form->syncFromGame();
+    EXPECT_EQ(form->SliderBallSpeed->value(), 3);
+    EXPECT_FALSE(grafik->isDown());
+    EXPECT_TRUE(sound->isDown());
+}
+
+TEST_F(SettingsTest, ClearButtonsAskFirst) {
+    create();
+    int all = 0;
+    std::vector<int> levels;
+    form->clearAllScores = [&] { ++all; };
+    form->clearScores = [&](int c) { levels.push_back(c); };
+    answer = false;
+    form->button(QStringLiteral("BtnSClearScoreALL"))->click();
+    form->button(QStringLiteral("BtnSClearScore7"))->click();
+    EXPECT_EQ(all, 0);
+    EXPECT_TRUE(levels.empty());
+    answer = true;
+    for (const char* name :
+         {"BtnSClearScoreALL", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3"})
+        form->button(QString::fromLatin1(name))->click();
+    EXPECT_EQ(all, 1);
+    EXPECT_EQ(levels, (std::vector<int>{7, 5, 3}));
+    ASSERT_EQ(questions.size(), 6);
+    EXPECT_EQ(questions[0], QString::fromStdString(game.messages.get(14)));
+    EXPECT_EQ(questions[5], QString::fromStdString(game.messages.get(15)) + QStringLiteral("3"));
+}
+
+TEST_F(SettingsTest, ButtonsThatLeadElsewhere) {
+    create();
+    int infos = 0, hides = 0, sends = 0;
+    form->showInfo = [&] { ++infos; };
+    form->hideGame = [&] { ++hides; };
+    QObject::connect(form, &TFrmSet::sendScoreRequested, [&] { ++sends; });
+    form->button(QStringLiteral("BtnSInfo"))->click();
+    form->button(QStringLiteral("BtnSHide"))->click();
+    form->button(QStringLiteral("BtnSendScore"))->click();
+    EXPECT_EQ(infos, 1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(sends, 1);
+    EXPECT_TRUE(form->button(QStringLiteral("BtnSendScore"))->isVisible() || !form->isVisible());
+
+    mainWindow.move(40, 30);
+    form->BtnSettingClick();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->pos(), QPoint(40, 30));
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->button(QStringLiteral("BtnSClose"))->click();
+    EXPECT_FALSE(form->isVisible());
+    form->BtnSettingClick();
+    form->button(QStringLiteral("BtnSSave"))->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
+    addSkin(QStringLiteral("Noc"),
+            "Autor=Test\r\n"
+            "[Messages]\r\n"
+            "1=Brawo!\r\n"
+            "[Board]\r\n"
+            "Left=300\r\nTop=120\r\nWidth=468\r\nHeight=468\r\n"
+            "[BtnClose]\r\n" // the main window's
+            "Left=10\r\nGlyphUp=img\\close.png\r\nTextPos=3\r\n"
+            "[ImageBgn]\r\n"
+            "Image=bgn.png\r\n"
+            "[lbonus4]\r\n"
+            "Visible=1\r\nFontColor=$0000FF\r\n"
+            "[BtnSClose]\r\n" // the settings window's
+            "Top=40\r\nHint=Zamknij\r\nustawienia\r\n"
+            "[SliderBallSpeed]\r\n"
+            "Orientation=0\r\nImageThumb=thumb.bmp\r\n"
+            "[SkinScreenShot]\r\n"
+            "Image=shot.png\r\n"
+            "[ImageUBgn]\r\n"
+            "Image=user.png\r\n"
+            "[EUserName]\r\n"
+            "Color=$00FFFF\r\nFontSize=12\r\n");
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::red),
+                            skinFile(QStringLiteral("Noc"), QStringLiteral("img/close.png"))));
+    solid(1024, 768, Qt::green).save(skinFile(QStringLiteral("Noc"), QStringLiteral("bgn.png")));
+    solid(205, 137, Qt::yellow).save(skinFile(QStringLiteral("Noc"), QStringLiteral("shot.png")));
+    solid(1024, 768, Qt::cyan).save(skinFile(QStringLiteral("Noc"), QStringLiteral("user.png")));
+    solid(12, 20, Qt::magenta)
+        .convertToFormat(QImage::Format_RGB32)
+        .save(skinFile(QStringLiteral("Noc"), QStringLiteral("thumb.bmp")));
+    create();
+    game.Bonus4.Enabled = false;
+
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Noc")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+
+    EXPECT_EQ(game.messages.get(1), "Brawo!");
+    EXPECT_EQ(game.messages.get(2), "Czas"); // untouched entries keep their text
+    // The playing area, with the frame's margin around it.
+    EXPECT_EQ(form->playingArea(), QRect(300, 120, 468, 468));
+    EXPECT_EQ(game.CellSize, 52);
+    EXPECT_EQ(game.BoardLeft, 292);
+    EXPECT_EQ(game.BoardTop, 112);
+    EXPECT_EQ(game.BoardWidth, 9 * 52 + 16);
+    EXPECT_EQ(surfaces, 1);
+    // The main window.
+    EXPECT_EQ(mainButton->x(), 10);
+    EXPECT_EQ(mainButton->glyphUp().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(mainButton->glyphDown().isNull()); // emptied before the section
+    EXPECT_EQ(mainButton->textPosition(), TQVPngButton::tpNone);
+    EXPECT_EQ(pictures[QStringLiteral("ImageBgn")].pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(bonusLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(game.LBonus4.Visible); // follows its button, whatever the skin says
+    // The settings window.
+    TQVPngButton* close = form->button(QStringLiteral("BtnSClose"));
+    EXPECT_EQ(close->y(), 40);
+    EXPECT_EQ(close->hint(), QStringLiteral("Zamknij\r\nustawienia"));
+    EXPECT_FALSE(form->SliderBallSpeed->horizontal());
+    EXPECT_EQ(form->SliderBallSpeed->thumb().size(), QSize(12, 20));
+    EXPECT_EQ(qAlpha(form->SliderBallSpeed->thumb().pixel(0, 19)), 0); // keyed bitmap
+    EXPECT_EQ(form->SkinScreenShot->picture().pixelColor(0, 0), QColor(Qt::yellow));
+    // The player window.
+    auto* userBgn = playerWindow.findChild<TImage*>(QStringLiteral("ImageUBgn"));
+    ASSERT_TRUE(userBgn);
+    EXPECT_EQ(userBgn->picture().pixelColor(0, 0), QColor(Qt::cyan));
+    EXPECT_FALSE(userBgn->isHidden());
+    EXPECT_EQ(playerName->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(playerName->font().pixelSize(), 16);
+    EXPECT_EQ(nameRefreshes, 1);
+    EXPECT_TRUE(form->currentSkinFolder().endsWith(QStringLiteral("/Skins/Noc/")));
+
+    // Choosing it again gives the same result; the frame does not grow.
+    ASSERT_TRUE(form->SkinListChange(true));
+    EXPECT_EQ(game.CellSize, 52);
+    EXPECT_EQ(game.BoardLeft, 292);
+}
+
+TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        int mainLeft;         // the main window's button after the failure
+        bool settingsReached; // the settings window's section was applied
+    } cases[] = {
+        {"bad", "[BtnClose]\nLeft=5\nTop=x\n[BtnSClose]\nLeft=1\n", 5, false},
+        {"empty-message", "[Messages]\n1=A\n\n2=B\n[BtnSClose]\nLeft=1\n", 969, false},
+        {"glyph", "[BtnClose]\nLeft=5\nGlyphUp=missing.png\n[BtnSClose]\nLeft=1\n", 5, false},
+        {"outside", "[BtnClose]\nLeft=5\nGlyphDown=..\\other\\up.png\n", 5, false},
+        {"late", "[BtnSClose]\nLeft=1\nWidth=wide\n", 969, true},
+    };
+    for (const auto& c : cases)
+        addSkin(QString::fromLatin1(c.name), c.text);
+    ASSERT_TRUE(writeFile(root() + QStringLiteral("Skins/other/up.png"), "x"));
+    create();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainButton->move(969, 16);
+        form->button(QStringLiteral("BtnSClose"))->move(969, 16);
+        errors.clear();
+        surfaces = 0;
+        nameRefreshes = 0;
+        form->SkinList->setCurrentIndex(skinIndex(QString::fromLatin1(c.name)));
+        EXPECT_FALSE(form->SkinListChange(true));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("wiersz")));
+        EXPECT_EQ(mainButton->x(), c.mainLeft); // what came before the failing line stays
+        EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->x(), c.settingsReached ? 1 : 969);
+        EXPECT_EQ(surfaces, 0);      // the board is not rebuilt
+        EXPECT_EQ(nameRefreshes, 0); // nor the names rewritten
+    }
+    // A player's own saved skin fails silently.
+    errors.clear();
+    form->applySkin(skinIndex(QStringLiteral("bad")));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsTest, MissingPictureIsIgnoredButUnknownSectionsAndKeysToo) {
+    addSkin(QStringLiteral("Noc"), "[ImageBgn]\nImage=none.png\nLeft=0\n[Nobody]\nLeft=x\n"
+                                   "[BtnSClose]\nColor=nonsense\nLeft=7\n");
+    create();
+    form->SkinList->setCurrentIndex(0);
+    EXPECT_TRUE(form->SkinListChange(true));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(pictures[QStringLiteral("ImageBgn")].pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->x(), 7);
+}
+
+TEST_F(SettingsTest, TheSkinFontIsTheGamesWhileItsSkinIsApplied) {
+    const QString font =
+        QStringLiteral(MARBLIX_SOURCE_DIR "/assets/fonts/LiberationSerif-Bold.ttf");
+    addSkin(QStringLiteral("WithFont"), "[BtnSClose]\nFontName=Liberation Serif\n");
+    addSkin(QStringLiteral("Plain"), "");
+    ASSERT_TRUE(
+        QFile::copy(font, skinFile(QStringLiteral("WithFont"), QStringLiteral("MyFont.TTF"))));
+    create();
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("WithFont")));
+    ASSERT_TRUE(form->SkinListChange(true));
+    const int id = form->skinFontId();
+    ASSERT_GE(id, 0);
+    EXPECT_TRUE(
+        QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Liberation Serif")));
+    EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->font().family(),
+              QStringLiteral("Liberation Serif"));
+    // Choosing it again unregisters and registers it again.
+    ASSERT_TRUE(form->SkinListChange(true));
+    EXPECT_GE(form->skinFontId(), 0);
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Plain")));
+    ASSERT_TRUE(form->SkinListChange(true));
+    EXPECT_EQ(form->skinFontId(), -1);
+    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {
+    QDir(root()).mkpath(QStringLiteral("Balls"));
+    stripOf(qRgb(0, 200, 0)).save(root() + QStringLiteral("Balls/green.png"));
+    QImage tiny(100, 45, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    tiny.save(root() + QStringLiteral("Balls/tiny.png")); // not listed
+    create();
+    ASSERT_EQ(form->BallsList->count(), 2);
+    game.board.cell(3, 3).Colour = 4;
+    game.Bonus7.Tag = 2;
+
+    form->BallsList->setCurrentIndex(1);
+    form->BallsListChange(true);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(balls.ball(1).pixel(22, 22), qRgb(0, 200, 0));
+    EXPECT_EQ(surfaces, 1);
+    EXPECT_EQ(ballsChanges, 1);
+    EXPECT_TRUE(game.ImageBonus7.Visible);
+    EXPECT_EQ(game.ImageBonus7.Code, 2);
+    EXPECT_EQ(game.board.cell(3, 3).Colour, 4);
+    EXPECT_EQ(form->ballsIndex(), 1);
+
+    // The file went bad after the list was made: refused, the green balls stay.
+    QFile::remove(root() + QStringLiteral("Balls/green.png"));
+    writeFile(root() + QStringLiteral("Balls/green.png"), QByteArray(300, 'x'));
+    form->BallsListChange(true);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(balls.ball(1).pixel(22, 22), qRgb(0, 200, 0));
+    // The same through the player's saved choice: silently.
+    form->applyBalls(1);
+    EXPECT_EQ(errors.size(), 1);
+    // Gone altogether: nothing happens.
+    QFile::remove(root() + QStringLiteral("Balls/green.png"));
+    const int cutsBefore = cuts;
+    form->BallsListChange(true);
+    EXPECT_EQ(cuts, cutsBefore);
+
+    form->applyBalls(0); // the built-in set again
+    EXPECT_EQ(balls.ball(1).pixel(22, 22), qRgb(200, 0, 0));
+}
+
+// ---- The information window ----
+
+TEST(InformationWindow, OpensOnlyWebAddresses) {
+    std::vector<QUrl> opened;
+    auto saved = urlOpener();
+    urlOpener() = [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://marblix.pl/", true},
+        {"http://example.org/Score/toplist.php?x=1", true},
+        {"HTTP://EXAMPLE.ORG/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/", false},
+        {"mailto:a@b.c", false},
+        {"", false},
+        {"http://", false},
+        {"/usr/bin/xterm", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BrowseURL(QString::fromLatin1(c.url)), c.opens) << c.url;
+    EXPECT_EQ(opened.size(), 3u);
+
+    opened.clear();
+    QWidget mainWindow;
+    TFormInfo info(&mainWindow, QStringLiteral("PL"));
+    info.setHomePage(QStringLiteral("https://home.example/"));
+    info.show();
+    const QPoint centre = info.QVProMouseRegion1->rect().center();
+    sendMouse(info.QVProMouseRegion1, QEvent::MouseButtonPress, centre,
+              info.QVProMouseRegion1->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(info.QVProMouseRegion1, QEvent::MouseButtonRelease, centre,
+              info.QVProMouseRegion1->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://home.example/")));
+    EXPECT_EQ(info.QVProMouseRegion1->geometry(), QRect(8, 192, 313, 50));
+    EXPECT_EQ(info.QVProMouseRegion1->cursor().shape(), Qt::PointingHandCursor);
+    urlOpener() = saved;
+}
+
+TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 100, 1024, 768);
+    TFormInfo polish(&mainWindow, QStringLiteral("PL"));
+    TFormInfo english(&mainWindow, QStringLiteral("EN"));
+    EXPECT_EQ(english.ImageBgn->picture(), english.ImageEn->picture());
+    ASSERT_FALSE(polish.ImageEn->picture().isNull()) << "the built-in pictures are missing";
+    EXPECT_NE(polish.ImageBgn->picture(), polish.ImageEn->picture());
+    EXPECT_EQ(polish.LVersion->text(), QStringLiteral("ALFA"));
+
+    polish.showInfo();
+    EXPECT_EQ(polish.pos(), mainWindow.frameGeometry().center() - QPoint(215, 125));
+    polish.move(10, 20);
+    polish.BtnClose->click();
+    EXPECT_FALSE(polish.isVisible());
+    polish.showInfo();
+    EXPECT_EQ(polish.pos(), QPoint(10, 20));
+}
+
+} // namespace
