@@ -4,8 +4,13 @@
 #include <QSessionManager>
 
 #include "app/main_form.h"
+#include "players/form_user.h"
 #include "players/session.h"
 #include "players/termination.h"
+#include "shell/form_info.h"
+#include "shell/frm_set.h"
+#include "shell/timage.h"
+#include "shell/window_group.h"
 
 namespace {
 void loadFonts() {
@@ -27,10 +32,45 @@ int main(int argc, char* argv[]) {
 
     TForm1 form;
     form.FormCreate();
+
+    // ---- Shell: the settings and information windows, skins, ball sets, window shapes ----
+    WindowGroup windows;
+    TFrmSet settings(form.game(), &form);
+    const MainWindowHooks mainHooks = form.shellHooks();
+    settings.attachMainWindow(mainHooks);
+    settings.FormCreate();
+    TFormInfo info(&form, TFormInfo::systemLanguageKey());
+    info.LVersion->setText(QString::fromLatin1(marblix::Game::Version.data(),
+                                               static_cast<int>(marblix::Game::Version.size())));
+    form.attachShell(&settings, &windows);
+    windows.setMainWindow(&form);
+    windows.addGroupWindow(&form,
+                           [mainHooks] { return mainHooks.picture(QStringLiteral("ImageBgn")); });
+    windows.addGroupWindow(&settings, [&settings] { return settings.ImageSBgn->picture(); });
+    windows.addSingleWindow(&info, [&info] { return info.ImageBgn->picture(); });
+    settings.hideGame = [&windows] { windows.hideGame(); };
+    settings.showInfo = [&info] { info.showInfo(); };
+    QObject::connect(&settings, &TFrmSet::skinApplied, &windows, &WindowGroup::reshapeVisible);
+    // ---- end of Shell ----
     // The settings and information windows join here as they arrive. The player window comes
     // last: its creation restores the last player's game into the main form.
     PlayerSession players(&form, form.game(), [&form] { form.syncFromModel(); });
     form.attachPlayers(&players);
+    // ---- Shell: the player window is re-dressed by skins and moves with the group ----
+    settings.attachPlayerWindow(players.form(), [&players] { players.GetUserName(); });
+    windows.addGroupWindow(players.form(), [&players] {
+        const auto* bgn = players.form()->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+        return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
+    });
+    players.setSkinLists(&settings);
+    settings.clearAllScores = [&players] { players.players().KasujWszystkieWyniki(); };
+    settings.clearScores = [&players](int colours) { players.players().WyborMenuKasuj(colours); };
+    QObject::connect(players.form(), &TFormUser::settingsRequested, &settings,
+                     &TFrmSet::BtnSettingClick);
+    if (const std::string home = players.registry().readString(marblix::RootKey, "HomePage");
+        !home.empty())
+        info.setHomePage(QString::fromStdString(home));
+    // ---- end of Shell ----
     players.FormCreate();
 
     // Closing the main form ends the program; ending it from outside (a signal, the end of

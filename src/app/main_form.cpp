@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "app/score_widgets.h"
-#include "app/window_shape.h"
 #include "components/qvpngbutton.h"
 #include "players/session.h"
 #include "render/board_widget.h"
+#include "shell/frm_set.h"
+#include "shell/window_group.h"
 
 using marblix::ButtonModel;
 
@@ -234,15 +235,7 @@ void TForm1::buildControls() {
         });
     }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
-    for (const char* hide : {"BtnHide", "BtnHide2"})
-        connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, this,
-                &QWidget::showMinimized);
-    connect(button(QStringLiteral("BtnFullscreen")), &TQVPngButton::clicked, this, [this] {
-        if (isFullScreen())
-            showNormal();
-        else
-            showFullScreen();
-    });
+    // The hide, full-screen and settings buttons: attachShell.
 }
 
 void TForm1::FormCreate() {
@@ -424,10 +417,7 @@ void TForm1::paintEvent(QPaintEvent*) {
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     activateWindow();
-    if (shapeApplied_) return;
-    shapeApplied_ = true;
-    const QRegion shape = regionFromAlpha(background_, 200);
-    if (!shape.isEmpty()) setMask(shape);
+    // The window group cuts the outline from the background at every showing.
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -457,4 +447,66 @@ void TForm1::attachPlayers(PlayerSession* session) {
 
 void TForm1::storeScoreTable(int score, int row) {
     if (players_) players_->players().storeResult(score, row);
+}
+
+// ---- Shell ----
+
+MainWindowHooks TForm1::shellHooks() {
+    if (startStrip_.isNull()) startStrip_ = picture(QStringLiteral("balls.png"));
+    MainWindowHooks hooks;
+    hooks.window = this;
+    hooks.picture = [this](const QString& name) {
+        if (name == QLatin1String("ImageBgn")) return background_;
+        if (name == QLatin1String("ImageQuad")) return tile_;
+        if (name == QLatin1String("ImageStart")) return startStrip_;
+        return QImage();
+    };
+    hooks.setPicture = [this](const QString& name, const QImage& image) {
+        if (name == QLatin1String("ImageBgn")) {
+            background_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            update();
+        } else if (name == QLatin1String("ImageQuad")) {
+            tile_ = image;
+        } else if (name == QLatin1String("ImageStart")) {
+            startStrip_ = image;
+        }
+    };
+    hooks.cutBalls = [this](const QImage& strip) { return board_->balls().cut(strip); };
+    hooks.surfaceReady = [this] { return board_->initialized(); };
+    hooks.initializeSurface = [this] { initializeSurface(); };
+    hooks.ballsChanged = [this] {
+        // The preview tiles and the remove-colour picture are drawn again from the new balls.
+        for (const char* name : {"KNew1", "KNew2", "KNew3"})
+            button(QString::fromLatin1(name))->setTag(-1);
+        imageBonus7_->setProperty("code", -1);
+        imageBonusBomba_->setProperty("code", -1);
+    };
+    hooks.sync = [this] { syncFromModel(); };
+    return hooks;
+}
+
+void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
+    // Names and kinds by which a skin finds the controls that are not image buttons.
+    const auto name = [](QWidget* w, const char* objectName, const char* kind) {
+        w->setObjectName(QString::fromLatin1(objectName));
+        w->setProperty("skinKind", QString::fromLatin1(kind));
+    };
+    name(punkty_, "Punkty", "effectsLabel");
+    name(lonline_, "LOnline", "effectsLabel");
+    name(scoreList_, "ImageScore", "picture");
+    name(imageBonus7_, "ImageBonus7", "picture");
+    name(imageBonusBomba_, "ImageBonusBomba", "picture");
+    for (const char* label : {"LBonus4", "LBonus5", "LBonus6", "LBonus8"})
+        name(panelLabels_[label], label, "label");
+    name(board_, "DXDraw", "none");
+
+    connect(button(QStringLiteral("BtnSetting")), &TQVPngButton::clicked, settings,
+            &TFrmSet::BtnSettingClick);
+    for (const char* hide : {"BtnHide", "BtnHide2"})
+        connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, windows,
+                &WindowGroup::hideGame);
+    TQVPngButton* fullscreen = button(QStringLiteral("BtnFullscreen"));
+    fullscreen->setButtonStyle(TQVPngButton::btSpeed);
+    connect(fullscreen, &TQVPngButton::clicked, windows, &WindowGroup::toggleFullScreen);
+    connect(windows, &WindowGroup::fullScreenChanged, fullscreen, &TQVPngButton::setDown);
 }

@@ -11,6 +11,9 @@
 
 class BoardWidget;
 class PlayerSession;
+class TFrmSet;
+class WindowGroup;
+struct MainWindowHooks;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
@@ -75,7 +78,6 @@ class TForm1 : public QWidget, public marblix::Host {
     QLabel* imageBonus7_ = nullptr;
     QLabel* imageBonusBomba_ = nullptr;
     QElapsedTimer frameClock_;
-    bool shapeApplied_ = false;
     bool startUpQueued_ = false;
     bool inputBlocked_ = false;
 
@@ -88,4 +90,16 @@ class TForm1 : public QWidget, public marblix::Host {
 
   private:
     PlayerSession* players_ = nullptr;
+
+    // ---- Shell ----
+  public:
+    // What the settings window needs of this window: the pictures it paints itself, the
+    // ball pictures and the board display's rebuild.
+    MainWindowHooks shellHooks();
+    // The settings, hide and full-screen buttons lead to the shell; the controls a skin
+    // addresses get their names.
+    void attachShell(TFrmSet* settings, WindowGroup* windows);
+
+  private:
+    QImage startStrip_; // ImageStart: the built-in ball strip
 };

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include "core/game.h"
+#include "players/core/online_list.h"
 #include "players/form_user.h"
+#include "players/online_client.h"
 #include "players/settings_registry.h"
 
 PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
@@ -61,13 +63,45 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
         return form_ ? form_->userImageJpeg() : std::vector<unsigned char>();
     };
 
-    if (mainForm_) mainForm_->installEventFilter(this);
+    // The online list: the score server named by the settings, this computer's identifier,
+    // message boxes over the main form.
+    online_ = std::make_unique<OnlineScores>(*players_);
+    online_->setServer(
+        QString::fromStdString(registry_->readString(marblix::RootKey, marblix::ScoreServerValue)));
+    online_->MacId = GetMAC();
+    online_->showMessage = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::NoIcon,
+                        caption.isEmpty() ? QStringLiteral("Marblix") : caption, text,
+                        QMessageBox::Ok, mainForm_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    online_->askYesNo = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        mainForm_);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes;
+    };
+    players_->fetchOnline = [this](marblix::ScoreList& list, int score) {
+        return online_->ScoreFromNet(list, score);
+    };
+
+    if (mainForm_) {
+        mainForm_->installEventFilter(this);
+        // The score list picture opens the top-list page when clicked.
+        for (QObject* child : mainForm_->findChildren<QObject*>()) {
+            if (qstrcmp(child->metaObject()->className(), "ScoreListWidget") == 0)
+                connect(child, SIGNAL(clicked()), this, SLOT(ImageScoreClick()));
+        }
+    }
 }
 
 // The session ends before the main form: the player logic still reaches the main form's game.
 PlayerSession::~PlayerSession() {
     if (mainForm_) mainForm_->removeEventFilter(this);
     players_->photoJpeg = nullptr;
+    players_->fetchOnline = nullptr;
+    online_.reset();
     players_.reset();
 }
 
@@ -150,6 +184,14 @@ bool PlayerSession::WyborMenuKasuj(int colourCount) {
     players_->WyborMenuKasuj(colourCount);
     if (syncMain_) syncMain_();
     return true;
+}
+
+void PlayerSession::BtnSendScoreClick() {
+    online_->BtnSendScoreClick();
+}
+
+void PlayerSession::ImageScoreClick() {
+    online_->ImageScoreClick();
 }
 
 void PlayerSession::setSkinLists(marblix::SkinLists* lists) {

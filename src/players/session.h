@@ -9,6 +9,7 @@
 #include "players/core/players.h"
 
 class QSessionManager;
+class OnlineScores;
 class QWidget;
 class SettingsRegistry;
 class TFormUser;
@@ -59,6 +60,16 @@ class PlayerSession : public QObject {
     // After a skin change: the stored names replace the ones typed but not yet written.
     void GetUserName();
 
+  public slots:
+    // The settings form's BtnSendScore: the player's best results go to the online list.
+    void BtnSendScoreClick();
+    // A click on the score list (ImageScore): the online top-list page in the browser.
+    void ImageScoreClick();
+
+  public:
+    // The online list: the fetch of the Online view, the upload, the top-list page.
+    OnlineScores& online() { return *online_; }
+
     marblix::Players& players() { return *players_; }
     TFormUser* form() const;
     marblix::Registry& registry();
@@ -84,6 +95,7 @@ class PlayerSession : public QObject {
     QString dataFolder_;
     std::unique_ptr<SettingsRegistry> registry_;
     std::unique_ptr<marblix::Players> players_;
+    std::unique_ptr<OnlineScores> online_;
     QPointer<TFormUser> form_;
     bool closed_ = false;
     QSet<QString> reported_;

@@ -61,12 +61,19 @@ const WindowGroup::Member* WindowGroup::member(const QObject* window) const {
 void WindowGroup::reshape(QWidget* window) {
     const Member* m = member(window);
     if (!m || !m->background) return;
+    const QImage picture = m->background();
+    if (picture.isNull()) return;
     if (window == main_ && fullScreen()) {
         window->clearMask();
-        applyWindowShape(stage_, m->background());
+        applyWindowShape(stage_, picture);
         return;
     }
-    applyWindowShape(window, m->background());
+    applyWindowShape(window, picture);
+}
+
+void WindowGroup::reshapeVisible() {
+    for (const Member& m : members_)
+        if (m.window && m.window->isVisible()) reshape(m.window);
 }
 
 void WindowGroup::mouseDown(QWidget* window, QMouseEvent* event) {

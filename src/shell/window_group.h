@@ -48,8 +48,11 @@ class WindowGroup : public QObject {
     void toggleFullScreen();
     bool fullScreen() const { return stage_ != nullptr; }
 
-    // Cuts the window's outline from its background now.
+    // Cuts the window's outline from its background now. A null background leaves the
+    // window's outline as it is (the window shapes itself).
     void reshape(QWidget* window);
+    // The same for every visible window (after a skin changed their backgrounds).
+    void reshapeVisible();
 
   signals:
     void fullScreenChanged(bool on);

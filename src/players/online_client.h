@@ -1,0 +1,97 @@
+// The game's side of the world high-score list: the HTTP client, the Online view's fetch, the
+// upload of the player's best results and the top-list page in the browser.
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace marblix {
+class Players;
+struct ScoreList;
+} // namespace marblix
+
+// One finished request: ok when an answer arrived whose status is below 400 (or 401, 407).
+struct HttpAnswer {
+    bool ok = false;
+    int status = 0; // 0: no HTTP answer at all
+    QByteArray body;
+};
+
+// The HTTP client `Http`: one request at a time, waited for in a nested event loop so timers,
+// animations and clicks go on meanwhile. A request that takes longer than the time-out, an
+// answer larger than the size limit, a connection failure and an error status all fail; the
+// game never hangs on the server.
+class HttpClient : public QObject {
+    Q_OBJECT
+  public:
+    explicit HttpClient(QObject* parent = nullptr);
+
+    static constexpr int DefaultTimeoutMs = 10000;
+    static constexpr qint64 DefaultMaxAnswerBytes = 1024 * 1024;
+    static constexpr int MaxRedirects = 5;
+    int timeoutMs = DefaultTimeoutMs;
+    qint64 maxAnswerBytes = DefaultMaxAnswerBytes;
+
+    HttpAnswer get(const QUrl& url);
+    // POST with the content type application/x-www-form-urlencoded.
+    HttpAnswer post(const QUrl& url, const QByteArray& body);
+
+  private:
+    HttpAnswer run(const QUrl& url, const QByteArray* body);
+    QNetworkAccessManager manager_;
+};
+
+// MacId of this computer: from the hardware address of the first network interface that is
+// not loopback and has a non-zero address; empty when there is none.
+QString GetMAC();
+// The photo stretched onto 80 × 80, encoded as JPEG with the encoder's defaults, every byte
+// as two uppercase hexadecimal digits.
+QString UserImagetoStr(const QImage& photo);
+// Opens an http or https address in the desktop's browser; anything else is refused.
+bool openWebAddress(const QString& url);
+
+// The players' online list: fetching the Online window, uploading the best results, the
+// top-list page. The message boxes and the browser are hooks, so tests see what the player
+// would see.
+class OnlineScores : public QObject {
+    Q_OBJECT
+  public:
+    explicit OnlineScores(marblix::Players& players, QObject* parent = nullptr);
+
+    QString MacId;
+    // True while a list fetch runs; a fetch asked for meanwhile is refused.
+    bool NetBusy = false;
+    HttpClient Http;
+
+    // The score server's base address (the setting ScoreServer); the default when empty.
+    void setServer(const QString& base);
+    QString server() const { return base_; }
+
+    // Fetches the Online window for the current score into the list and the online count
+    // into LOnline. False when the fetch failed or was refused; the view then falls back.
+    bool ScoreFromNet(marblix::ScoreList& list, int score);
+
+    enum class Upload { NoRecords, Failed, Refused, Sent };
+    // The settings form's BtnSendScore: sends the current player's best results.
+    Upload BtnSendScoreClick();
+    // A click on the score list: the top-list page for the chosen country and the level.
+    bool ImageScoreClick();
+    QString topListUrl() const;
+
+    // A message box with an OK button (an empty caption: the program's name).
+    std::function<void(const QString& text, const QString& caption)> showMessage;
+    // A question with the buttons Yes and No; true for Yes.
+    std::function<bool(const QString& text, const QString& caption)> askYesNo;
+    // Opens a web page in the browser.
+    std::function<bool(const QString& url)> browseUrl = openWebAddress;
+
+  private:
+    QString message(int number) const;
+
+    marblix::Players& players_;
+    QString base_;
+};
