@@ -27,9 +27,13 @@ sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "start-up to first board (ms): ${times[*]} median ${sorted[2]}"
 
 # (b) memory and (c) CPU: run the game, read /proc.
-MARBLIX_SEED=1 "$bin" >/dev/null 2>&1 &
+"$bin" >/dev/null 2>&1 &
 pid=$!
 sleep 3
+# Play: the player window opens over the board at start.
+wid=$(xdotool search --pid $pid | tail -1)
+xdotool mousemove 128 128 mousemove_relative 879 603 click 1
+sleep 1
 peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
 rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
 echo "resident memory (MB): steady $((rss / 1024)), peak $((peak / 1024))"
@@ -37,12 +41,17 @@ ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks); sleep 10; t1=$(ticks)
 echo "CPU idle, nothing selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"
-# Select a ball: with the same seed, the driver tells where the new game put its balls.
-sim=$(dirname "$bin")/../sim/marblix-sim
-k=$(printf 'restart\ndump\n' | "$sim" | tail -1 | python3 -c 'import json,sys; b=json.load(sys.stdin)["board"]; print(next(i for i,c in enumerate(b) if c!="0"))')
-x=$((k % 9)); y=$((k / 9))
-wid=$(xdotool search --pid $pid | tail -1)
-xdotool mousemove --window "$wid" $((219 + 8 + x * 56 + 28)) $((126 + 8 + y * 56 + 28)) click 1
+# Select a ball: the cell whose centre varies most in a screenshot holds one.
+import -window root "$work/board.png"
+best=0; bx=1; by=1
+for y in 1 2 3 4 5 6 7 8 9; do
+    for x in 1 2 3 4 5 6 7 8 9; do
+        px=$((128 + 219 + 8 + (x - 1) * 56 + 18)); py=$((128 + 126 + 8 + (y - 1) * 56 + 18))
+        sd=$(convert "$work/board.png" -crop 20x20+$px+$py -format '%[fx:int(standard_deviation*100000)]' info:)
+        if [ "$sd" -gt "$best" ]; then best=$sd; bx=$x; by=$y; fi
+    done
+done
+xdotool mousemove $((128 + 219 + 8 + (bx - 1) * 56 + 28)) $((128 + 126 + 8 + (by - 1) * 56 + 28)) click 1
 sleep 1
 t0=$(ticks); sleep 10; t1=$(ticks)
 echo "CPU with a ball selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"

@@ -105,6 +105,7 @@ void TForm1::buildControls() {
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
     connect(board_, &BoardWidget::keyTyped, this, &TForm1::FormKeyPress);
+    connect(board_, &BoardWidget::surfaceRebuilt, this, [this] { timers_.holdFrames(false); });
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
@@ -258,10 +259,13 @@ void TForm1::FormCreate() {
 void TForm1::onTimer(marblix::TimerId id) {
     game_.onTimer(id);
     // The frame timer shows its own frame; the rest may have changed the panel.
-    if (id != marblix::TimerId::DXTimer)
+    if (id != marblix::TimerId::DXTimer) {
         syncFromModel();
-    else
-        punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+        return;
+    }
+    punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    // A still board needs no frames at all until something happens to the game.
+    if (game_.frameIsStill()) timers_.holdFrames(true);
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
@@ -296,6 +300,7 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
+    timers_.holdFrames(false);
     syncPreview(button(QStringLiteral("KNew1")), game_.KNew1);
     syncPreview(button(QStringLiteral("KNew2")), game_.KNew2);
     syncPreview(button(QStringLiteral("KNew3")), game_.KNew3);
@@ -435,6 +440,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
+    timers_.holdFrames(false);
 }
 
 // ---- Players ----

@@ -13,6 +13,15 @@ void Game::DXTimerTimer() {
     host_.presentFrame();
 }
 
+bool Game::frameIsStill() const {
+    if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return false;
+    for (int k = 1; k <= CellTotal; ++k) {
+        const TBoardCell& c = board.BoardCells[k];
+        if (c.VanishSize > 0 || (c.Colour > 0 && (c.Moving || c.Selected))) return false;
+    }
+    return true;
+}
+
 bool Game::frameStep() {
     Frame& f = frame_;
     f.count = 0;

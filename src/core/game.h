@@ -51,6 +51,9 @@ class Game {
     void DXTimerTimer();
     // One pass of the animation step; true when a ball moved.
     bool frameStep();
+    // Nothing on the board would change from one frame to the next: no slide, no vanishing
+    // ball, no selected ball, no floating message and no frame rate shown.
+    bool frameIsStill() const;
     const Frame& frame() const { return frame_; }
 
     // ---- Turn flow ----

@@ -32,8 +32,8 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
     background_ = QPixmap::fromImage(surface);
     game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
     setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
-    shown_ = marblix::Frame{};
     update();
+    emit surfaceRebuilt();
 }
 
 QRect BoardWidget::spriteRect(const Sprite& s) const {
@@ -162,14 +162,29 @@ void BoardWidget::drawSprite(QPainter& p, const Sprite& s) const {
 
 // The selected ball: each scanline shifted sideways along a sine wave (amplitude 2 px, wave
 // length 20 lines) whose phase moves on every frame.
+// The waved pictures are kept per phase, so a wobbling ball costs one picture per frame.
 void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
     const QPixmap& picture = balls_.wave(s.image);
-    const double phase = s.phase * 2.0 * M_PI / 256.0;
-    for (int line = 0; line < picture.height(); ++line) {
-        const int dx =
-            static_cast<int>(std::lround(2.0 * std::sin(phase + line * 2.0 * M_PI / 20.0)));
-        p.drawPixmap(s.x + dx, s.y + line, picture, 0, line, picture.width(), 1);
+    const int phaseKey = s.phase & 0xFF;
+    if (waveKey_ != picture.cacheKey()) { // another ball, or a new ball set
+        waveCache_.clear();
+        waveKey_ = picture.cacheKey();
     }
+    QPixmap& waved = waveCache_[phaseKey];
+    if (waved.isNull()) {
+        QImage frame(picture.width() + 4, picture.height(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter wp(&frame);
+        const double phase = phaseKey * 2.0 * M_PI / 256.0;
+        for (int line = 0; line < picture.height(); ++line) {
+            const int dx =
+                static_cast<int>(std::lround(2.0 * std::sin(phase + line * 2.0 * M_PI / 20.0)));
+            wp.drawPixmap(2 + dx, line, picture, 0, line, picture.width(), 1);
+        }
+        wp.end();
+        waved = QPixmap::fromImage(frame);
+    }
+    p.drawPixmap(s.x - 2, s.y, waved);
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <map>
 
 #include "core/frame.h"
 #include "render/ball_pictures.h"
@@ -32,6 +33,8 @@ class BoardWidget : public QWidget {
     void keyTyped(const QString& text);
     // A click reached the game; the window shows what it changed.
     void clickHandled();
+    // The surface was built anew (start-up, a skin or ball-set change).
+    void surfaceRebuilt();
     void pressed(QMouseEvent* event);
     void moved(QMouseEvent* event);
 
@@ -47,6 +50,8 @@ class BoardWidget : public QWidget {
     QRect floatRect(const marblix::FloatDraw& f) const;
     void drawSprite(QPainter& p, const marblix::Sprite& s) const;
     void drawWave(QPainter& p, const marblix::Sprite& s) const;
+    mutable std::map<int, QPixmap> waveCache_;
+    mutable qint64 waveKey_ = 0;
 
     marblix::Game& game_;
     BallPictures balls_;

@@ -39,6 +39,12 @@ void QtTimerService::setPace(TimerId id, int intervalMs) {
     t.setInterval(intervalMs);
 }
 
+void QtTimerService::holdFrames(bool hold) {
+    if (held_ == hold) return;
+    held_ = hold;
+    updateFrameTimer();
+}
+
 void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
     active_ = state == Qt::ApplicationActive;
     updateFrameTimer();
@@ -46,7 +52,7 @@ void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
 
 void QtTimerService::updateFrameTimer() {
     QTimer& frame = timers_[static_cast<int>(TimerId::DXTimer)];
-    const bool run = wanted_[static_cast<int>(TimerId::DXTimer)] && active_;
+    const bool run = wanted_[static_cast<int>(TimerId::DXTimer)] && active_ && !held_;
     if (run && !frame.isActive()) frame.start();
     if (!run && frame.isActive()) frame.stop();
 }

@@ -17,6 +17,8 @@ class QtTimerService : public QObject, public marblix::TimerService {
     void setTimer(marblix::TimerId id, bool enabled, int intervalMs) override;
     // Changes how often a running timer fires, without touching the game's view of it.
     void setPace(marblix::TimerId id, int intervalMs);
+    // Holds the frame timer while the picture would not change; the game still counts it as on.
+    void holdFrames(bool hold);
 
   private:
     void applicationStateChanged(Qt::ApplicationState state);
@@ -26,4 +28,5 @@ class QtTimerService : public QObject, public marblix::TimerService {
     std::array<bool, marblix::TimerCount> wanted_{};
     Callback callback_;
     bool active_ = true;
+    bool held_ = false;
 };
