@@ -290,15 +290,21 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
     if (!check.upload)
         return text(200, check.error); // the game shows an "error:" answer word for word
     const Upload& upload = *check.upload;
-    noteMachine(upload.machineId, now);
+    bool newMachine = false;
+    if (!upload.machineId.isEmpty()) {
+        QMutexLocker lock(&shared_);
+        newMachine = presence_.seen(upload.machineId, now);
+    }
 
     std::array<bool, LevelCount> changed{};
     const auto stored = store_.storeResults(
-        upload.machineId, upload.records, now / 1000, [&](int level, qint64 points) {
+        upload.machineId, upload.records, now / 1000,
+        [&](int level, qint64 points) {
             const bool enters = lists_.entersList(level, points);
             if (enters) changed[static_cast<std::size_t>(level)] = true;
             return enters;
-        });
+        },
+        newMachine ? now : -1);
     if (!stored) {
         return text(503, QStringLiteral("error: Serwer wyników jest chwilowo niedostępny. "
                                         "Spróbuj ponownie później."));
@@ -307,6 +313,10 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
         if (changed[static_cast<std::size_t>(level)]) lists_.markStale(level);
     }
     unpublishStale();
+    if (newMachine) {
+        QMutexLocker lock(&shared_);
+        onlineAt_ = -1;
+    }
     return text(200, QByteArrayLiteral("ok"));
 }
 

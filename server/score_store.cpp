@@ -192,7 +192,11 @@ bool ScoreStore::open(QString* error) {
             *error = QStringLiteral("cannot switch %1 to WAL mode").arg(config_.sqlitePath);
             return false;
         }
+        // A larger page cache and memory-mapped reads: the unique and rank indexes of a
+        // million results are touched at random by uploads.
         if (!execPlain(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+            !execPlain(QStringLiteral("PRAGMA cache_size=-65536")) ||
+            !execPlain(QStringLiteral("PRAGMA mmap_size=268435456")) ||
             !execPlain(QStringLiteral("PRAGMA foreign_keys=ON"))) {
             *error = lastError_;
             return false;
@@ -305,7 +309,7 @@ bool ScoreStore::run(QSqlQuery& query, const char* what) {
 
 std::optional<QVector<bool>>
 ScoreStore::storeResults(const QString& machineId, const QList<ScoreRecord>& records, qint64 nowSec,
-                         const std::function<bool(int, qint64)>& entersList) {
+                         const std::function<bool(int, qint64)>& entersList, qint64 seenMs) {
     if (!ensureOpen()) return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
@@ -318,6 +322,11 @@ ScoreStore::storeResults(const QString& machineId, const QList<ScoreRecord>& rec
         return std::nullopt;
     };
 
+    if (seenMs >= 0 && !machineId.isEmpty()) {
+        q_->upsertPresence.bindValue(0, machineId);
+        q_->upsertPresence.bindValue(1, seenMs);
+        if (!run(q_->upsertPresence, "write presence")) return rollback();
+    }
     QVector<bool> stored;
     std::array<bool, LevelCount> bump{};
     for (const ScoreRecord& r : records) {

@@ -69,9 +69,11 @@ class ScoreStore : public QObject {
     // cached list of that level changes; those levels get a new list version in the same
     // transaction (and, on PostgreSQL, a notification to the other instances). Returns for each
     // record whether it was stored; nullopt when the database failed (nothing stored then).
+    // When seenMs is not negative, the machine's sighting is written in the same transaction.
     std::optional<QVector<bool>> storeResults(const QString& machineId,
                                               const QList<ScoreRecord>& records, qint64 nowSec,
-                                              const std::function<bool(int, qint64)>& entersList);
+                                              const std::function<bool(int, qint64)>& entersList,
+                                              qint64 seenMs = -1);
 
     struct ListSnapshot {
         qint64 version = 0;
