@@ -223,6 +223,27 @@ void setFontKey(QWidget* w, Key key, const Value& value) {
 void setColourKey(QWidget* w, Key key, const Value& value, bool input) {
     const QColor colour = skinColour(value.number);
     if (!colour.isValid()) return;
+    if (!w->styleSheet().isEmpty()) {
+        // A style sheet outranks the palette: the colour goes into the sheet, after the
+        // control's own rules, so it wins over them. The skin's part is kept apart so that
+        // the next skin replaces it rather than adding to it.
+        static const QString marker = QStringLiteral("\n/* skin */");
+        QString sheet = w->styleSheet();
+        if (const qsizetype at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
+        QVariantMap colours = w->property("skinColours").toMap();
+        colours[key == Key::FontColor ? QStringLiteral("color") : QStringLiteral("background")] =
+            QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+        w->setProperty("skinColours", colours);
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        QString rules;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            rules += QStringLiteral("%1: %2; ").arg(it.key(), it.value().toString());
+        sheet += marker + QStringLiteral("\n%1 { %2}").arg(cls, rules);
+        if (qobject_cast<QComboBox*>(w))
+            sheet += QStringLiteral("\n%1 QAbstractItemView { %2}").arg(cls, rules);
+        w->setStyleSheet(sheet);
+        return;
+    }
     QPalette pal = w->palette();
     if (key == Key::FontColor) {
         pal.setColor(QPalette::WindowText, colour);

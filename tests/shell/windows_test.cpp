@@ -198,6 +198,9 @@ class SettingsTest : public ::testing::Test {
         playerWindow.resize(1024, 768);
         playerName = new QLineEdit(&playerWindow);
         playerName->setObjectName(QStringLiteral("EUserName"));
+        playerYear = new QLineEdit(&playerWindow);
+        playerYear->setObjectName(QStringLiteral("EUserYear"));
+        playerYear->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(1, 2, 3); }"));
 
         form = new TFrmSet(game, &mainWindow);
         MainWindowHooks hooks;
@@ -245,6 +248,7 @@ class SettingsTest : public ::testing::Test {
     TQVPngButton* mainButton = nullptr;
     QLabel* bonusLabel = nullptr;
     QLineEdit* playerName = nullptr;
+    QLineEdit* playerYear = nullptr; // styled by a sheet
     TFrmSet* form = nullptr;
     BallPictures balls;
     std::map<QString, QImage> pictures;
@@ -375,7 +379,9 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
             "[ImageUBgn]\r\n"
             "Image=user.png\r\n"
             "[EUserName]\r\n"
-            "Color=$00FFFF\r\nFontSize=12\r\n");
+            "Color=$00FFFF\r\nFontSize=12\r\n"
+            "[EUserYear]\r\n"
+            "FontColor=$0000FF\r\n");
     ASSERT_TRUE(savePicture(solid(33, 35, Qt::red),
                             skinFile(QStringLiteral("Noc"), QStringLiteral("img/close.png"))));
     solid(1024, 768, Qt::green).save(skinFile(QStringLiteral("Noc"), QStringLiteral("bgn.png")));
@@ -423,6 +429,8 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_FALSE(userBgn->isHidden());
     EXPECT_EQ(playerName->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(playerName->font().pixelSize(), 16);
+    // A sheet outranks the palette, so the colour joins the sheet, once however often.
+    EXPECT_TRUE(playerYear->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")));
     EXPECT_EQ(nameRefreshes, 1);
     EXPECT_TRUE(form->currentSkinFolder().endsWith(QStringLiteral("/Skins/Noc/")));
 
@@ -430,6 +438,7 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     ASSERT_TRUE(form->SkinListChange(true));
     EXPECT_EQ(game.CellSize, 52);
     EXPECT_EQ(game.BoardLeft, 292);
+    EXPECT_EQ(playerYear->styleSheet().count(QStringLiteral("rgb(255, 0, 0)")), 1);
 }
 
 TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {

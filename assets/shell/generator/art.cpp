@@ -19,6 +19,10 @@ void buttonPictures(Pictures& out, const QString& folder, const Control& c, cons
         downArt.sublabel = QStringLiteral("włączony");
     } else if (c.name == QLatin1String("BtnSGrafikError")) {
         downArt.icon = Icon::Tick;
+    } else if (c.name.startsWith(QLatin1String("BtnUser"))) {
+        // The program writes the name over it in one colour for every state.
+        downArt.lit = false;
+        downArt.accent = true;
     }
     const QString base = folder + c.name;
     out.emplace_back(base + QStringLiteral("_up.png"), button(size, t, a, State::Up));
