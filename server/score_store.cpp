@@ -216,10 +216,9 @@ bool ScoreStore::open(QString* error) {
     if (postgres) {
         QSqlDriver* driver = db.driver();
         if (driver->subscribeToNotification(QString::fromLatin1(NotifyChannel))) {
-            connect(driver, &QSqlDriver::notification, this,
-                    [this](const QString&, QSqlDriver::NotificationSource, const QVariant&) {
-                        Q_EMIT listsChangedElsewhere();
-                    });
+            // The driver lives as long as the connection; after a reopen this is a new driver.
+            connect(driver, &QSqlDriver::notification, this, &ScoreStore::listsChangedElsewhere,
+                    Qt::UniqueConnection);
         }
     }
     broken_ = false;
@@ -253,7 +252,7 @@ bool ScoreStore::prepareAll() {
         {q_->bumpVersion,
          QStringLiteral("UPDATE list_versions SET version = version + 1 WHERE level = ?")},
         {q_->notify, isPostgres() ? QStringLiteral("SELECT pg_notify('marblix_lists', ?)")
-                                  : QStringLiteral("SELECT ?")},
+                                  : QString()}, // SQLite: the others poll
         {q_->readVersion, QStringLiteral("SELECT version FROM list_versions WHERE level = ?")},
         {q_->readList, QLatin1String(ListColumns) + QStringLiteral("WHERE level = ?") +
                            QLatin1String(RankOrder) + QStringLiteral("LIMIT %1").arg(ListRowLimit)},
@@ -270,6 +269,7 @@ bool ScoreStore::prepareAll() {
         {q_->prunePresence, QStringLiteral("DELETE FROM presence WHERE seen < ?")},
     };
     for (const Statement& s : statements) {
+        if (s.sql.isEmpty()) continue;
         s.query.setForwardOnly(true);
         if (!s.query.prepare(s.sql)) {
             fail(QStringLiteral("prepare ") + s.sql.left(60), s.query.lastError().text());
