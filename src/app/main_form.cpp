@@ -168,12 +168,18 @@ void TForm1::buildControls() {
     QFont captionFont(QStringLiteral("Comic Sans MS"));
     captionFont.setBold(true);
     captionFont.setPixelSize(12);
+    // The text sits right of the icon, over the button, and lets clicks through to it.
     for (const char* name : {"Bonus1", "BonusBomba"}) {
         TQVPngButton* b = button(QString::fromLatin1(name));
-        b->setTextPosition(TQVPngButton::tpOnGlyph);
-        b->setFont(captionFont);
-        b->setFontColor(QColor(60, 30, 10));
-        b->setMargin(8);
+        auto* text = new QLabel(this);
+        text->setGeometry(b->geometry().adjusted(17, 0, -2, 0));
+        text->setFont(captionFont);
+        text->setAlignment(Qt::AlignCenter);
+        QPalette pal = text->palette();
+        pal.setColor(QPalette::WindowText, QColor(60, 30, 10));
+        text->setPalette(pal);
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        captionLabels_[b] = text;
     }
 
     panelLabels_["LBonus4"] = makePanelLabel(this, {936, 373, 46, 21});
@@ -272,6 +278,9 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
     if (b->isButtonEnabled() != m.Enabled) b->setEnabled(m.Enabled);
     const QString caption = QString::fromStdString(m.Caption);
     if (b->caption() != caption) b->setCaption(caption);
+    if (auto it = captionLabels_.find(b);
+        it != captionLabels_.end() && it->second->text() != caption)
+        it->second->setText(caption);
     if (b->buttonStyle() != buttonStyle(m.Style)) b->setButtonStyle(buttonStyle(m.Style));
     if (b->isDown() != m.Down) b->setDown(m.Down);
     b->setTag(m.Tag);
