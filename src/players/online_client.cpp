@@ -105,7 +105,7 @@ HttpAnswer HttpClient::run(const QUrl& url, const QByteArray* body) {
     const bool authentication = (answer.status == 401 || answer.status == 407) &&
                                 (error == QNetworkReply::AuthenticationRequiredError ||
                                  error == QNetworkReply::ProxyAuthenticationRequiredError);
-    answer.body = reply->readAll();
+    if (reply->isOpen()) answer.body = reply->readAll();
     answer.ok = !givenUp && answer.status != 0 &&
                 (error == QNetworkReply::NoError || authentication) &&
                 (answer.status < 400 || answer.status == 401 || answer.status == 407) &&

@@ -1,0 +1,425 @@
+// The online list against the real marblix-score-server on a loopback port: the Online view's
+// window, the upload of best results and the server's answers, and servers that are down,
+// silent, failing or answering too much, which must never stop the game.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QHostAddress>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "core/countries.h"
+#include "core/score_record.h"
+#include "players/core/online_list.h"
+#include "players/online_client.h"
+#include "players_fixture.h"
+
+namespace marblix::testing {
+namespace {
+
+// The real server with an empty SQLite database of its own, on a port the system picks.
+class ScoreServer {
+  public:
+    bool start() {
+        if (!dir_.isValid()) return false;
+        process_.setProgram(QStringLiteral(MARBLIX_SCORE_SERVER));
+        process_.setReadChannel(QProcess::StandardError);
+        process_.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                               QStringLiteral("--database"), dir_.filePath("scores.sqlite"),
+                               QStringLiteral("--upload-limit"), QStringLiteral("0")});
+        process_.start();
+        if (!process_.waitForStarted(10000)) return false;
+        static const QRegularExpression listening(
+            QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray log;
+        while (process_.state() == QProcess::Running && process_.waitForReadyRead(10000)) {
+            log += process_.readAllStandardError();
+            const auto match = listening.match(QString::fromUtf8(log));
+            if (match.hasMatch()) {
+                port_ = match.captured(1).toUShort();
+                return true;
+            }
+        }
+        return false;
+    }
+    void stop() {
+        process_.terminate();
+        process_.waitForFinished(10000);
+    }
+    ~ScoreServer() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+// A tiny HTTP server for answers the real one never gives: it records every request and
+// answers each with the canned reply, or never answers when the reply is empty.
+class FakeServer {
+  public:
+    QByteArray reply;
+    // When set, answers each request in place of the canned reply.
+    std::function<QByteArray(const QByteArray& request)> respond;
+    QList<QByteArray> requests;
+
+    FakeServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    const qsizetype end = buffer->indexOf("\r\n\r\n");
+                    if (end < 0) return;
+                    static const QRegularExpression length(
+                        QStringLiteral("content-length: *(\\d+)"),
+                        QRegularExpression::CaseInsensitiveOption);
+                    const auto match = length.match(QString::fromLatin1(buffer->left(end)));
+                    const qsizetype bodySize = match.hasMatch() ? match.captured(1).toLong() : 0;
+                    if (buffer->size() < end + 4 + bodySize) return;
+                    requests.append(*buffer);
+                    buffer->clear();
+                    const QByteArray answer = respond ? respond(requests.last()) : reply;
+                    if (answer.isEmpty()) return; // keeps the caller waiting
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
+    }
+    static QByteArray answer(const QByteArray& status, const QByteArray& body,
+                             const QByteArray& headers = {}) {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + headers + "\r\n" +
+               body;
+    }
+
+  private:
+    QTcpServer server_;
+};
+
+class OnlineTest : public ::testing::Test {
+  protected:
+    MemoryRegistry registry;
+    std::unique_ptr<Session> run = std::make_unique<Session>(registry, 7);
+    OnlineScores online{run->players};
+    std::vector<QString> messages; // "caption|text" of every box shown
+    std::vector<QString> questions;
+    std::vector<QString> opened;
+    bool answerYes = false;
+
+    void SetUp() override {
+        run->game.messages.fillDefaults();
+        run->start("PL");
+        online.MacId = QStringLiteral("1A2B3C4D");
+        online.showMessage = [this](const QString& text, const QString& caption) {
+            messages.push_back(caption + u'|' + text);
+        };
+        online.askYesNo = [this](const QString& text, const QString& caption) {
+            questions.push_back(caption + u'|' + text);
+            return answerYes;
+        };
+        online.browseUrl = [this](const QString& url) {
+            opened.push_back(url);
+            return true;
+        };
+        run->players.fetchOnline = [this](ScoreList& list, int score) {
+            return online.ScoreFromNet(list, score);
+        };
+    }
+    Game& game() { return run->game; }
+
+    // A best-result record as the game writes it, for the level of `colours`.
+    static std::string record(int score, int colours, const std::string& name) {
+        ScoreRecord r;
+        r.score = score;
+        r.level = levelOfColourCount(colours);
+        const int country = findCountryByCode("pl");
+        r.countryName = Countries()[static_cast<std::size_t>(country)].name;
+        r.countryCode = "pl";
+        r.name = name;
+        r.year = "1990";
+        r.photo = {0xFF, 0xD8, 0xFF, 0xD9};
+        return buildScoreRecord(r);
+    }
+    // Player 1 holds exactly these records and sends them as the computer `mac`.
+    OnlineScores::Upload send(const std::vector<std::pair<int, std::string>>& records,
+                              const QString& mac = QStringLiteral("1A2B3C4D")) {
+        registry.eraseKey("1");
+        for (const auto& [colours, text] : records)
+            registry.setText("1", "WWWScore" + std::to_string(colours), text);
+        online.MacId = mac;
+        return online.BtnSendScoreClick();
+    }
+    // The Online view chosen with this score on the board.
+    void showOnline(int score, int level = 0) {
+        game().Level = level;
+        game().Punkty.Tag = score;
+        game().BtnListClick(1);
+    }
+    bool fellBackToAll() {
+        return game().scores.view == ScoreView::All && game().BtnListALL.Down &&
+               !game().BtnListOnline.Down;
+    }
+    std::string onlineLabel(const std::string& count) { return "Liczba osób Online:  " + count; }
+};
+
+class RealServerTest : public OnlineTest {
+  protected:
+    ScoreServer server;
+    void SetUp() override {
+        OnlineTest::SetUp();
+        ASSERT_TRUE(server.start());
+        online.setServer(server.base());
+    }
+    // 25 computers with 2500, 2400, … 100 points on the normal level; "P1" is the best.
+    void seedNormalLevel() {
+        for (int i = 0; i < 25; ++i) {
+            const QString mac = QStringLiteral("%1").arg(i + 1, 8, 16, QLatin1Char('0')).toUpper();
+            ASSERT_EQ(send({{7, record(2500 - 100 * i, 7, "P" + std::to_string(i + 1))}}, mac),
+                      OnlineScores::Upload::Sent);
+        }
+        questions.clear();
+    }
+    std::vector<std::string> shownNames() {
+        std::vector<std::string> names;
+        for (int i = 1; i <= 10; ++i)
+            names.push_back(game().scores.ScoreRows[static_cast<std::size_t>(i)].field[1]);
+        return names;
+    }
+    static std::vector<std::string> names(int first) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 10; ++i)
+            out.push_back("P" + std::to_string(first + i));
+        return out;
+    }
+};
+
+TEST_F(RealServerTest, TheOnlineWindowFollowsTheScore) {
+    seedNormalLevel();
+
+    showOnline(5000); // beats the best: the top ten
+    EXPECT_EQ(game().scores.view, ScoreView::Online);
+    EXPECT_TRUE(game().LOnline.Visible);
+    EXPECT_EQ(shownNames(), names(1));
+    EXPECT_EQ(game().scores.ScoreRows[1].field[0], "1");
+    EXPECT_EQ(game().scores.ScoreRows[1].field[2], "2500");
+    EXPECT_EQ(game().scores.ScoreRows[1].field[4], "pl");
+    EXPECT_EQ(game().LOnline.Caption, onlineLabel("25"));
+    EXPECT_EQ(game().scores.Row, 0);
+
+    showOnline(1250); // beats row 13 (1200 points): the ten rows above it
+    EXPECT_EQ(game().scores.view, ScoreView::Online);
+    EXPECT_EQ(shownNames(), names(4));
+    EXPECT_EQ(game().scores.Row, 9);
+
+    showOnline(50); // below every row: no window, the ALL view instead
+    EXPECT_TRUE(fellBackToAll());
+    EXPECT_EQ(game().LOnline.Caption, onlineLabel("???"));
+    EXPECT_FALSE(online.NetBusy);
+}
+
+TEST_F(RealServerTest, ARecordWithOnlyFiveColoursArrivesWithItsNameIntact) {
+    const std::string name = "Zażółć & Gęślą Jaźń";
+    answerYes = true;
+    ASSERT_EQ(send({{5, record(777, 5, name)}}), OnlineScores::Upload::Sent);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], QStringLiteral("Info|Wyniki Wysłane - Chcesz zobaczyć Top Liste?"));
+    // Yes opens the top-list page of the chosen country and the level.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], server.base() + QStringLiteral("Score/toplist.php?country=pl&level=0"));
+
+    // The list of level 1 holds the name exactly as sent. One row is no full window, but
+    // the entries read before the answer ran out stay.
+    game().Level = 1;
+    EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000));
+    EXPECT_EQ(game().scores.ScoreRows[1].field[1], name);
+    EXPECT_EQ(game().scores.ScoreRows[1].field[2], "777");
+    // The records stay for another sending.
+    EXPECT_TRUE(registry.valueExists("1", "WWWScore5"));
+}
+
+TEST_F(RealServerTest, ARefusedUploadShowsTheServersReasonOnly) {
+    // A five-colour record sent as the seven-colour one does not check.
+    EXPECT_EQ(send({{7, record(500, 5, "Ala")}}), OnlineScores::Upload::Refused);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(u'|')) << messages[0].toStdString(); // no caption
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("error:")));
+    EXPECT_GT(messages[0].size(), 5);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(RealServerTest, NoRecordsToSend) {
+    EXPECT_EQ(send({}), OnlineScores::Upload::NoRecords);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("Info|Aby wysłać Swoje wyniki musisz wpisać się na "
+                                          "pierwszym miejscu w swojej grze"));
+}
+
+TEST_F(RealServerTest, AStoppedServerMeansTheAllViewAndAnUploadError) {
+    seedNormalLevel();
+    showOnline(5000);
+    ASSERT_EQ(game().scores.view, ScoreView::Online);
+    const std::string label = game().LOnline.Caption;
+
+    server.stop();
+    game().Punkty.Tag = 6000; // above the window: fetched again
+    game().Kursor_Na_Wynik();
+    EXPECT_TRUE(fellBackToAll());
+    EXPECT_EQ(game().LOnline.Caption, label); // a failed request leaves the label
+
+    messages.clear();
+    EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              QStringLiteral("Błąd|Błąd podczas wysyłania wyniku - spróbuj ponownie później"));
+}
+
+TEST_F(OnlineTest, TheRequestCarriesTheGamesHeadersAndTheFormBody) {
+    FakeServer fake;
+    fake.reply = FakeServer::answer("200 OK", "ok");
+    online.setServer(fake.base());
+    ASSERT_EQ(send({{5, record(10, 5, "A&B")}}), OnlineScores::Upload::Sent);
+    ASSERT_EQ(fake.requests.size(), 1);
+    const QByteArray request = fake.requests[0];
+    EXPECT_TRUE(request.startsWith("POST /Score/setScore.php HTTP/1.1\r\n"));
+    EXPECT_TRUE(request.contains("User-Agent: Mozilla/4.0 (compatible; ICS)\r\n"));
+    EXPECT_TRUE(
+        request.contains("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"));
+    EXPECT_TRUE(request.contains("Content-Type: application/x-www-form-urlencoded\r\n"));
+    const QByteArray body = request.mid(request.indexOf("\r\n\r\n") + 4);
+    EXPECT_TRUE(body.startsWith("WWWScore5=10%7C1%7C5.0%7CPoland%7Cpl%7CA%26B%7C1990%7C"))
+        << body.toStdString();
+    EXPECT_TRUE(body.endsWith("&mac=1A2B3C4D"));
+    EXPECT_EQ(body.count('&'), 1);
+
+    fake.requests.clear();
+    showOnline(1000, 2);
+    ASSERT_EQ(fake.requests.size(), 2); // on the view button, and again: "ok" is no list
+    EXPECT_TRUE(fake.requests[0].startsWith("GET /Score/getScore.php?level=2&m=1A2B3C4D HTTP"));
+    EXPECT_TRUE(fellBackToAll());
+}
+
+TEST_F(OnlineTest, AServerThatFailsNeverStopsTheGame) {
+    struct Case {
+        const char* what;
+        QByteArray reply;
+    };
+    const QByteArray list = "1,500,A,1980,pl,d\n2,400,B,1980,pl,d\n3,300,C,1980,pl,d\n"
+                            "4,200,D,1980,pl,d\n5,100,E,1980,pl,d\n6,90,F,1980,pl,d\n"
+                            "7,80,G,1980,pl,d\n8,70,H,1980,pl,d\n9,60,I,1980,pl,d\n"
+                            "10,50,J,1980,pl,d\n11,40,K,1980,pl,d\n12\n";
+    const std::vector<Case> cases = {
+        {"an error status", FakeServer::answer("500 Internal Server Error", list)},
+        {"not found", FakeServer::answer("404 Not Found", list)},
+        {"more than 1 MB", FakeServer::answer("200 OK", QByteArray(1024 * 1024 + 1, 'x'))},
+        {"garbage", FakeServer::answer("200 OK", QByteArray("\x01\x02,zz,\xff\n\n", 8))},
+    };
+    for (const Case& c : cases) {
+        FakeServer fake;
+        fake.reply = c.reply;
+        online.setServer(fake.base());
+        game().scores.reset();
+        EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000)) << c.what;
+        EXPECT_FALSE(online.NetBusy) << c.what;
+        EXPECT_FALSE(fake.requests.isEmpty()) << c.what;
+        showOnline(1000);
+        EXPECT_TRUE(fellBackToAll()) << c.what;
+    }
+
+    // Redirections lead on and on: five are followed, the sixth is not.
+    FakeServer redirecting;
+    int furthest = 0;
+    redirecting.respond = [&](const QByteArray& request) {
+        static const QRegularExpression hopPattern(QStringLiteral("hop=(\\d+)"));
+        const auto match =
+            hopPattern.match(QString::fromLatin1(request.left(request.indexOf('\r'))));
+        const int hop = match.hasMatch() ? match.captured(1).toInt() : 0;
+        furthest = std::max(furthest, hop);
+        return FakeServer::answer(
+            "302 Found", "",
+            "Location: /Score/getScore.php?hop=" + QByteArray::number(hop + 1) + "\r\n");
+    };
+    online.setServer(redirecting.base());
+    EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000));
+    EXPECT_EQ(furthest, 5);
+
+    // The same list with a good status is shown.
+    FakeServer good;
+    good.reply = FakeServer::answer("200 OK", list);
+    online.setServer(good.base());
+    EXPECT_TRUE(online.ScoreFromNet(game().scores, 1000));
+    EXPECT_EQ(game().scores.ScoreRows[10].field[1], "J");
+    EXPECT_EQ(game().LOnline.Caption, onlineLabel("12"));
+}
+
+TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefused) {
+    FakeServer silent; // accepts and never answers
+    online.setServer(silent.base());
+    online.Http.timeoutMs = 500;
+
+    bool nestedResult = true;
+    bool busyMeanwhile = false;
+    QTimer::singleShot(0, [&] {
+        busyMeanwhile = online.NetBusy;
+        nestedResult = online.ScoreFromNet(game().scores, 1000);
+    });
+    showOnline(1000);
+    EXPECT_TRUE(busyMeanwhile); // the timer ran while the request waited
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(silent.requests.size(), 2); // the view button's fetch and Kursor_Na_Wynik's
+    EXPECT_TRUE(fellBackToAll());
+    EXPECT_FALSE(online.NetBusy);
+
+    EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().startsWith(QStringLiteral("Błąd|")));
+}
+
+TEST(OnlinePhoto, UserImagetoStrIsAn80By80JpegInUppercaseHexadecimal) {
+    QImage photo(200, 100, QImage::Format_RGB32);
+    photo.fill(QColor(200, 30, 30));
+    const QString hex = UserImagetoStr(photo);
+    ASSERT_FALSE(hex.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9A-F]{2})+$")).match(hex).hasMatch());
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(QByteArray::fromHex(hex.toLatin1()), "JPG"));
+    EXPECT_EQ(decoded.size(), QSize(80, 80));
+    const QColor middle = decoded.pixelColor(40, 40);
+    EXPECT_NEAR(middle.red(), 200, 8);
+    EXPECT_NEAR(middle.green(), 30, 8);
+}
+
+TEST(OnlinePhoto, TheMachineIdentifierIsEmptyOrEightHexadecimalDigits) {
+    const QString id = GetMAC();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9A-F]{8})?$")).match(id).hasMatch())
+        << id.toStdString();
+}
+
+TEST(OnlineAddress, OnlyWebAddressesAreOpened) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://h/x", "http://"})
+        EXPECT_FALSE(openWebAddress(QString::fromLatin1(url))) << url;
+}
+
+} // namespace
+} // namespace marblix::testing
