@@ -11,15 +11,20 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "app/main_form.h"
+#include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/score_record.h"
 #include "players/core/online_list.h"
 #include "players/online_client.h"
+#include "players/session.h"
+#include "players/settings_registry.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {
@@ -394,6 +399,53 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
     EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().startsWith(QStringLiteral("Błąd|")));
+}
+
+// The running game: the score server named by the settings file, the click on the score list,
+// and the Online view button of the main window.
+TEST(OnlineGame, TheGameUsesTheServerOfTheSettingsFile) {
+    ScoreServer server;
+    ASSERT_TRUE(server.start());
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Marblix.conf"));
+    {
+        SettingsRegistry file(settings);
+        file.setText(RootKey, ScoreServerValue, server.base().toStdString());
+        ASSERT_TRUE(file.close());
+    }
+    auto form = std::make_unique<TForm1>();
+    form->FormCreate();
+    form->game().SoundOn = false;
+    auto session = std::make_unique<PlayerSession>(
+        form.get(), form->game(), [&form] { form->syncFromModel(); }, settings,
+        dir.filePath(QStringLiteral("data")));
+    form->attachPlayers(session.get());
+    session->FormCreate(QStringLiteral("PL"));
+    form->show();
+    EXPECT_EQ(session->online().server(), server.base());
+
+    std::vector<QString> opened;
+    session->online().browseUrl = [&opened](const QString& url) {
+        opened.push_back(url);
+        return true;
+    };
+    QWidget* list = nullptr;
+    for (QWidget* child : form->findChildren<QWidget*>())
+        if (qstrcmp(child->metaObject()->className(), "ScoreListWidget") == 0) list = child;
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], server.base() + QStringLiteral("Score/toplist.php?country=pl&level=0"));
+
+    // An empty world list has no window: the ALL view, and the count unknown.
+    form->game().messages.fillDefaults();
+    form->game().Punkty.Tag = 1000; // above every row shown: the window is fetched again
+    QTest::mouseClick(form->button(QStringLiteral("BtnListOnline")), Qt::LeftButton, {},
+                      QPoint(5, 5));
+    EXPECT_EQ(form->game().scores.view, ScoreView::All);
+    EXPECT_EQ(form->game().LOnline.Caption, "Liczba osób Online:  ???");
+    session.reset();
+    form.reset();
 }
 
 TEST(OnlinePhoto, UserImagetoStrIsAn80By80JpegInUppercaseHexadecimal) {
