@@ -79,12 +79,18 @@ QString winPath(QString path) {
     return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+// Every skin names the place of every control it paints around: a skin changes only what it
+// names, so the places of the skin before would otherwise stay.
+void placeLines(QStringList& lines, const QRect& r) {
+    lines << QStringLiteral("Left=%1").arg(r.x()) << QStringLiteral("Top=%1").arg(r.y())
+          << QStringLiteral("Width=%1").arg(r.width())
+          << QStringLiteral("Height=%1").arg(r.height());
+}
+
 void buttonSection(QStringList& lines, const QString& folder, const Control& c,
-                   const Pictures& pictures, const QRect* moved) {
+                   const Pictures& pictures, const QRect& place) {
     lines << QStringLiteral("[%1]").arg(c.name);
-    if (moved)
-        lines << QStringLiteral("Left=%1").arg(moved->x())
-              << QStringLiteral("Top=%1").arg(moved->y());
+    placeLines(lines, place);
     for (const char* state : {"Up", "Down", "Over", "Disable"}) {
         const QString suffix = QString::fromLatin1(state).toLower();
         const QString file =
@@ -141,9 +147,8 @@ bool writeSkin(const QString& root, const Skin& s) {
     lines << QStringLiteral("[ImageBgn]") << QStringLiteral("Image=main\\background.png")
           << QStringLiteral("[ImageQuad]") << QStringLiteral("Image=main\\tile.png") << QString();
     for (const Control& c : mainControls) {
-        const QRect moved = mirror(c.rect);
         buttonSection(lines, QStringLiteral("main/"), c, mainPictures,
-                      s.mirrored && !staysInPlace(c.name) ? &moved : nullptr);
+                      s.mirrored && !staysInPlace(c.name) ? mirror(c.rect) : c.rect);
         if (c.name == QLatin1String("BtnRestart"))
             lines << QStringLiteral("Hint=Nowa gra od początku.")
                   << QStringLiteral("Ta gra się kończy,")
@@ -157,10 +162,7 @@ bool writeSkin(const QString& root, const Skin& s) {
     pictures.insert(pictures.end(), mainPictures.begin(), mainPictures.end());
     for (const Place& place : mainPlaces()) {
         lines << QStringLiteral("[%1]").arg(place.name);
-        if (s.mirrored) {
-            const QRect r = mirror(place.rect);
-            lines << QStringLiteral("Left=%1").arg(r.x()) << QStringLiteral("Top=%1").arg(r.y());
-        }
+        placeLines(lines, s.mirrored ? mirror(place.rect) : place.rect);
         if (place.name.startsWith(QLatin1String("LBonus")) ||
             place.name == QLatin1String("LOnline"))
             lines << QStringLiteral("FontName=%1").arg(s.fontFamily)
@@ -185,7 +187,7 @@ bool writeSkin(const QString& root, const Skin& s) {
     lines << QStringLiteral("[ImageSBgn]") << QStringLiteral("Image=settings\\background.png")
           << QString();
     for (const Control& c : settingsControls) {
-        buttonSection(lines, QStringLiteral("settings/"), c, settingsPictures, nullptr);
+        buttonSection(lines, QStringLiteral("settings/"), c, settingsPictures, c.rect);
         lines << QString();
     }
     pictures.insert(pictures.end(), settingsPictures.begin(), settingsPictures.end());
@@ -211,7 +213,7 @@ bool writeSkin(const QString& root, const Skin& s) {
     lines << QStringLiteral("[ImageUBgn]") << QStringLiteral("Image=player\\background.png")
           << QString();
     for (const Control& c : playerControls) {
-        buttonSection(lines, QStringLiteral("player/"), c, playerPictures, nullptr);
+        buttonSection(lines, QStringLiteral("player/"), c, playerPictures, c.rect);
         if (c.name.startsWith(QLatin1String("BtnUser")))
             lines << QStringLiteral("FontName=%1").arg(s.fontFamily)
                   << QStringLiteral("FontColor=%1").arg(colour(s.userText))

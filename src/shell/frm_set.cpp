@@ -60,7 +60,9 @@ TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, con
     b->setGeometry(geometry);
     b->setButtonStyle(TQVPngButton::btNormal);
     b->setBorder(false);
-    b->setTransparent(false);
+    // The pictures have rounded corners and soft shadows, so the window shows around them
+    // (an opaque button would fill its corners with a flat colour).
+    b->setTransparent(true);
     b->setGlyphTransparent(false);
     b->setHint(hint);
     b->setCursor(Qt::PointingHandCursor);
@@ -112,7 +114,7 @@ void TFrmSet::buildControls() {
     BallsList = new QComboBox(this);
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setGeometry(272, 295, 205, 25);
-    BallsList->setIconSize(QSize(114, 19));
+    BallsList->setIconSize(QSize(90, 15));
     BallsList->setToolTip(QStringLiteral("Wybierz kulki"));
     BallsList->setCursor(Qt::PointingHandCursor);
     connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(true); });

@@ -232,7 +232,10 @@ void setColourKey(QWidget* w, Key key, const Value& value, bool input) {
         if (const qsizetype at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
         QVariantMap colours = w->property("skinColours").toMap();
         colours[key == Key::FontColor ? QStringLiteral("color") : QStringLiteral("background")] =
-            QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+            QStringLiteral("rgb(%1, %2, %3)")
+                .arg(colour.red())
+                .arg(colour.green())
+                .arg(colour.blue());
         w->setProperty("skinColours", colours);
         const QString cls = QString::fromLatin1(w->metaObject()->className());
         QString rules;
