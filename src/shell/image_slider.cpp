@@ -5,6 +5,26 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+// The points under the steps take the thumb's colour, which every look makes stand out.
+QColor averageColour(const QImage& picture, const QColor& fallback) {
+    if (picture.isNull()) return fallback;
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb v = image.pixel(x, y);
+            if (qAlpha(v) < 200) continue;
+            r += qRed(v);
+            g += qGreen(v);
+            b += qBlue(v);
+            ++n;
+        }
+    if (n == 0) return fallback;
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+} // namespace
+
 QImage keyedBitmap(const QImage& picture) {
     if (picture.isNull() || picture.hasAlphaChannel()) return picture;
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -124,7 +144,7 @@ void ImageSlider::paintEvent(QPaintEvent*) {
             p.fillRect(QRect(4, centre - 2, width() - 8, 4), palette().mid());
         // A point under every step.
         p.setPen(Qt::NoPen);
-        p.setBrush(palette().windowText());
+        p.setBrush(averageColour(thumb(), palette().windowText().color()));
         const int y = std::min(height() - 3, knob.bottom() + 5);
         for (int v = minimum_; v <= maximum_; ++v)
             p.drawEllipse(QPointF(thumbRect(v).center().x() + 0.5, y), 1.6, 1.6);
@@ -135,7 +155,7 @@ void ImageSlider::paintEvent(QPaintEvent*) {
         else
             p.fillRect(QRect(centre - 2, 4, 4, height() - 8), palette().mid());
         p.setPen(Qt::NoPen);
-        p.setBrush(palette().windowText());
+        p.setBrush(averageColour(thumb(), palette().windowText().color()));
         const int x = std::min(width() - 3, knob.right() + 5);
         for (int v = minimum_; v <= maximum_; ++v)
             p.drawEllipse(QPointF(x, thumbRect(v).center().y() + 0.5), 1.6, 1.6);
