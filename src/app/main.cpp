@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "players/form_user.h"
+#include "players/online_client.h"
 #include "players/session.h"
 #include "players/termination.h"
 #include "shell/form_info.h"
@@ -71,6 +72,10 @@ int main(int argc, char* argv[]) {
         !home.empty())
         info.setHomePage(QString::fromStdString(home));
     // ---- end of Shell ----
+    // ---- Online list: the settings window's send button; pages open through BrowseURL ----
+    QObject::connect(&settings, &TFrmSet::sendScoreRequested, &players,
+                     &PlayerSession::BtnSendScoreClick);
+    players.online().browseUrl = BrowseURL;
     players.FormCreate();
 
     // Closing the main form ends the program; ending it from outside (a signal, the end of

@@ -1,5 +1,6 @@
 #include "players/session.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -72,13 +73,13 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
     online_->showMessage = [this](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::NoIcon,
                         caption.isEmpty() ? QStringLiteral("Marblix") : caption, text,
-                        QMessageBox::Ok, mainForm_);
+                        QMessageBox::Ok, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
     online_->askYesNo = [this](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                        mainForm_);
+                        dialogParent());
         box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes;
     };
@@ -184,6 +185,12 @@ bool PlayerSession::WyborMenuKasuj(int colourCount) {
     players_->WyborMenuKasuj(colourCount);
     if (syncMain_) syncMain_();
     return true;
+}
+
+QWidget* PlayerSession::dialogParent() const {
+    // Over the window the player is using (the settings window for an upload).
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : mainForm_;
 }
 
 void PlayerSession::BtnSendScoreClick() {

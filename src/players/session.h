@@ -88,6 +88,7 @@ class PlayerSession : public QObject {
 
   private:
     void reportOnce(const QString& key, const QString& text);
+    QWidget* dialogParent() const;
 
     QWidget* mainForm_;
     marblix::Game& game_;
