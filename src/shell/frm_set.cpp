@@ -359,7 +359,7 @@ void TFrmSet::rebuildBoard(bool adjust) {
     }
 }
 
-bool TFrmSet::SkinListChange(bool reportErrors) {
+bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
     for (QWidget* form : {main_.window, static_cast<QWidget*>(this), playerWindow_.data()}) {
         if (!form) continue;
         QString error;
@@ -376,7 +376,7 @@ bool TFrmSet::SkinListChange(bool reportErrors) {
     game_.LBonus6.Visible = game_.Bonus6.Enabled;
     game_.LBonus8.Visible = game_.Bonus8.Enabled;
     if (main_.sync) main_.sync();
-    if (refreshNames_) refreshNames_();
+    if (rewriteNames && refreshNames_) refreshNames_();
     emit skinApplied();
     return true;
 }
@@ -421,7 +421,7 @@ int TFrmSet::skinIndex() const {
 
 void TFrmSet::applySkin(int index) {
     SkinList->setCurrentIndex(index >= 0 && index < SkinList->count() ? index : -1);
-    SkinListChange(false);
+    SkinListChange(false, false);
 }
 
 int TFrmSet::ballsIndex() const {

@@ -77,8 +77,9 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     // ---- Skins ----
     // Applies the skin list's selection to the main, settings and player windows.
     // `reportErrors` false: an error stops the skin silently (a player's own saved choice).
-    // True when the skin was applied without error.
-    bool SkinListChange(bool reportErrors = true);
+    // True when the skin was applied without error. `rewriteNames` false leaves the player
+    // buttons' names to the caller (a player's load, which writes them itself right after).
+    bool SkinListChange(bool reportErrors = true, bool rewriteNames = true);
     // Applies the selected skin to one window; false with `error` when the skin stopped.
     bool WczytajSkorke(QWidget* form, QString* error);
     // Full path of the skin folder last applied, ending with "/"; empty before the first.
@@ -99,7 +100,8 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
 
     // ---- SkinLists: the player's saved choices ----
     int skinIndex() const override;
-    // Errors are not shown: the players restore their own choices through these.
+    // Errors are not shown: the players restore their own choices through these. The names
+    // are not rewritten: the load that calls this has not chosen its player yet.
     void applySkin(int index) override;
     int ballsIndex() const override;
     void applyBalls(int index) override;

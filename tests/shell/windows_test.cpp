@@ -439,6 +439,12 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(game.CellSize, 52);
     EXPECT_EQ(game.BoardLeft, 292);
     EXPECT_EQ(playerYear->styleSheet().count(QStringLiteral("rgb(255, 0, 0)")), 1);
+    // A player's load restores the skin before it has chosen its player: the names are the
+    // load's to write.
+    const int refreshes = nameRefreshes;
+    form->applySkin(skinIndex(QStringLiteral("Noc")));
+    EXPECT_EQ(nameRefreshes, refreshes);
+    EXPECT_EQ(game.CellSize, 52);
 }
 
 TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {
