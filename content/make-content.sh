@@ -21,6 +21,9 @@ done
 cmake -S "$root/assets/shell/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 >/dev/null
 "$build/marblix-shellart" content "$here" "$play" "$comfortaa" "$root/assets/fonts"
+# "Marblix": the built-in look, made of the windows' own pictures (run after their generators).
+"$build/marblix-shellart" classic "$here" "$root/assets/images/main" "$root/assets/shell/images" \
+    "$root/assets/players"
 # The fonts' licences travel with them.
 install -m 0644 /usr/share/doc/fonts-play/copyright "$here/Skins/Noc/MyFont-LICENSE.txt"
 install -m 0644 /usr/share/doc/fonts-comfortaa/copyright "$here/Skins/Łąka/MyFont-LICENSE.txt"

@@ -395,4 +395,127 @@ bool writeContent(const QString& contentDir, const QString& playFont,
     return ok;
 }
 
+bool writeClassicSkin(const QString& contentDir, const QString& mainPictures,
+                      const QString& settingsPictures, const QString& playerPictures) {
+    const QString root = contentDir.endsWith(QLatin1Char('/')) ? contentDir : contentDir + '/';
+    const QString folder = root + QStringLiteral("Skins/Marblix/");
+    QDir(folder).removeRecursively();
+    bool ok = true;
+    int copied = 0;
+    // Copies a picture of the built-in look into the skin; the skin names it by `name`.
+    auto copy = [&](const QString& from, const QString& name) {
+        if (!QFileInfo::exists(from)) return false;
+        QDir().mkpath(QFileInfo(folder + name).absolutePath());
+        ok = QFile::copy(from, folder + name) && ok;
+        ++copied;
+        return true;
+    };
+    QStringList lines;
+    lines << QStringLiteral("Autor=Zespół Marblix")
+          << QStringLiteral("Opis=Wygląd, z którym gra przychodzi") << QString();
+    auto buttons = [&](const std::vector<Control>& controls, const QString& source,
+                       const QString& sub, const QString& prefix) {
+        for (const Control& c : controls) {
+            lines << QStringLiteral("[%1]").arg(c.name);
+            placeLines(lines, c.rect);
+            for (const auto& [key, suffix] : std::vector<std::pair<QString, QString>>{
+                     {QStringLiteral("GlyphUp"), QStringLiteral("up")},
+                     {QStringLiteral("GlyphDown"), QStringLiteral("down")},
+                     {QStringLiteral("GlyphOver"), QStringLiteral("over")},
+                     {QStringLiteral("GlyphDisable"), QStringLiteral("disabled")}}) {
+                const QString file =
+                    prefix + c.name + QLatin1Char('_') + suffix + QStringLiteral(".png");
+                if (copy(source + QLatin1Char('/') + file, sub + file))
+                    lines << QStringLiteral("%1=%2").arg(key, winPath(sub + file));
+            }
+            if (c.name.startsWith(QLatin1String("BtnUser")))
+                lines << QStringLiteral("FontName=Comic Sans MS") << QStringLiteral("FontSize=-18")
+                      << QStringLiteral("FontBold=1")
+                      << QStringLiteral("FontColor=%1").arg(colour(QColor(74, 36, 10)));
+            lines << QString();
+        }
+    };
+
+    // Main window.
+    copy(mainPictures + QStringLiteral("/background.png"), QStringLiteral("main/background.png"));
+    copy(mainPictures + QStringLiteral("/tile.png"), QStringLiteral("main/tile.png"));
+    lines << QStringLiteral("[Board]");
+    placeLines(lines, PlayingArea);
+    lines << QString() << QStringLiteral("[ImageBgn]")
+          << QStringLiteral("Image=main\\background.png") << QStringLiteral("[ImageQuad]")
+          << QStringLiteral("Image=main\\tile.png") << QString();
+    buttons(mainButtons(), mainPictures, QStringLiteral("main/"), QString());
+    for (const Place& place : mainPlaces()) {
+        lines << QStringLiteral("[%1]").arg(place.name);
+        placeLines(lines, place.rect);
+        if (place.name.startsWith(QLatin1String("LBonus")) ||
+            place.name == QLatin1String("LOnline"))
+            lines << QStringLiteral("FontName=Comic Sans MS") << QStringLiteral("FontSize=-15")
+                  << QStringLiteral("FontColor=%1").arg(colour(QColor(253, 207, 156)));
+        if (place.name == QLatin1String("Punkty"))
+            lines << QStringLiteral("FontName=Comic Sans MS") << QStringLiteral("FontSize=-23")
+                  << QStringLiteral("FontBold=1");
+        lines << QString();
+    }
+
+    // Settings window.
+    copy(settingsPictures + QStringLiteral("/settings_background.png"),
+         QStringLiteral("settings/background.png"));
+    lines << QStringLiteral("[ImageSBgn]") << QStringLiteral("Image=settings\\background.png")
+          << QString();
+    buttons(settingsButtons(), settingsPictures, QStringLiteral("settings/"), QString());
+    copy(settingsPictures + QStringLiteral("/slider_ruler_h.png"),
+         QStringLiteral("settings/ruler.png"));
+    copy(settingsPictures + QStringLiteral("/slider_thumb_h.png"),
+         QStringLiteral("settings/thumb.png"));
+    lines << QStringLiteral("[SliderBallSpeed]") << QStringLiteral("Orientation=1")
+          << QStringLiteral("ImageRuler=settings\\ruler.png")
+          << QStringLiteral("ImageThumb=settings\\thumb.png") << QString();
+    for (const char* combo : {"BallsList", "SkinList"})
+        lines << QStringLiteral("[%1]").arg(QString::fromLatin1(combo))
+              << QStringLiteral("FontName=Comic Sans MS") << QStringLiteral("FontSize=-13")
+              << QStringLiteral("FontColor=%1").arg(colour(QColor(20, 20, 20)))
+              << QStringLiteral("Color=%1").arg(colour(QColor(255, 255, 255))) << QString();
+    copy(settingsPictures + QStringLiteral("/SkinScreenShot.png"),
+         QStringLiteral("screenshot.png"));
+    lines << QStringLiteral("[SkinScreenShot]") << QStringLiteral("Image=screenshot.png")
+          << QString();
+
+    // Player window.
+    copy(playerPictures + QStringLiteral("/background.png"),
+         QStringLiteral("player/background.png"));
+    lines << QStringLiteral("[ImageUBgn]") << QStringLiteral("Image=player\\background.png")
+          << QString();
+    buttons(playerButtons(), playerPictures, QStringLiteral("player/"), QString());
+    for (const char* edit : {"EUserName", "EUserYear"})
+        lines << QStringLiteral("[%1]").arg(QString::fromLatin1(edit))
+              << QStringLiteral("FontName=Comic Sans MS") << QStringLiteral("FontSize=-14")
+              << QStringLiteral("FontColor=%1").arg(colour(QColor(59, 36, 18)))
+              << QStringLiteral("Color=$1FFFFFFF") << QString(); // no colour: see-through
+    lines << QStringLiteral("[ECountry]") << QStringLiteral("FontName=Comic Sans MS")
+          << QStringLiteral("FontSize=-13")
+          << QStringLiteral("FontColor=%1").arg(colour(QColor(59, 36, 18)))
+          << QStringLiteral("Color=%1").arg(colour(QColor(252, 251, 250))) << QString();
+
+    // The game's own texts again, after a skin that changed them.
+    lines << QStringLiteral("[Messages]") << QStringLiteral("1=Gratulacje!")
+          << QStringLiteral("2=Czas") << QStringLiteral("3=Liczba osób Online: ")
+          << QStringLiteral("9=Błąd podczas wysyłania wyniku - spróbuj ponownie później")
+          << QStringLiteral("10=Błąd")
+          << QStringLiteral("11=Wyniki Wysłane - Chcesz zobaczyć Top Liste?")
+          << QStringLiteral("12=Info")
+          << QStringLiteral("13=Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu "
+                            "w swojej grze")
+          << QStringLiteral("14=Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!")
+          << QStringLiteral("15=Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie "
+                            "kulek: ");
+    QFile file(folder + QStringLiteral("skin.all"));
+    ok = file.open(QIODevice::WriteOnly) &&
+         file.write(encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), false)) >
+             0 &&
+         ok;
+    std::printf("skin Marblix: %d pictures copied\n", copied);
+    return ok;
+}
+
 } // namespace gen

@@ -61,7 +61,8 @@ QColor skinColour(int32_t value) {
             return QColor(240, 240, 240);
         }
     }
-    if ((v & 0xFF000000u) != 0) return {}; // clNone, clDefault and the like
+    if (v == 0x1FFFFFFFu) return QColor(Qt::transparent); // "no colour": see-through
+    if ((v & 0xFF000000u) != 0) return {};                // the default colour and the like
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                   static_cast<int>((v >> 16) & 0xFF));
 }
@@ -232,10 +233,11 @@ void setColourKey(QWidget* w, Key key, const Value& value, bool input) {
         if (const qsizetype at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
         QVariantMap colours = w->property("skinColours").toMap();
         colours[key == Key::FontColor ? QStringLiteral("color") : QStringLiteral("background")] =
-            QStringLiteral("rgb(%1, %2, %3)")
+            QStringLiteral("rgba(%1, %2, %3, %4)")
                 .arg(colour.red())
                 .arg(colour.green())
-                .arg(colour.blue());
+                .arg(colour.blue())
+                .arg(colour.alpha());
         w->setProperty("skinColours", colours);
         const QString cls = QString::fromLatin1(w->metaObject()->className());
         QString rules;

@@ -430,7 +430,7 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(playerName->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(playerName->font().pixelSize(), 16);
     // A sheet outranks the palette, so the colour joins the sheet, once however often.
-    EXPECT_TRUE(playerYear->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")));
+    EXPECT_TRUE(playerYear->styleSheet().contains(QStringLiteral("color: rgba(255, 0, 0, 255)")));
     EXPECT_EQ(nameRefreshes, 1);
     EXPECT_TRUE(form->currentSkinFolder().endsWith(QStringLiteral("/Skins/Noc/")));
 
@@ -438,7 +438,7 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     ASSERT_TRUE(form->SkinListChange(true));
     EXPECT_EQ(game.CellSize, 52);
     EXPECT_EQ(game.BoardLeft, 292);
-    EXPECT_EQ(playerYear->styleSheet().count(QStringLiteral("rgb(255, 0, 0)")), 1);
+    EXPECT_EQ(playerYear->styleSheet().count(QStringLiteral("rgba(255, 0, 0, 255)")), 1);
     // A player's load restores the skin before it has chosen its player: the names are the
     // load's to write.
     const int refreshes = nameRefreshes;

@@ -3,6 +3,7 @@
 //
 //   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder>
 //   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+//   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -66,6 +67,8 @@ int main(int argc, char* argv[]) {
         loadFonts(args[2]);
         return forms(args[3], args[4]);
     }
+    if (args.size() == 6 && args[1] == QLatin1String("classic"))
+        return gen::writeClassicSkin(args[2], args[3], args[4], args[5]) ? 0 : 1;
     if (args.size() == 6 && args[1] == QLatin1String("content")) {
         loadFonts(args[5]);
         QFontDatabase::addApplicationFont(args[3]);
