@@ -21,6 +21,7 @@
 #include "shell/form_info.h"
 #include "shell/frm_set.h"
 #include "shell/image_slider.h"
+#include "shell/skin_loader.h"
 #include "shell/timage.h"
 #include "shell/window_group.h"
 
@@ -181,6 +182,36 @@ TEST_F(WindowGroupTest, FullScreenCentresTheContentAndComesBack) {
     EXPECT_FALSE(button->isHidden());
     EXPECT_EQ(main.size(), QSize(1024, 768));
     EXPECT_EQ(main.pos(), QPoint(120, 80));
+}
+
+TEST_F(WindowGroupTest, HidingMinimisesEveryVisibleWindow) {
+    main.show();
+    settings.show();
+    group.hideGame();
+    EXPECT_TRUE(main.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(settings.windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(player.isVisible()); // hidden windows stay as they are
+    EXPECT_FALSE(player.windowState() & Qt::WindowMinimized);
+}
+
+TEST(SkinValuesOnScreen, ColoursAndFontSizes) {
+    const struct {
+        int32_t value;
+        QColor colour;
+    } colours[] = {
+        {0x0000FF, QColor(255, 0, 0)},
+        {0xFF0000, QColor(0, 0, 255)},
+        {0x00FF00, QColor(0, 255, 0)},
+        {0x1FFFFFFF, QColor(Qt::transparent)}, // no colour
+        {0x20000000, QColor()},                // the default: changes nothing
+        {int32_t(0x80000005), QColor(Qt::white)},
+        {int32_t(0x80000008), QColor(Qt::black)},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(skinColour(c.value), c.colour) << std::hex << c.value;
+    EXPECT_EQ(skinFontPixels(9), 12);
+    EXPECT_EQ(skinFontPixels(12), 16);
+    EXPECT_EQ(skinFontPixels(-18), 18);
 }
 
 // ---- The settings window ----
