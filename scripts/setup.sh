@@ -10,6 +10,9 @@ packages=(
   xvfb xauth xdotool imagemagick sox
   fonts-comic-neue fonts-liberation
   clang-format
+  # the score server and its tests: Qt HttpServer and SQL drivers, a throw-away PostgreSQL
+  # server, and a browser that opens the top-list page
+  qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
 )
 missing=()
 for p in "${packages[@]}"; do
