@@ -12,7 +12,7 @@ packages=(
   clang-format
   # the score server and its tests: Qt HttpServer and SQL drivers, a throw-away PostgreSQL
   # server, and a browser that opens the top-list page
-  qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
 )
 missing=()
 for p in "${packages[@]}"; do
