@@ -37,10 +37,7 @@ std::vector<std::pair<Board, Move>> randomBoards(int percent, int count) {
 }
 
 void search(Board& b, const Move& m) {
-    b.MoveRefused = false;
-    b.Uzup_Tab();
-    b.MovingColour = b.Occupancy[m.sx][m.sy];
-    searchPath(b, m.sx, m.sy, m.tx, m.ty);
+    searchMove(b, m.sx, m.sy, m.tx, m.ty);
     if (!b.MoveRefused) Sortuj_Droge(b);
 }
 

@@ -237,6 +237,15 @@ void searchPath(Board& b, int sx, int sy, int tx, int ty) {
     }
 }
 
+void searchMove(Board& b, int sx, int sy, int tx, int ty) {
+    b.MoveRefused = false;
+    b.WalkX = static_cast<uint8_t>(sx);
+    b.WalkY = static_cast<uint8_t>(sy);
+    b.Uzup_Tab();
+    b.MovingColour = b.Occupancy[sx][sy];
+    searchPath(b, sx, sy, tx, ty);
+}
+
 void Sortuj_Droge(Board& b) {
     // Loops: keep the first visit of a cell, drop everything up to its last visit.
     const int L = b.PathLength;

@@ -12,6 +12,10 @@ namespace marblix {
 // cell and MovingColour set. Leaves MoveRefused set or Path filled with the raw walk.
 void searchPath(Board& board, int sx, int sy, int tx, int ty);
 
+// A move attempt's search from a fresh start: clears the refusal, puts the cursor on the start
+// cell, rebuilds the grid (Uzup_Tab), takes the moving ball's code and runs searchPath.
+void searchMove(Board& board, int sx, int sy, int tx, int ty);
+
 // One leg: walks the cursor until it stands on a waypoint from WaypointIndex on, or gives up.
 void idz_do(Board& board, int tx, int ty);
 

@@ -47,13 +47,8 @@ void Game::restoreSelection() {
 
 void Game::Ruch(int from, int to) {
     Board& b = board;
-    b.MoveRefused = false;
     const int sx = cellX(from), sy = cellY(from);
-    b.WalkX = static_cast<uint8_t>(sx);
-    b.WalkY = static_cast<uint8_t>(sy);
-    b.Uzup_Tab();
-    b.MovingColour = b.Occupancy[sx][sy];
-    searchPath(b, sx, sy, cellX(to), cellY(to));
+    searchMove(b, sx, sy, cellX(to), cellY(to));
     if (b.MoveRefused) {
         b.Occupancy[sx][sy] = b.MovingColour;
         return;
@@ -70,12 +65,7 @@ void Game::Ruch(int from, int to) {
 
 std::vector<PathCell> Game::tryPath(int sx, int sy, int tx, int ty) const {
     Board scratch = board;
-    scratch.MoveRefused = false;
-    scratch.WalkX = static_cast<uint8_t>(sx);
-    scratch.WalkY = static_cast<uint8_t>(sy);
-    scratch.Uzup_Tab();
-    scratch.MovingColour = scratch.Occupancy[sx][sy];
-    searchPath(scratch, sx, sy, tx, ty);
+    searchMove(scratch, sx, sy, tx, ty);
     if (scratch.MoveRefused) return {};
     Sortuj_Droge(scratch);
     return {scratch.Path.begin() + 1, scratch.Path.begin() + scratch.PathLength};
