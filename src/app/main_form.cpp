@@ -8,9 +8,12 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "app/score_widgets.h"
+#include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "players/session.h"
 #include "render/board_widget.h"
@@ -22,7 +25,7 @@ using marblix::ButtonModel;
 namespace {
 
 QImage picture(const QString& name) {
-    return QImage(QStringLiteral(":/images/main/%1").arg(name));
+    return builtInPicture(QStringLiteral(":/images/main/%1").arg(name));
 }
 
 Qt::CursorShape cursorShape(marblix::CursorKind kind) {
@@ -402,9 +405,14 @@ void TForm1::initializeSurface() {
                             picture(QStringLiteral("small.png")));
     board_->show();
     board_->lower();
-    // For the start-up measurement (bench/startup.sh): leave once the first board is drawn.
+    // For the start-up measurement (bench/startup.sh): tell when the first board has been
+    // handed to the display, then leave.
     if (qEnvironmentVariableIsSet("MARBLIX_EXIT_AFTER_FIRST_FRAME")) {
         board_->repaint();
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first board frame at %lld ns\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 }

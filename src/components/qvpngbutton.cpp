@@ -124,16 +124,16 @@ void TQVPngButton::setShadow(bool shadow) {
 }
 
 void TQVPngButton::setGlyphDisable(const QImage& picture) {
-    setGlyph(gsDisabled, QPixmap::fromImage(picture));
+    setGlyph(gsDisabled, picture);
 }
 void TQVPngButton::setGlyphDown(const QImage& picture) {
-    setGlyph(gsDown, QPixmap::fromImage(picture));
+    setGlyph(gsDown, picture);
 }
 void TQVPngButton::setGlyphUp(const QImage& picture) {
-    setGlyph(gsUp, QPixmap::fromImage(picture));
+    setGlyph(gsUp, picture);
 }
 void TQVPngButton::setGlyphOver(const QImage& picture) {
-    setGlyph(gsOver, QPixmap::fromImage(picture));
+    setGlyph(gsOver, picture);
 }
 
 void TQVPngButton::setGlyph(TGlyphState slot, const QPixmap& picture) {
@@ -141,7 +141,30 @@ void TQVPngButton::setGlyph(TGlyphState slot, const QPixmap& picture) {
     // costs no repaint.
     const Look before = look();
     m_glyphs[slot] = picture;
+    m_glyphImages[slot] = QImage();
+    m_glyphImageKeys[slot] = 0;
     refresh(before);
+}
+
+void TQVPngButton::setGlyph(TGlyphState slot, const QImage& picture) {
+    if (!picture.isNull() && picture.cacheKey() == m_glyphImageKeys[slot]) return;
+    const Look before = look();
+    m_glyphs[slot] = QPixmap();
+    m_glyphImages[slot] = picture;
+    m_glyphImageKeys[slot] = picture.isNull() ? 0 : picture.cacheKey();
+    refresh(before);
+}
+
+const QPixmap& TQVPngButton::glyph(TGlyphState slot) const {
+    if (m_glyphs[slot].isNull() && !m_glyphImages[slot].isNull()) {
+        m_glyphs[slot] = QPixmap::fromImage(m_glyphImages[slot]);
+        m_glyphImages[slot] = QImage();
+    }
+    return m_glyphs[slot];
+}
+
+bool TQVPngButton::hasGlyph(TGlyphState slot) const {
+    return !m_glyphs[slot].isNull() || !m_glyphImages[slot].isNull();
 }
 
 void TQVPngButton::setMargin(int margin) {
@@ -202,8 +225,7 @@ TQVPngButton::TButtonState TQVPngButton::paintedState() const {
 }
 
 const QPixmap& TQVPngButton::shownGlyph(TGlyphState state) const {
-    const QPixmap& chosen = m_glyphs[state];
-    return chosen.isNull() ? m_glyphs[gsUp] : chosen;
+    return hasGlyph(state) ? glyph(state) : glyph(gsUp);
 }
 
 TQVPngButton::Look TQVPngButton::look() const {
@@ -451,7 +473,7 @@ void TQVPngButton::enterEvent(QEnterEvent* event) {
     }
     const Look before = look();
     m_mouseInControl = true;
-    if (m_glyphState != gsNone && !m_glyphs[gsOver].isNull() && !m_down) m_glyphState = gsOver;
+    if (m_glyphState != gsNone && hasGlyph(gsOver) && !m_down) m_glyphState = gsOver;
     refresh(before);
     emit mouseEnter();
 }
@@ -463,7 +485,7 @@ void TQVPngButton::leaveEvent(QEvent* event) {
     if (!m_mouseInControl || !m_ownEnabled || m_dragging) return;
     const Look before = look();
     m_mouseInControl = false;
-    if (m_glyphState != gsNone && !m_glyphs[gsOver].isNull()) m_glyphState = gsUp;
+    if (m_glyphState != gsNone && hasGlyph(gsOver)) m_glyphState = gsUp;
     refresh(before);
     emit mouseLeave();
 }

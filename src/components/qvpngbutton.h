@@ -106,10 +106,10 @@ class TQVPngButton : public QWidget {
     bool shadow() const { return m_shadow; }
     void setShadow(bool shadow);
 
-    QPixmap glyphDisable() const { return m_glyphs[gsDisabled]; }
-    QPixmap glyphDown() const { return m_glyphs[gsDown]; }
-    QPixmap glyphUp() const { return m_glyphs[gsUp]; }
-    QPixmap glyphOver() const { return m_glyphs[gsOver]; }
+    QPixmap glyphDisable() const { return glyph(gsDisabled); }
+    QPixmap glyphDown() const { return glyph(gsDown); }
+    QPixmap glyphUp() const { return glyph(gsUp); }
+    QPixmap glyphOver() const { return glyph(gsOver); }
     // A null picture empties the slot.
     void setGlyphDisable(const QPixmap& picture) { setGlyph(gsDisabled, picture); }
     void setGlyphDown(const QPixmap& picture) { setGlyph(gsDown, picture); }
@@ -198,11 +198,14 @@ class TQVPngButton : public QWidget {
     };
 
     TButtonState paintedState() const;
+    const QPixmap& glyph(TGlyphState slot) const;
+    bool hasGlyph(TGlyphState slot) const;
     const QPixmap& shownGlyph(TGlyphState state) const;
     Look look() const;
     void refresh(const Look& before);
     void normalizeForPaint();
     void setGlyph(TGlyphState slot, const QPixmap& picture);
+    void setGlyph(TGlyphState slot, const QImage& picture);
     void updateIfCaptionShown();
     void drawEdge(QPainter& painter, Edge edge) const;
     void pressStep(QMouseEvent* event);
@@ -224,7 +227,12 @@ class TQVPngButton : public QWidget {
     bool m_border = true;
     QColor m_fontColor;
     bool m_shadow = false;
-    QPixmap m_glyphs[4];
+    // A glyph given as an image becomes a pixmap when it is first shown, so the pictures of
+    // states that never show cost nothing; the image's key makes setting the picture the
+    // button already has a no-op.
+    mutable QPixmap m_glyphs[4];
+    mutable QImage m_glyphImages[4];
+    qint64 m_glyphImageKeys[4] = {};
     int m_margin = -1;
     int m_modalResult = 0;
     QPointer<QMenu> m_menu;

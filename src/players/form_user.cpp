@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/game.h"
@@ -20,7 +21,7 @@
 namespace {
 
 QImage picture(const QString& name) {
-    return QImage(QStringLiteral(":/images/players/%1").arg(name));
+    return builtInPicture(QStringLiteral(":/images/players/%1").arg(name));
 }
 
 // The window's outline: the pixels of the background whose alpha is at least 200.

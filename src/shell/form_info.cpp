@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QLocale>
 
+#include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
 #include "shell/timage.h"
@@ -26,7 +27,7 @@ bool BrowseURL(const QString& url) {
 
 namespace {
 QImage infoPicture(const QString& name) {
-    return QImage(QStringLiteral(":/images/shell/%1").arg(name));
+    return builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
 }
 } // namespace
 

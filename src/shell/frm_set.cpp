@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QShowEvent>
 
+#include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
@@ -17,7 +18,7 @@ using marblix::skin::Key;
 namespace {
 
 QImage shellPicture(const QString& name) {
-    return QImage(QStringLiteral(":/images/shell/%1").arg(name));
+    return builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "shell/image_slider.h"
 #include "shell/timage.h"
@@ -114,6 +115,8 @@ QImage loadSkinPicture(const std::optional<std::string>& file, const QString& sk
     const QString real = QFileInfo(path).canonicalFilePath();
     if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
+    // The skin that brings back the built-in look ships copies of the built-in pictures.
+    if (QImage same = builtInPictureLike(path); !same.isNull()) return same;
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())

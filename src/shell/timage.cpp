@@ -7,6 +7,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 }
 
 void TImage::setPicture(const QImage& picture) {
+    // The picture it already shows (a skin that brings back the built-in look) changes nothing.
+    if (!picture.isNull() && picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = picture;
     update();
     emit pictureChanged(picture_);

@@ -607,6 +607,11 @@ TEST_F(DropDownTest, DestroyedMenuIsForgotten) {
 }
 
 // Repaints happen only when something drawn changes.
+const QImage& sharedPicture() {
+    static const QImage picture = solid(kOver).toImage();
+    return picture;
+}
+
 struct RepaintCase {
     const char* what;
     std::function<void(ButtonTest&)> prepare;
@@ -649,6 +654,9 @@ const RepaintCase kRepaintCases[] = {
     {"pointer-over picture while the pointer is away", nullptr,
      [](ButtonTest& t) { t.button->setGlyphOver(solid(kOver)); }, false},
     {"new up picture", nullptr, [](ButtonTest& t) { t.button->setGlyphUp(solid(kOver)); }, true},
+    {"the up picture it already shows",
+     [](ButtonTest& t) { t.button->setGlyphUp(sharedPicture()); },
+     [](ButtonTest& t) { t.button->setGlyphUp(sharedPicture()); }, false},
     {"down on a speed button", nullptr, [](ButtonTest& t) { t.button->setDown(true); }, true},
     {"down on a push button",
      [](ButtonTest& t) { t.button->setButtonStyle(TQVPngButton::btNormal); },

@@ -1,0 +1,18 @@
+#pragma once
+// The game's built-in pictures, decoded once and shared by every window that shows them.
+// A picture file that holds exactly the bytes of a built-in picture (the skin that brings back
+// the built-in look ships such copies) is served from the shared copy instead of being decoded
+// a second time: applying that skin costs a few file reads, not a few hundred milliseconds,
+// and no picture is held twice in memory.
+#include <QImage>
+#include <QString>
+
+// The built-in picture at a resource path (":/images/..."), decoded on first use.
+QImage builtInPicture(const QString& resourcePath);
+
+// The shared copy of the built-in picture whose file bytes equal the file at `filePath`, or a
+// null image when there is none (the caller then reads the file itself).
+QImage builtInPictureLike(const QString& filePath);
+
+// Forgets the decoded pictures that no window holds any more.
+void releaseUnusedPictures();
