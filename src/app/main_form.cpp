@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -73,6 +74,7 @@ TForm1::TForm1(QWidget* parent)
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
     buildControls();
     qApp->installEventFilter(this);
+    addShortcuts(this);
     frameClock_.start();
 }
 
@@ -107,7 +109,6 @@ void TForm1::buildControls() {
     board_->setGeometry(game_.BoardLeft, game_.BoardTop, game_.BoardWidth, game_.BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    connect(board_, &BoardWidget::keyTyped, this, &TForm1::FormKeyPress);
     connect(board_, &BoardWidget::surfaceRebuilt, this, [this] { timers_.holdFrames(false); });
 
     for (int i = 0; i < 3; ++i) {
@@ -448,6 +449,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the board or any control of this window without a use of their own
+    // end up here.
+    if (boardKey(*event)) return;
     if (!event->text().isEmpty())
         FormKeyPress(event->text());
     else
@@ -456,8 +460,76 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
+    const bool fps = game_.ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    timers_.holdFrames(false);
+    if (game_.ShowFps != fps) timers_.holdFrames(false);
+}
+
+// The focus frame lives in the board widget; the game only ever sees the click it makes, the
+// very click the mouse makes, so whatever holds off the mouse holds off the keys too.
+bool TForm1::boardKey(const QKeyEvent& event) {
+    // Keypad arrows count; with Ctrl, Alt or Shift a key is not for the board.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (!board_->initialized()) return false;
+    const QPoint cell = board_->focusCell();
+    QPoint step;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        step = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        step = {1, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -1};
+        break;
+    case Qt::Key_Down:
+        step = {0, 1};
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A click lands only on a cell the player can see.
+        if (board_->focusShown())
+            board_->clickFocusCell();
+        else
+            board_->setFocusFrame(cell, true);
+        return true;
+    case Qt::Key_Escape:
+        if (!board_->focusShown()) return false;
+        board_->setFocusFrame(cell, false);
+        return true;
+    default:
+        return false;
+    }
+    // The first press only shows the frame where it was; at an edge it stays there.
+    board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
+    return true;
+}
+
+void TForm1::addShortcuts(QWidget* window) {
+    const struct {
+        QKeySequence keys;
+        const char* button;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), "BtnRestart"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), "BtnClose"},
+        {QKeySequence(Qt::Key_F11), "BtnFullscreen"},
+    };
+    for (const auto& s : shortcuts) {
+        // A window shortcut: it works while `window` has the keyboard, and a message box or
+        // dialog in front of it keeps it quiet.
+        auto* shortcut = new QShortcut(s.keys, window);
+        const QString name = QString::fromLatin1(s.button);
+        connect(shortcut, &QShortcut::activated, this, [this, name] { clickByShortcut(name); });
+    }
+}
+
+void TForm1::clickByShortcut(const QString& buttonName) {
+    // As for the mouse: nothing while a long action holds input off or the button is disabled.
+    if (inputBlocked_) return;
+    TQVPngButton* b = button(buttonName);
+    if (b && b->isButtonEnabled()) b->click();
 }
 
 // ---- Players ----
@@ -525,6 +597,9 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
 
     connect(button(QStringLiteral("BtnSetting")), &TQVPngButton::clicked, settings,
             &TFrmSet::BtnSettingClick);
+    // The settings window stands in for this one while it is open, so the game's shortcuts
+    // work there too.
+    addShortcuts(settings);
     for (const char* hide : {"BtnHide", "BtnHide2"})
         connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, windows,
                 &WindowGroup::hideGame);

@@ -60,6 +60,12 @@ class TForm1 : public QWidget, public marblix::Host {
     void syncButton(TQVPngButton* button, const marblix::ButtonModel& model);
     void syncPreview(TQVPngButton* button, const marblix::ButtonModel& model);
     void FormKeyPress(const QString& text);
+    // Keyboard play on the board: the arrows move the focus frame, Space and Enter click its
+    // cell, Escape hides it. False for any other key.
+    bool boardKey(const QKeyEvent& event);
+    // Ctrl+N, Ctrl+Q and F11 on `window`: they click the main window's buttons.
+    void addShortcuts(QWidget* window);
+    void clickByShortcut(const QString& buttonName);
     void onTimer(marblix::TimerId id);
 
     QtTimerService timers_;

@@ -1,9 +1,9 @@
 #include "render/board_widget.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -30,6 +30,7 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
                 p.drawImage(QPoint(j * game_.CellSize + 8, i * game_.CellSize + 8), tile);
     }
     background_ = QPixmap::fromImage(surface);
+    tileSize_ = tile.size();
     game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
     setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
     update();
@@ -111,6 +112,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         if (!event->region().intersects(spriteRect(s))) continue;
         drawSprite(p, s);
     }
+    if (focusShown_ && event->region().intersects(focusFrameRect())) drawFocusFrame(p);
     if (shown_.showFps) {
         QFont font = p.font();
         font.setPointSize(12);
@@ -187,10 +189,17 @@ void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
     p.drawPixmap(s.x - 2, s.y, waved);
 }
 
-void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
+void BoardWidget::clickAt(QPoint pos) {
     game_.DXDrawMouseUp(pos.x(), pos.y());
     emit clickHandled();
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    // The player went back to the mouse: the frame steps aside, and the next arrow key shows
+    // it on the cell just clicked, which is where a keyboard player would carry on.
+    setFocusFrame(cellAt(pos), false);
+    clickAt(pos);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
@@ -200,9 +209,52 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     emit moved(event);
 }
 
-void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty())
-        emit keyTyped(event->text());
-    else
-        QWidget::keyPressEvent(event);
+// ---- Keyboard play ----
+
+QPoint BoardWidget::cellAt(QPoint pos) const {
+    const int cs = std::max(1, game_.CellSize);
+    const auto index = [cs](int v) { return std::clamp((v - 8) / cs + 1, 1, 9); };
+    return {index(pos.x()), index(pos.y())};
+}
+
+QRect BoardWidget::cellRect(QPoint cell) const {
+    const int cs = game_.CellSize;
+    const QSize tile = tileSize_.isEmpty() ? QSize(cs - 4, cs - 4) : tileSize_;
+    return QRect(QPoint(8 + (cell.x() - 1) * cs, 8 + (cell.y() - 1) * cs), tile);
+}
+
+void BoardWidget::setFocusFrame(QPoint cell, bool shown) {
+    cell = QPoint(std::clamp(cell.x(), 1, 9), std::clamp(cell.y(), 1, 9));
+    if (cell == focusCell_ && shown == focusShown_) return;
+    QRegion dirty;
+    if (focusShown_) dirty += focusFrameRect();
+    focusCell_ = cell;
+    focusShown_ = shown;
+    if (focusShown_) dirty += focusFrameRect();
+    // Only the cells the frame leaves and enters; the frame timer is none of its business.
+    if (!dirty.isEmpty()) update(dirty);
+}
+
+void BoardWidget::clickFocusCell() {
+    clickAt(cellRect(focusCell_).center());
+}
+
+// The frame lies around the tile, in the gap between tiles, with room for its outline.
+QRect BoardWidget::focusFrameRect() const {
+    return cellRect(focusCell_).adjusted(-5, -5, 5, 5);
+}
+
+// A white rounded frame between two dark edges reads on light and dark skins and on every
+// ball colour alike.
+void BoardWidget::drawFocusFrame(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF frame = QRectF(cellRect(focusCell_)).adjusted(-1, -1, 1, 1);
+    const qreal radius = std::max(4.0, frame.width() / 6.0);
+    p.setPen(QPen(QColor(20, 22, 36, 230), 6.0));
+    p.drawRoundedRect(frame, radius, radius);
+    p.setPen(QPen(Qt::white, 3.0));
+    p.drawRoundedRect(frame, radius, radius);
+    p.restore();
 }

@@ -15,6 +15,10 @@ class Game;
 // The board surface: paints the frames the game computes onto the background with a tile in
 // every cell, and turns mouse releases into board clicks. A frame repaints only the parts of
 // the board that changed since the frame before.
+//
+// For keyboard play it also draws a focus frame around one cell. The frame belongs to the
+// window alone: the game never sees it, and moving it repaints only the cells it leaves and
+// enters.
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:
@@ -29,8 +33,21 @@ class BoardWidget : public QWidget {
     int frameRate() const { return fps_; }
     bool initialized() const { return !background_.isNull(); }
 
+    // ---- Keyboard play ----
+    // The focus frame's cell (column, row, 1 … 9). It keeps its place while hidden, so it shows
+    // again where it was; a mouse click on a cell hides it and takes it to that cell.
+    QPoint focusCell() const { return focusCell_; }
+    bool focusShown() const { return focusShown_; }
+    // Shows the frame at `cell` (clamped to the board), or hides it keeping `cell` as its place.
+    void setFocusFrame(QPoint cell, bool shown);
+    // The click the mouse makes at the centre of the focus frame's cell.
+    void clickFocusCell();
+    // The cell under a point of the surface, clamped to the board.
+    QPoint cellAt(QPoint pos) const;
+    // Where the cell's tile lies on the surface.
+    QRect cellRect(QPoint cell) const;
+
   signals:
-    void keyTyped(const QString& text);
     // A click reached the game; the window shows what it changed.
     void clickHandled();
     // The surface was built anew (start-up, a skin or ball-set change).
@@ -43,9 +60,12 @@ class BoardWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // A board click at surface point `pos`: the game's handler, then the window catches up.
+    void clickAt(QPoint pos);
+    QRect focusFrameRect() const;
+    void drawFocusFrame(QPainter& p) const;
     QRect spriteRect(const marblix::Sprite& s) const;
     QRect floatRect(const marblix::FloatDraw& f) const;
     void drawSprite(QPainter& p, const marblix::Sprite& s) const;
@@ -63,4 +83,7 @@ class BoardWidget : public QWidget {
     QElapsedTimer fpsClock_;
     int framesThisSecond_ = 0;
     int fps_ = 50;
+    QSize tileSize_;
+    QPoint focusCell_{5, 5}; // the middle of the board until the player chooses
+    bool focusShown_ = false;
 };
