@@ -1,0 +1,299 @@
+// Keyboard play and the game's shortcuts on the offscreen platform: the focus frame over the
+// board, Space and Enter as board clicks, and Ctrl+N, Ctrl+Q and F11 in the main and settings
+// windows.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "components/qvpngbutton.h"
+#include "core/board.h"
+#include "render/board_widget.h"
+#include "shell/frm_set.h"
+#include "shell/window_group.h"
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        game().random().seed(42);
+        game().SoundOn = false;
+        game().SliderBallSpeed = 10; // short slides
+        game().Restart();
+        form->show();
+        form->startUp();
+        game().onTimer(marblix::TimerId::ZmienGraf);
+    }
+    marblix::Game& game() { return form->game(); }
+    BoardWidget* board() { return form->board(); }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form.get(), k, modifiers);
+    }
+    // Takes the shown frame to `cell` with the arrow keys alone.
+    void steerTo(QPoint cell) {
+        if (!board()->focusShown()) key(Qt::Key_Right);
+        while (board()->focusCell().x() < cell.x())
+            key(Qt::Key_Right);
+        while (board()->focusCell().x() > cell.x())
+            key(Qt::Key_Left);
+        while (board()->focusCell().y() < cell.y())
+            key(Qt::Key_Down);
+        while (board()->focusCell().y() > cell.y())
+            key(Qt::Key_Up);
+    }
+    std::vector<int> ballCells() {
+        std::vector<int> cells;
+        for (int k = 1; k <= marblix::CellTotal; ++k)
+            if (game().board.BoardCells[k].Colour != 0) cells.push_back(k);
+        return cells;
+    }
+    static QPoint cellOf(int k) { return {marblix::cellX(k), marblix::cellY(k)}; }
+    // Runs the move's timer and frames until the ball has arrived.
+    void finishMove() {
+        for (int i = 0; i < 2000 && !game().InputEnabled; ++i) {
+            if (game().TimerRuch.Enabled)
+                game().onTimer(marblix::TimerId::TimerRuch);
+            else
+                game().DXTimerTimer();
+        }
+        ASSERT_TRUE(game().InputEnabled);
+    }
+
+    // The window has the keyboard.
+    static void activate(QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(KeyboardTest, ArrowsMoveTheFrameAndStopAtTheEdges) {
+    const struct {
+        QPoint from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint to;
+    } cases[] = {
+        {{1, 1}, Qt::Key_Left, {}, {1, 1}},
+        {{1, 1}, Qt::Key_Up, {}, {1, 1}},
+        {{9, 9}, Qt::Key_Right, {}, {9, 9}},
+        {{9, 9}, Qt::Key_Down, {}, {9, 9}},
+        {{1, 6}, Qt::Key_Left, {}, {1, 6}},
+        {{4, 9}, Qt::Key_Down, {}, {4, 9}},
+        {{9, 1}, Qt::Key_Right, {}, {9, 1}},
+        {{9, 1}, Qt::Key_Up, {}, {9, 1}},
+        {{1, 1}, Qt::Key_Right, {}, {2, 1}},
+        {{1, 1}, Qt::Key_Down, {}, {1, 2}},
+        {{9, 9}, Qt::Key_Left, {}, {8, 9}},
+        {{9, 9}, Qt::Key_Up, {}, {9, 8}},
+        {{5, 5}, Qt::Key_Left, Qt::KeypadModifier, {4, 5}},
+        {{5, 5}, Qt::Key_Down, Qt::KeypadModifier, {5, 6}},
+        // With Ctrl or Shift an arrow is not for the board.
+        {{5, 5}, Qt::Key_Right, Qt::ControlModifier, {5, 5}},
+        {{5, 5}, Qt::Key_Up, Qt::ShiftModifier, {5, 5}},
+    };
+    for (const auto& c : cases) {
+        board()->setFocusFrame(c.from, true);
+        key(c.key, c.modifiers);
+        EXPECT_EQ(board()->focusCell(), c.to)
+            << "from " << c.from.x() << "," << c.from.y() << " key " << c.key;
+        EXPECT_TRUE(board()->focusShown());
+    }
+}
+
+TEST_F(KeyboardTest, FirstKeyShowsTheFrameWhereItWasAndEscapeHidesIt) {
+    EXPECT_FALSE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), QPoint(5, 5));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), QPoint(5, 5));
+    // Keys sent to the board itself (it has the keyboard after a click) reach the window too.
+    QTest::keyClick(board(), Qt::Key_Left);
+    EXPECT_EQ(board()->focusCell(), QPoint(4, 5));
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(board()->focusShown());
+    key(Qt::Key_Up);
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), QPoint(4, 5));
+
+    // With the frame hidden, Space only brings it back: no click on an unseen cell.
+    const int ball = ballCells().front();
+    board()->setFocusFrame(cellOf(ball), false);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_FALSE(game().KulkaAnim.Visible);
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
+    const std::vector<int> balls = ballCells();
+    ASSERT_GE(balls.size(), 2u);
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (int i = 0; i < 3; ++i) {
+        const int k = balls[static_cast<std::size_t>(i % 2)];
+        steerTo(cellOf(k));
+        key(keys[i]);
+        EXPECT_TRUE(game().KulkaAnim.Visible) << "key " << keys[i];
+        EXPECT_EQ(game().KulkaAnim.Tag, k) << "key " << keys[i];
+        EXPECT_TRUE(game().board.BoardCells[k].Selected) << "key " << keys[i];
+    }
+
+    // The selected ball goes to an empty cell it can reach.
+    const int from = game().KulkaAnim.Tag;
+    const int colour = game().board.BoardCells[from].Colour;
+    int to = 0;
+    for (int k = 1; k <= marblix::CellTotal && to == 0; ++k)
+        if (game().board.BoardCells[k].Colour == 0 &&
+            !game()
+                 .tryPath(marblix::cellX(from), marblix::cellY(from), marblix::cellX(k),
+                          marblix::cellY(k))
+                 .empty())
+            to = k;
+    ASSERT_NE(to, 0);
+    steerTo(cellOf(to));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(game().TimerRuch.Enabled);
+    ASSERT_FALSE(game().lastPath.empty());
+    EXPECT_EQ(QPoint(game().lastPath.back().x, game().lastPath.back().y), cellOf(to));
+    finishMove();
+    EXPECT_EQ(game().board.BoardCells[to].Colour, colour);
+    EXPECT_EQ(game().board.BoardCells[from].Colour, 0);
+    // The frame stays on the ball's new cell.
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), cellOf(to));
+}
+
+TEST_F(KeyboardTest, MouseClickHidesTheFrameAndTakesItToTheClickedCell) {
+    board()->setFocusFrame({1, 1}, true);
+    const int cs = game().CellSize;
+    QTest::mouseClick(board(), Qt::LeftButton, {},
+                      QPoint(8 + 3 * cs + cs / 2, 8 + 6 * cs + cs / 2));
+    EXPECT_EQ(game().ClickX, 4);
+    EXPECT_EQ(game().ClickY, 7);
+    EXPECT_FALSE(board()->focusShown());
+    key(Qt::Key_Down);
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), QPoint(4, 7));
+}
+
+// A long action (a new game, the score counter, a bomb) holds input off the main window; keys
+// are dropped exactly as clicks are, and work again afterwards.
+TEST_F(KeyboardTest, KeysAreDroppedWhileALongActionHoldsInputOff) {
+    activate(form.get());
+    const int ball = ballCells().front();
+    board()->setFocusFrame(cellOf(ball), true);
+    game().setMainEnabled(false);
+    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Escape})
+        key(k);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(game().KulkaAnim.Visible);
+    EXPECT_TRUE(board()->focusShown());
+    EXPECT_EQ(board()->focusCell(), cellOf(ball));
+    EXPECT_TRUE(form->isVisible());
+
+    game().setMainEnabled(true);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(game().KulkaAnim.Visible);
+    EXPECT_EQ(game().KulkaAnim.Tag, ball);
+}
+
+// The focus frame is drawn over its own cell and nowhere else.
+TEST_F(KeyboardTest, FrameIsDrawnAroundItsCell) {
+    const QPoint cell(3, 7);
+    board()->setFocusFrame(cell, false);
+    const QImage before = board()->grab().toImage();
+    board()->setFocusFrame(cell, true);
+    const QImage after = board()->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    const QRect tile = board()->cellRect(cell);
+    EXPECT_TRUE(tile.adjusted(-5, -5, 5, 5).contains(changed)) << "the frame spills over";
+    EXPECT_TRUE(changed.contains(tile.adjusted(2, 2, -2, -2))) << "the frame is not around it";
+}
+
+class ShortcutTest : public KeyboardTest {
+  protected:
+    void SetUp() override {
+        KeyboardTest::SetUp();
+        settings = new TFrmSet(game(), form.get());
+        settings->attachMainWindow(form->shellHooks());
+        form->attachShell(settings, &windows);
+        windows.setMainWindow(form.get());
+        windows.addGroupWindow(form.get(), [] { return QImage(); });
+        windows.addGroupWindow(settings, [] { return QImage(); });
+    }
+    void TearDown() override {
+        if (windows.fullScreen()) windows.toggleFullScreen();
+    }
+
+    TFrmSet* settings = nullptr; // a child of the main window
+    WindowGroup windows;
+};
+
+TEST_F(ShortcutTest, ShortcutsRunTheButtonsInTheMainAndSettingsWindows) {
+    for (const bool fromSettings : {false, true}) {
+        SCOPED_TRACE(fromSettings ? "settings window" : "main window");
+        QWidget* window = fromSettings ? static_cast<QWidget*>(settings) : form.get();
+        activate(window);
+
+        // Ctrl+N: a new game, as BtnRestart.
+        game().setScore(1234);
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(game().score(), 0);
+        EXPECT_FALSE(game().KulkaAnim.Visible);
+
+        // F11: full screen and back, the button's state following, as BtnFullscreen.
+        TQVPngButton* fullscreen = form->button(QStringLiteral("BtnFullscreen"));
+        QTest::keyClick(window, Qt::Key_F11);
+        EXPECT_TRUE(windows.fullScreen());
+        EXPECT_TRUE(fullscreen->isDown());
+        activate(window);
+        QTest::keyClick(window, Qt::Key_F11);
+        EXPECT_FALSE(windows.fullScreen());
+        EXPECT_FALSE(fullscreen->isDown());
+    }
+
+    // Ctrl+Q: the game's window closes, as BtnClose.
+    activate(settings);
+    QTest::keyClick(settings, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ShortcutTest, ShortcutsAreQuietBehindAMessageBox) {
+    activate(form.get());
+    game().setScore(900);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Marblix"), QStringLiteral("?"),
+                    QMessageBox::Ok, form.get());
+    box.setWindowModality(Qt::ApplicationModal);
+    activate(&box);
+    for (QWidget* target : {static_cast<QWidget*>(&box), static_cast<QWidget*>(form.get())}) {
+        QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_F11);
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+    }
+    EXPECT_EQ(game().score(), 900);
+    EXPECT_FALSE(windows.fullScreen());
+    EXPECT_TRUE(form->isVisible());
+    box.close();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs this at build time, outside ctest's environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
