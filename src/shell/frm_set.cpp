@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPainter>
 #include <QShowEvent>
 
 #include "components/picture_store.h"
@@ -19,6 +20,194 @@ namespace {
 
 QImage shellPicture(const QString& name) {
     return builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
+}
+
+// The keys of the game as a small panel of key caps. It reads on every skin: over a dark
+// background it is a dark glass with light text, over a light one a light glass with dark
+// text.
+class KeyHelpPanel : public QWidget {
+  public:
+    KeyHelpPanel(QWidget* parent, const TImage* backdrop) : QWidget(parent), backdrop_(backdrop) {
+        setAttribute(Qt::WA_TransparentForMouseEvents); // presses still drag the window
+        setAccessibleName(QStringLiteral("Klawisze"));
+        setAccessibleDescription(
+            QStringLiteral("Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
+                           "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
+                           "F11 – pełny ekran, F – FPS"));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    enum class Arrow { None, Left, Up, Right, Down };
+    struct Cap {
+        QString text;
+        Arrow arrow = Arrow::None;
+    };
+    struct Entry {
+        std::vector<Cap> caps;
+        QString meaning;
+    };
+    bool darkBackdrop() const;
+    static int capWidth(const Cap& cap, const QFontMetrics& m);
+    static void drawCap(QPainter& p, const QRect& r, const Cap& cap);
+
+    const TImage* backdrop_;
+    mutable qint64 shadeKey_ = 0;
+    mutable QRect shadeRect_;
+    mutable bool dark_ = true;
+};
+
+bool KeyHelpPanel::darkBackdrop() const {
+    // The picture under the panel decides; it changes only with a skin or a move.
+    const QImage picture = backdrop_ ? backdrop_->picture() : QImage();
+    if (picture.isNull()) return true;
+    if (picture.cacheKey() == shadeKey_ && geometry() == shadeRect_) return dark_;
+    shadeKey_ = picture.cacheKey();
+    shadeRect_ = geometry();
+    const QImage under = picture.copy(geometry())
+                             .scaled(16, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) {
+            const QColor c = under.pixelColor(x, y);
+            if (c.alpha() < 128) continue;
+            sum += 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+            ++count;
+        }
+    dark_ = count == 0 || sum / count < 0.55;
+    return dark_;
+}
+
+int KeyHelpPanel::capWidth(const Cap& cap, const QFontMetrics& m) {
+    if (cap.arrow != Arrow::None) return m.height() + 6;
+    return std::max(m.height() + 6, m.horizontalAdvance(cap.text) + 12);
+}
+
+void KeyHelpPanel::drawCap(QPainter& p, const QRect& r, const Cap& cap) {
+    // A key seen from above: a darker base under a lighter top, so it stands out of the panel.
+    const QRectF top = QRectF(r).adjusted(0.5, 0.5, -0.5, -2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 100, 118));
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 1.5, -0.5, -0.5), 4, 4);
+    QLinearGradient face(top.topLeft(), top.bottomLeft());
+    face.setColorAt(0, QColor(255, 255, 255));
+    face.setColorAt(1, QColor(214, 218, 230));
+    p.setBrush(face);
+    p.setPen(QPen(QColor(40, 42, 56, 200), 1));
+    p.drawRoundedRect(top, 4, 4);
+    const QColor ink(34, 36, 48);
+    if (cap.arrow == Arrow::None) {
+        p.setPen(ink);
+        p.drawText(top, Qt::AlignCenter, cap.text);
+        return;
+    }
+    const QPointF c = top.center();
+    const qreal s = top.height() * 0.22;
+    // The arrow's tip, then its two back corners.
+    QPointF dir;
+    switch (cap.arrow) {
+    case Arrow::Left:
+        dir = {-1, 0};
+        break;
+    case Arrow::Right:
+        dir = {1, 0};
+        break;
+    case Arrow::Up:
+        dir = {0, -1};
+        break;
+    case Arrow::Down:
+        dir = {0, 1};
+        break;
+    case Arrow::None:
+        break;
+    }
+    const QPointF side(-dir.y(), dir.x());
+    const QPolygonF arrow{c + dir * s, c - dir * s + side * s, c - dir * s - side * s};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(arrow);
+}
+
+void KeyHelpPanel::paintEvent(QPaintEvent*) {
+    const std::vector<Entry> columns[2] = {
+        {
+            {{{{}, Arrow::Left}, {{}, Arrow::Up}, {{}, Arrow::Down}, {{}, Arrow::Right}},
+             QStringLiteral("ramka na planszy")},
+            {{{QStringLiteral("Spacja")}, {QStringLiteral("Enter")}}, QStringLiteral("kliknięcie")},
+            {{{QStringLiteral("Esc")}}, QStringLiteral("ukryj ramkę")},
+        },
+        {
+            {{{QStringLiteral("Ctrl+N")}}, QStringLiteral("nowa gra")},
+            {{{QStringLiteral("Ctrl+Q")}}, QStringLiteral("zamknij")},
+            {{{QStringLiteral("F11")}}, QStringLiteral("pełny ekran")},
+            {{{QStringLiteral("F")}}, QStringLiteral("FPS")},
+        },
+    };
+
+    const bool dark = darkBackdrop();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(dark ? QColor(255, 255, 255, 60) : QColor(50, 60, 50, 80), 1));
+    p.setBrush(dark ? QColor(10, 12, 32, 170) : QColor(255, 255, 255, 190));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+
+    QFont headingFont = font();
+    headingFont.setBold(true);
+    headingFont.setPixelSize(20);
+    QFont capFont = font();
+    capFont.setBold(true);
+    capFont.setPixelSize(12);
+    QFont meaningFont = font();
+    meaningFont.setPixelSize(14);
+    const QFontMetrics capMetrics(capFont);
+
+    constexpr int Pad = 10;
+    constexpr int HeadingWidth = 136;
+    p.setFont(headingFont);
+    p.setPen(dark ? QColor(253, 207, 156) : QColor(150, 80, 20));
+    p.drawText(QRect(Pad, 0, HeadingWidth - Pad, height()), Qt::AlignCenter,
+               QStringLiteral("Klawisze"));
+    p.setPen(QPen(dark ? QColor(255, 255, 255, 45) : QColor(50, 60, 50, 60), 1));
+    p.drawLine(QPointF(HeadingWidth + 0.5, Pad + 4),
+               QPointF(HeadingWidth + 0.5, height() - Pad - 4));
+
+    const QColor text = dark ? QColor(240, 236, 228) : QColor(40, 44, 40);
+    const int rowHeight = (height() - 2 * Pad) / 4;
+    const int capHeight = std::min(rowHeight - 2, capMetrics.height() + 8);
+    const int columnWidth = (width() - HeadingWidth - 2 * Pad) / 2;
+    for (int c = 0; c < 2; ++c) {
+        // A table: the caps right-aligned in their own column, the meanings lined up after.
+        const auto capsWidth = [&](const Entry& e) {
+            int w = -3;
+            for (const Cap& cap : e.caps)
+                w += capWidth(cap, capMetrics) + 3;
+            return w;
+        };
+        int capsColumn = 0;
+        for (const Entry& e : columns[c])
+            capsColumn = std::max(capsColumn, capsWidth(e));
+        const int x = HeadingWidth + Pad + 8 + c * columnWidth;
+        for (std::size_t i = 0; i < columns[c].size(); ++i) {
+            const Entry& e = columns[c][i];
+            const int y = Pad + static_cast<int>(i) * rowHeight;
+            int cx = x + capsColumn - capsWidth(e);
+            p.setFont(capFont);
+            for (const Cap& cap : e.caps) {
+                const int w = capWidth(cap, capMetrics);
+                drawCap(p, QRect(cx, y + (rowHeight - capHeight) / 2, w, capHeight), cap);
+                cx += w + 3;
+            }
+            const int tx = x + capsColumn + 8;
+            p.setFont(meaningFont);
+            p.setPen(text);
+            p.drawText(QRect(tx, y, x + columnWidth - tx, rowHeight),
+                       Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("– ") + e.meaning);
+        }
+    }
 }
 
 } // namespace
@@ -133,6 +322,11 @@ void TFrmSet::buildControls() {
     SkinScreenShot->setStretch(true);
     SkinScreenShot->setPicture(shellPicture(QStringLiteral("SkinScreenShot.png")));
     SkinScreenShot->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Under the title, clear of the panels of every shipped skin; a skin may move it by name.
+    KeyHelp = new KeyHelpPanel(this, ImageSBgn);
+    KeyHelp->setObjectName(QStringLiteral("KeyHelp"));
+    KeyHelp->setGeometry(202, 128, 620, 98);
 
     TQVPngButton* grafik = addButton(QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63},
                                      QStringLiteral("Włącz, jeśli znikające kulki migają"));

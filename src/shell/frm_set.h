@@ -67,6 +67,8 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     QComboBox* SkinList = nullptr;
     TImage* ImageSBgn = nullptr;
     TImage* SkinScreenShot = nullptr;
+    // The game's keys, listed for the player under the window's title.
+    QWidget* KeyHelp = nullptr;
     // The controls show the game's settings (sound, speed, graphics switch).
     void syncFromGame();
 
