@@ -14,17 +14,26 @@ export DISPLAY=":$(head -n1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME=
 export XDG_DATA_HOME="$work/home/.local/share" QT_AUDIO_BACKEND=none
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-# (a) start-up: median of 5 runs that leave right after the first board frame.
-MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$bin" >/dev/null 2>&1 || true # warm the caches
-times=()
-for _ in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$bin" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000000)))
-done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start-up to first board (ms): ${times[*]} median ${sorted[2]}"
+# (a) start-up: median of 5 runs from exec to the moment the first board frame is handed to
+# the display (the game prints it and leaves when MARBLIX_EXIT_AFTER_FIRST_FRAME is set), and
+# to the end of the process. A bare Qt window of the same size, measured the same way, is the
+# yardstick.
+startup() {
+    local program=$1 label=$2 first=() whole=() start line end
+    MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" >/dev/null 2>&1 || true # warm the caches
+    for _ in 1 2 3 4 5; do
+        start=$(date +%s%N)
+        line=$(MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" 2>&1 >/dev/null | grep -m1 'first board frame at' || true)
+        end=$(date +%s%N)
+        first+=($(((${line//[^0-9]/} - start) / 1000000)))
+        whole+=($(((end - start) / 1000000)))
+    done
+    local f=($(printf '%s\n' "${first[@]}" | sort -n)) w=($(printf '%s\n' "${whole[@]}" | sort -n))
+    echo "$label: first frame (ms) ${first[*]} median ${f[2]}; exit (ms) ${whole[*]} median ${w[2]}"
+}
+bare=$(dirname "$bin")/../../bench/render/marblix-bench-bare-window
+[ -x "$bare" ] && startup "$bare" "bare Qt window"
+startup "$bin" "start-up to first board"
 
 # (b) memory and (c) CPU: run the game, read /proc.
 "$bin" >/dev/null 2>&1 &
@@ -41,16 +50,18 @@ ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks); sleep 10; t1=$(ticks)
 echo "CPU idle, nothing selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"
-# Select a ball: the cell whose centre varies most in a screenshot holds one.
+# Select a ball: the cell whose centre is most saturated holds one (the tiles are grey-blue).
+sleep 2 # the new game's balls have dropped in
 import -window root "$work/board.png"
 best=0; bx=1; by=1
 for y in 1 2 3 4 5 6 7 8 9; do
     for x in 1 2 3 4 5 6 7 8 9; do
-        px=$((128 + 219 + 8 + (x - 1) * 56 + 18)); py=$((128 + 126 + 8 + (y - 1) * 56 + 18))
-        sd=$(convert "$work/board.png" -crop 20x20+$px+$py -format '%[fx:int(standard_deviation*100000)]' info:)
-        if [ "$sd" -gt "$best" ]; then best=$sd; bx=$x; by=$y; fi
+        px=$((128 + 219 + 8 + (x - 1) * 56 + 22)); py=$((128 + 126 + 8 + (y - 1) * 56 + 22))
+        sat=$(convert "$work/board.png" -crop 12x12+$px+$py -colorspace HSL -channel G -separate -format '%[fx:int(mean*1000)]' info:)
+        if [ "$sat" -gt "$best" ]; then best=$sat; bx=$x; by=$y; fi
     done
 done
+echo "selecting the ball at column $bx, row $by"
 xdotool mousemove $((128 + 219 + 8 + (bx - 1) * 56 + 28)) $((128 + 126 + 8 + (by - 1) * 56 + 28)) click 1
 sleep 1
 t0=$(ticks); sleep 10; t1=$(ticks)

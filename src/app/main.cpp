@@ -1,9 +1,12 @@
 // The program entry: creates the game's windows, shows the main one and runs the event loop.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "app/main_form.h"
+#include "components/picture_store.h"
 #include "players/form_user.h"
 #include "players/online_client.h"
 #include "players/session.h"
@@ -12,6 +15,10 @@
 #include "shell/frm_set.h"
 #include "shell/timage.h"
 #include "shell/window_group.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 void loadFonts() {
@@ -29,6 +36,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marblix"));
     QApplication::setOrganizationName(QStringLiteral("Marblix"));
+    // One application id for the desktop entry, the icon and the metadata, so the windows get
+    // their name and icon on X11 and Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.marblix.Marblix"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    // The windows' pictures are decoded on a second core while the windows are being built,
+    // in the order the windows are made.
+    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/shell"),
+                             QStringLiteral(":/images/players")});
     loadFonts();
 
     TForm1 form;
@@ -93,5 +111,13 @@ int main(int argc, char* argv[]) {
     form.startUp();
     form.show();
     players.showPlayerForm();
+    // Once every window is up, the pictures no window shows are let go.
+    QTimer::singleShot(2000, &app, [] {
+        finishPrefetch();
+        releaseUnusedPictures();
+#if defined(__GLIBC__)
+        malloc_trim(0); // and the memory they held goes back to the system
+#endif
+    });
     return app.exec();
 }

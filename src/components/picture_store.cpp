@@ -4,13 +4,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QResource>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
+struct Entry {
+    enum class State { Queued, Decoding, Done };
+    State state = State::Done;
+    QImage picture;
+};
+
 struct Store {
-    QHash<QString, QImage> decoded;
+    ~Store() {
+        if (worker.joinable()) worker.join();
+    }
+    std::mutex mutex;
+    std::condition_variable decoded;
+    QHash<QString, Entry> entries;
+    QStringList queue; // what the worker decodes, in order
+    std::thread worker;
     // Resource paths of the built-in pictures by the size of their file, made on first use.
     QMultiHash<qint64, QString> bySize;
     bool indexed = false;
@@ -21,52 +36,102 @@ Store& store() {
     return s;
 }
 
-QByteArray resourceBytes(const QString& path) {
-    const QResource resource(path);
-    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+QStringList picturesUnder(const QString& folder) {
+    QStringList paths;
+    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    return paths;
 }
 
-void indexBuiltIns(Store& s) {
-    if (s.indexed) return;
-    s.indexed = true;
-    QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        s.bySize.insert(QResource(path).uncompressedSize(), path);
+void runWorker(Store& s) {
+    for (const QString& path : s.queue) {
+        {
+            std::lock_guard lock(s.mutex);
+            auto it = s.entries.find(path);
+            if (it == s.entries.end() || it->state != Entry::State::Queued) continue;
+            it->state = Entry::State::Decoding;
+        }
+        QImage picture(path);
+        {
+            std::lock_guard lock(s.mutex);
+            Entry& entry = s.entries[path];
+            entry.picture = std::move(picture);
+            entry.state = Entry::State::Done;
+        }
+        s.decoded.notify_all();
     }
 }
 
 } // namespace
 
+void prefetchBuiltInPictures(const QStringList& folders) {
+    Store& s = store();
+    finishPrefetch();
+    QStringList queue;
+    for (const QString& folder : folders)
+        queue << picturesUnder(folder);
+    std::lock_guard lock(s.mutex);
+    s.queue.clear();
+    for (const QString& path : queue) {
+        if (s.entries.contains(path)) continue;
+        s.entries.insert(path, Entry{Entry::State::Queued, QImage()});
+        s.queue << path;
+    }
+    if (!s.queue.isEmpty()) s.worker = std::thread(runWorker, std::ref(s));
+}
+
+void finishPrefetch() {
+    Store& s = store();
+    if (s.worker.joinable()) s.worker.join();
+}
+
 QImage builtInPicture(const QString& resourcePath) {
     Store& s = store();
-    auto found = s.decoded.constFind(resourcePath);
-    if (found != s.decoded.constEnd()) return *found;
-    const QImage picture(resourcePath);
-    if (!picture.isNull()) s.decoded.insert(resourcePath, picture);
+    std::unique_lock lock(s.mutex);
+    auto it = s.entries.find(resourcePath);
+    if (it != s.entries.end() && it->state == Entry::State::Decoding) {
+        s.decoded.wait(lock, [&] { return s.entries[resourcePath].state == Entry::State::Done; });
+        it = s.entries.find(resourcePath);
+    }
+    if (it != s.entries.end() && it->state == Entry::State::Done && !it->picture.isNull())
+        return it->picture;
+    // Not decoded yet, or forgotten: decode it here, outside the lock.
+    s.entries[resourcePath].state = Entry::State::Decoding;
+    lock.unlock();
+    QImage picture(resourcePath);
+    lock.lock();
+    Entry& entry = s.entries[resourcePath];
+    entry.picture = picture;
+    entry.state = Entry::State::Done;
+    lock.unlock();
+    s.decoded.notify_all();
     return picture;
 }
 
 QImage builtInPictureLike(const QString& filePath) {
     Store& s = store();
-    indexBuiltIns(s);
-    const qint64 size = QFileInfo(filePath).size();
-    const QList<QString> candidates = s.bySize.values(size);
+    if (!s.indexed) {
+        s.indexed = true;
+        for (const QString& path : picturesUnder(QStringLiteral(":/images")))
+            s.bySize.insert(QResource(path).uncompressedSize(), path);
+    }
+    const QList<QString> candidates = s.bySize.values(QFileInfo(filePath).size());
     if (candidates.isEmpty()) return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
     for (const QString& path : candidates)
-        if (resourceBytes(path) == bytes) return builtInPicture(path);
+        if (QResource(path).uncompressedData() == bytes) return builtInPicture(path);
     return {};
 }
 
 void releaseUnusedPictures() {
     Store& s = store();
-    for (auto it = s.decoded.begin(); it != s.decoded.end();) {
-        if (it->isDetached())
-            it = s.decoded.erase(it);
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (it->state == Entry::State::Done && it->picture.isDetached())
+            it = s.entries.erase(it);
         else
             ++it;
     }

@@ -6,6 +6,17 @@
 // and no picture is held twice in memory.
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+// Starts decoding the built-in pictures under the given resource folders (":/images/main"
+// and so on), in that order, on a worker thread, while the windows are being built. A picture
+// asked for before the worker reaches it is decoded by the caller; one the worker is decoding
+// is waited for.
+void prefetchBuiltInPictures(const QStringList& folders);
+
+// Waits for the prefetching worker to finish (at the end of start-up and before the program
+// ends).
+void finishPrefetch();
 
 // The built-in picture at a resource path (":/images/..."), decoded on first use.
 QImage builtInPicture(const QString& resourcePath);

@@ -6,23 +6,41 @@
 #include "core/countries.h"
 
 const QPixmap& countryFlag(int index) {
-    static const std::vector<QPixmap> flags = [] {
-        std::vector<QPixmap> list;
-        list.reserve(marblix::CountryCount);
-        for (std::size_t i = 0; i < marblix::CountryCount; ++i) {
-            // Every flag is drawn at (0, 0) on its own 18 × 12 picture, whatever its size.
-            QPixmap flag(18, 12);
-            flag.fill(Qt::transparent);
-            const QString code = QString::fromStdString(marblix::countryFlagCode(int(i)));
-            const QImage picture(QStringLiteral(":/flags/%1.png").arg(code));
-            if (!picture.isNull()) {
-                QPainter p(&flag);
-                p.drawImage(0, 0, picture);
-            }
-            list.push_back(flag);
-        }
-        return list;
-    }();
+    // Each flag is read when it is first shown: the country list shows a handful at a time.
+    static std::vector<QPixmap> flags(marblix::CountryCount);
     if (index < 0 || std::size_t(index) >= flags.size()) index = 0;
-    return flags[std::size_t(index)];
+    QPixmap& flag = flags[std::size_t(index)];
+    if (flag.isNull()) {
+        // Every flag is drawn at (0, 0) on its own 18 × 12 picture, whatever its size.
+        flag = QPixmap(18, 12);
+        flag.fill(Qt::transparent);
+        const QString code = QString::fromStdString(marblix::countryFlagCode(index));
+        const QImage picture(QStringLiteral(":/flags/%1.png").arg(code));
+        if (!picture.isNull()) {
+            QPainter p(&flag);
+            p.drawImage(0, 0, picture);
+        }
+    }
+    return flag;
+}
+
+CountryListModel::CountryListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int CountryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(marblix::CountryCount);
+}
+
+QVariant CountryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(marblix::CountryCount)) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const std::string_view name = marblix::Countries()[std::size_t(index.row())].name;
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    case Qt::DecorationRole:
+        return QIcon(countryFlag(index.row()));
+    default:
+        return {};
+    }
 }

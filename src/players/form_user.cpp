@@ -196,11 +196,15 @@ void TFormUser::buildControls() {
     ECountry->setGeometry(710, 358, 165, 26);
     ECountry->setIconSize(QSize(18, 12));
     ECountry->setMaxVisibleItems(16);
+    // Its size is fixed: no need to measure all the countries' names and flags for a hint.
+    ECountry->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ECountry->setMinimumContentsLength(12);
     ECountry->setFont(comic(13));
     ECountry->setCursor(Qt::PointingHandCursor);
     ECountry->setStyleSheet(QStringLiteral(
         "QComboBox { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
-        " border: 1px solid rgb(201, 139, 90); border-radius: 6px; padding: 1px 4px; }"
+        " border: 1px solid rgb(201, 139, 90); border-radius: 6px; padding: 1px 4px;"
+        " combobox-popup: 0; }" // a scrolling list of 16 rows, not one as tall as the screen
         "QComboBox::drop-down { border: none; width: 20px; }"
         "QComboBox::down-arrow { image: url(:/images/players/combo_arrow.png); }"
         "QComboBox QAbstractItemView { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
@@ -219,10 +223,7 @@ void TFormUser::buildControls() {
 void TFormUser::FormCreate(const QString& languageKey) {
     // The country table with its flags: item i shows flag i.
     ECountry->blockSignals(true);
-    for (std::size_t i = 0; i < marblix::CountryCount; ++i)
-        ECountry->addItem(QIcon(countryFlag(int(i))),
-                          QString::fromUtf8(marblix::Countries()[i].name.data(),
-                                            qsizetype(marblix::Countries()[i].name.size())));
+    ECountry->setModel(new CountryListModel(ECountry));
     ECountry->blockSignals(false);
     players_.FormCreate(languageKey.toStdString());
     afterSlotChange();

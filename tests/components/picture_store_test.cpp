@@ -46,6 +46,16 @@ TEST(PictureStore, OtherFilesAreNotMatched) {
     EXPECT_TRUE(builtInPictureLike(dir.filePath(QStringLiteral("none.png"))).isNull());
 }
 
+TEST(PictureStore, PrefetchedPicturesAreTheSharedOnes) {
+    releaseUnusedPictures();
+    prefetchBuiltInPictures({QStringLiteral(":/images/test")});
+    const QImage early = builtInPicture(kBuiltIn); // decoded by either thread, once
+    finishPrefetch();
+    ASSERT_FALSE(early.isNull());
+    EXPECT_EQ(early.pixel(1, 1), QColor(0xff, 0xcc, 0x00).rgb());
+    EXPECT_EQ(builtInPicture(kBuiltIn).cacheKey(), early.cacheKey());
+}
+
 TEST(PictureStore, PicturesNoWindowHoldsAreForgotten) {
     qint64 key = 0;
     {
