@@ -33,7 +33,8 @@ set(CPACK_DEBIAN_GAME_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Marblix is a ball puzzle of the lines kind. Each turn you move one ball on a
 9 x 9 board along a free path; five or more balls of one colour in a row, a
 column or a diagonal vanish and score, and a move that makes no line lets
@@ -43,7 +44,7 @@ Long lines earn bonuses (other colours, two moves, undo, removing balls,
 triple points, a black ball that counts as every colour, a bomb and a bonus
 shop). Three levels, four named players and a guest with saved games and
 tables of best results, an optional online list on a score server, skins and
-ball sets. The texts of the game are in Polish.")
+ball sets. The texts of the game are in Polish.]=])
 # The libraries the program links come from dpkg-shlibdeps. Qt finds its X11 platform
 # plugin, the TLS back end and the sound output in those same packages; native Wayland and
 # a sound server are only recommended, since the game runs without them.
