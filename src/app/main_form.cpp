@@ -16,6 +16,7 @@
 #include "app/score_widgets.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "players/form_user.h"
 #include "players/session.h"
 #include "render/board_widget.h"
 #include "shell/frm_set.h"
@@ -538,6 +539,9 @@ void TForm1::attachPlayers(PlayerSession* session) {
     players_ = session;
     connect(button(QStringLiteral("BtnUserChange")), &TQVPngButton::clicked, session,
             &PlayerSession::BtnUserChangeClick);
+    // Back from the player window, the keyboard is the board's again (a window manager may
+    // leave no window active when the player window goes).
+    connect(session->form(), &TFormUser::playStarted, this, [this] { activateWindow(); });
 }
 
 void TForm1::storeScoreTable(int score, int row) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHideEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QShowEvent>
@@ -473,6 +474,15 @@ void TFrmSet::BtnSettingClick() {
     show();
     raise();
     activateWindow();
+}
+
+void TFrmSet::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Closed by the player (not minimised with the game): the keyboard goes back to the main
+    // window, which a window manager may otherwise leave inactive.
+    if (!event->spontaneous() && mainWindow_ && mainWindow_->isVisible() &&
+        !mainWindow_->isMinimized())
+        mainWindow_->activateWindow();
 }
 
 void TFrmSet::report(bool reportErrors, const QString& text) {

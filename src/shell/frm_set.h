@@ -131,6 +131,9 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     // A skin was applied (the windows were re-dressed).
     void skinApplied();
 
+  protected:
+    void hideEvent(QHideEvent* event) override;
+
   private:
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();

@@ -270,6 +270,13 @@ TEST_F(ShortcutTest, ShortcutsRunTheButtonsInTheMainAndSettingsWindows) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Done with the settings, the player goes on with the keyboard on the board.
+TEST_F(ShortcutTest, ClosingTheSettingsGivesTheKeyboardBackToTheMainWindow) {
+    activate(settings);
+    settings->button(QStringLiteral("BtnSSave"))->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
 TEST_F(ShortcutTest, ShortcutsAreQuietBehindAMessageBox) {
     activate(form.get());
     game().setScore(900);
