@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPalette>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -48,6 +49,14 @@ int main(int argc, char* argv[]) {
     prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/shell"),
                              QStringLiteral(":/images/players")});
     loadFonts();
+    // The game's windows look the same whether or not they have the keyboard: with equal
+    // colour groups Qt does not repaint every window each time another one is activated.
+    QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+    QApplication::setPalette(palette);
 
     TForm1 form;
     form.FormCreate();

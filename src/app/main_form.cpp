@@ -428,7 +428,12 @@ void TForm1::paintEvent(QPaintEvent*) {
     // 100 ms later: the point of the wait is that the window shows first.
     if (game_.ZmienGraf.Enabled && !startUpQueued_) {
         startUpQueued_ = true;
-        QTimer::singleShot(0, this, [this] { onTimer(marblix::TimerId::ZmienGraf); });
+        QTimer::singleShot(0, this, [this] {
+            // This start replaces the one-shot timer's: left running, it would fire inside the
+            // start's own event processing and build the board a second time.
+            timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.ZmienGraf.Interval);
+            onTimer(marblix::TimerId::ZmienGraf);
+        });
     }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);

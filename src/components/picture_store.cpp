@@ -44,6 +44,15 @@ QStringList picturesUnder(const QString& folder) {
     return paths;
 }
 
+// Pictures are kept premultiplied, the form the screen's pixmaps use: showing one is a copy,
+// not a conversion of every pixel.
+QImage decode(const QString& path) {
+    QImage picture(path);
+    if (picture.format() == QImage::Format_ARGB32)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
 void runWorker(Store& s) {
     for (const QString& path : s.queue) {
         {
@@ -52,7 +61,7 @@ void runWorker(Store& s) {
             if (it == s.entries.end() || it->state != Entry::State::Queued) continue;
             it->state = Entry::State::Decoding;
         }
-        QImage picture(path);
+        QImage picture = decode(path);
         {
             std::lock_guard lock(s.mutex);
             Entry& entry = s.entries[path];
@@ -99,7 +108,7 @@ QImage builtInPicture(const QString& resourcePath) {
     // Not decoded yet, or forgotten: decode it here, outside the lock.
     s.entries[resourcePath].state = Entry::State::Decoding;
     lock.unlock();
-    QImage picture(resourcePath);
+    const QImage picture = decode(resourcePath);
     lock.lock();
     Entry& entry = s.entries[resourcePath];
     entry.picture = picture;

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,7 @@
 #include "core/game.h"
 #include "players/core/players.h"
 #include "players/country_flags.h"
+#include "shell/png_to_frm.h"
 
 namespace {
 
@@ -26,22 +28,7 @@ QImage picture(const QString& name) {
 
 // The window's outline: the pixels of the background whose alpha is at least 200.
 QRegion outline(const QImage& background) {
-    if (background.isNull() || !background.hasAlphaChannel()) return {};
-    const QImage image = background.convertToFormat(QImage::Format_ARGB32);
-    QRegion region;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int x = 0;
-        while (x < image.width()) {
-            while (x < image.width() && qAlpha(line[x]) < 200)
-                ++x;
-            const int start = x;
-            while (x < image.width() && qAlpha(line[x]) >= 200)
-                ++x;
-            if (x > start) region += QRect(start, y, x - start, 1);
-        }
-    }
-    return region;
+    return PngToRegion(background, RegionThreshold).value_or(QRegion());
 }
 
 QFont comic(int pixelSize) {
@@ -224,6 +211,8 @@ void TFormUser::FormCreate(const QString& languageKey) {
     // The country table with its flags: item i shows flag i.
     ECountry->blockSignals(true);
     ECountry->setModel(new CountryListModel(ECountry));
+    // All rows are alike: the list measures one, not every flag and name.
+    if (auto* list = qobject_cast<QListView*>(ECountry->view())) list->setUniformItemSizes(true);
     ECountry->blockSignals(false);
     players_.FormCreate(languageKey.toStdString());
     afterSlotChange();

@@ -257,11 +257,26 @@ TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, con
     b->setGlyphTransparent(false);
     b->setHint(hint);
     b->setCursor(Qt::PointingHandCursor);
-    b->setGlyphUp(shellPicture(name + QStringLiteral("_up.png")));
-    b->setGlyphDown(shellPicture(name + QStringLiteral("_down.png")));
-    b->setGlyphOver(shellPicture(name + QStringLiteral("_over.png")));
     buttons_[name] = b;
     return b;
+}
+
+void TFrmSet::useBuiltInPictures() {
+    if (!builtInPending_) return;
+    builtInPending_ = false;
+    ImageSBgn->setPicture(shellPicture(QStringLiteral("settings_background.png")));
+    for (const auto& [name, b] : buttons_) {
+        b->setGlyphUp(shellPicture(name + QStringLiteral("_up.png")));
+        b->setGlyphDown(shellPicture(name + QStringLiteral("_down.png")));
+        // The sound switch shows its state, not the pointer.
+        if (name != QLatin1String("BtnSSound"))
+            b->setGlyphOver(shellPicture(name + QStringLiteral("_over.png")));
+    }
+    SliderBallSpeed->setPictures(shellPicture(QStringLiteral("slider_ruler_h.png")),
+                                 shellPicture(QStringLiteral("slider_thumb_h.png")),
+                                 shellPicture(QStringLiteral("slider_ruler_v.png")),
+                                 shellPicture(QStringLiteral("slider_thumb_v.png")));
+    SkinScreenShot->setPicture(shellPicture(QStringLiteral("SkinScreenShot.png")));
 }
 
 TQVPngButton* TFrmSet::button(const QString& name) const {
@@ -273,14 +288,12 @@ void TFrmSet::buildControls() {
     ImageSBgn = new TImage(this);
     ImageSBgn->setObjectName(QStringLiteral("ImageSBgn"));
     ImageSBgn->setGeometry(0, 0, 1024, 768);
-    ImageSBgn->setPicture(shellPicture(QStringLiteral("settings_background.png")));
     // Presses go through to the window, which drags the window group.
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     TQVPngButton* sound = addButton(QStringLiteral("BtnSSound"), {33, 560, 118, 130},
                                     QStringLiteral("Dźwięk włączony / wyłączony"));
     sound->setButtonStyle(TQVPngButton::btSpeed);
-    sound->setGlyphOver(QPixmap());
     sound->setDown(true);
     connect(sound, &TQVPngButton::clicked, this,
             [this, sound] { game_.SoundOn = sound->isDown(); });
@@ -292,10 +305,6 @@ void TFrmSet::buildControls() {
     SliderBallSpeed->setMaximum(10);
     SliderBallSpeed->setValue(7);
     SliderBallSpeed->setHint(QStringLiteral("Szybkość kulek"));
-    SliderBallSpeed->setPictures(shellPicture(QStringLiteral("slider_ruler_h.png")),
-                                 shellPicture(QStringLiteral("slider_thumb_h.png")),
-                                 shellPicture(QStringLiteral("slider_ruler_v.png")),
-                                 shellPicture(QStringLiteral("slider_thumb_v.png")));
     QPalette sliderPalette = SliderBallSpeed->palette();
     sliderPalette.setColor(QPalette::WindowText, QColor(253, 207, 156));
     SliderBallSpeed->setPalette(sliderPalette);
@@ -321,7 +330,6 @@ void TFrmSet::buildControls() {
     SkinScreenShot->setObjectName(QStringLiteral("SkinScreenShot"));
     SkinScreenShot->setGeometry(291, 461, 205, 137);
     SkinScreenShot->setStretch(true);
-    SkinScreenShot->setPicture(shellPicture(QStringLiteral("SkinScreenShot.png")));
     SkinScreenShot->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Under the title, clear of the panels of every shipped skin; a skin may move it by name.
@@ -469,6 +477,12 @@ void TFrmSet::syncFromGame() {
 }
 
 void TFrmSet::BtnSettingClick() {
+    useBuiltInPictures();
+    if (skinPending_) {
+        skinPending_ = false;
+        QString ignored; // a player's load reports no skin errors
+        WczytajSkorke(this, &ignored);
+    }
     if (mainWindow_) move(mainWindow_->pos());
     syncFromGame();
     show();
@@ -495,6 +509,7 @@ void TFrmSet::unregisterFont() {
 }
 
 bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
+    if (form == this) useBuiltInPictures();
     if (skins_.empty()) return true; // no skins at all
     const bool mainWindow = form == main_.window;
     if (mainWindow) unregisterFont();
@@ -567,6 +582,11 @@ void TFrmSet::rebuildBoard(bool adjust) {
 bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
     for (QWidget* form : {main_.window, static_cast<QWidget*>(this), playerWindow_.data()}) {
         if (!form) continue;
+        if (form == this && !reportErrors && !isVisible()) {
+            skinPending_ = true; // dressed when it is next shown
+            continue;
+        }
+        if (form == this) skinPending_ = false;
         QString error;
         if (!WczytajSkorke(form, &error)) {
             report(reportErrors, error);

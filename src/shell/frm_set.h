@@ -137,6 +137,9 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
   private:
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();
+    // The window's own pictures are read when it is first shown or skinned, not at start-up:
+    // most games never open it.
+    void useBuiltInPictures();
     void addBallSet(const QString& name, const QImage& preview);
     TImage* pictureSlot(QWidget* window, const QString& name, const QImage& initial, bool overlay);
     void rebuildBoard(bool adjust);
@@ -155,4 +158,7 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     int fontId_ = -1;
     QRect playingArea_{227, 134, 508, 508};
     bool shown_ = false;
+    bool builtInPending_ = true;
+    // A skin chosen by a player's load while this window was hidden reaches it when it shows.
+    bool skinPending_ = false;
 };

@@ -5,7 +5,10 @@
 
 std::optional<QRegion> PngToRegion(const QImage& picture, int threshold) {
     if (picture.isNull() || !picture.hasAlphaChannel()) return std::nullopt;
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // Alpha reads the same premultiplied or not.
+    const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
+                             ? picture
+                             : picture.convertToFormat(QImage::Format_ARGB32);
     constexpr std::size_t Batch = 2000;
     std::vector<QRect> rects;
     rects.reserve(Batch);

@@ -131,18 +131,26 @@ SkinnedWindow::SkinnedWindow(QWidget* window, QString skinFolder,
 
 QObject* SkinnedWindow::find(std::string_view name) const {
     if (!window_) return nullptr;
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
-        if (w->window() == window_ && w->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
-            return w;
-    // Controls that are not widgets (the main window's bevel) hang on the window as objects.
-    const QList<QObject*> objects = window_->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
-    for (QObject* o : objects)
-        if (!o->isWidgetType() && o->property(SkinKindProperty).isValid() &&
-            o->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
-            return o;
-    return nullptr;
+    if (!indexed_) {
+        indexed_ = true;
+        auto remember = [this](QObject* control) {
+            const QString key = control->objectName().toLower();
+            if (!controls_.contains(key)) controls_.insert(key, control);
+        };
+        // The first control of a name counts, as a search in creation order would find it.
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            if (w->window() == window_ && !w->objectName().isEmpty()) remember(w);
+        // Controls that are not widgets (the main window's bevel) hang on the window as
+        // objects; a widget of the same name comes first.
+        for (QObject* o : window_->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+            if (!o->isWidgetType() && o->property(SkinKindProperty).isValid() &&
+                !o->objectName().isEmpty())
+                remember(o);
+    }
+    const QString wanted =
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+    const auto found = controls_.constFind(wanted);
+    return found == controls_.constEnd() ? nullptr : found->data();
 }
 
 Kind SkinnedWindow::componentKind(std::string_view name) const {

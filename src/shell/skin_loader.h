@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -58,5 +59,9 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
   private:
     QPointer<QWidget> window_;
     QString skinFolder_;
+    // The window's controls by lowercase name, made at the first look-up: a skin names some
+    // hundred controls, and a window has as many.
+    mutable QHash<QString, QPointer<QObject>> controls_;
+    mutable bool indexed_ = false;
     std::function<void(marblix::skin::Key, int32_t)> board_;
 };

@@ -478,6 +478,26 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(game.CellSize, 52);
 }
 
+TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
+    addSkin(QStringLiteral("Noc"), "[BtnSClose]\r\nTop=40\r\n[BtnClose]\r\nLeft=10\r\n");
+    create();
+    TQVPngButton* close = form->button(QStringLiteral("BtnSClose"));
+    // Its own pictures wait for its first showing.
+    EXPECT_TRUE(form->ImageSBgn->picture().isNull());
+    // A player's load reaches the shown windows at once, the hidden settings window later.
+    form->applySkin(skinIndex(QStringLiteral("Noc")));
+    EXPECT_EQ(mainButton->x(), 10);
+    EXPECT_EQ(close->y(), 16);
+    form->BtnSettingClick();
+    EXPECT_EQ(close->y(), 40);
+    EXPECT_FALSE(form->ImageSBgn->picture().isNull());
+    EXPECT_FALSE(form->button(QStringLiteral("BtnSSave"))->glyphUp().isNull());
+    // While it is shown, a load dresses it there and then.
+    close->move(close->x(), 16);
+    form->applySkin(skinIndex(QStringLiteral("Noc")));
+    EXPECT_EQ(close->y(), 40);
+}
+
 TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {
     const struct {
         const char* name;
