@@ -29,14 +29,13 @@ copy() { # copy <source> <target name>
     install -m 0644 "$1" "$fonts/$2"
 }
 neue=/usr/share/fonts/opentype/comic-neue
-liberation=/usr/share/fonts/truetype/liberation
+liberation=/usr/share/fonts/truetype/liberation2
 copy "$neue/ComicNeue-Bold.otf" ComicNeue-Bold.otf fonts-comic-neue
 copy "$neue/ComicNeue-Regular.otf" ComicNeue-Regular.otf fonts-comic-neue
 copy /usr/share/doc/fonts-comic-neue/copyright ComicNeue-LICENSE.txt fonts-comic-neue
-copy "$liberation/LiberationSerif-Bold.ttf" LiberationSerif-Bold.ttf fonts-liberation
-copy "$liberation/LiberationSerif-Regular.ttf" LiberationSerif-Regular.ttf fonts-liberation
-copy /usr/share/doc/fonts-liberation/copyright LiberationSerif-LICENSE.txt fonts-liberation
-copy /usr/share/common-licenses/GPL-2 GPL-2.txt base-files
+copy "$liberation/LiberationSerif-Bold.ttf" LiberationSerif-Bold.ttf fonts-liberation2
+copy "$liberation/LiberationSerif-Regular.ttf" LiberationSerif-Regular.ttf fonts-liberation2
+copy /usr/share/doc/fonts-liberation2/copyright LiberationSerif-LICENSE.txt fonts-liberation2
 
 # --- Sounds --------------------------------------------------------------------------------
 "$assets/sounds/make-sounds.sh" >/dev/null

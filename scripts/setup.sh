@@ -8,7 +8,7 @@ packages=(
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
-  fonts-comic-neue fonts-liberation
+  fonts-comic-neue fonts-liberation2
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
   # the score server and its tests: Qt HttpServer and SQL drivers, a throw-away PostgreSQL
