@@ -102,11 +102,3 @@ TEST_F(MainFormTest, PanelShowsTheModel) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Test discovery runs this at build time, outside ctest's environment.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
