@@ -67,3 +67,4 @@ sleep 1
 t0=$(ticks); sleep 10; t1=$(ticks)
 echo "CPU with a ball selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"
 kill $pid
+wait $pid 2>/dev/null || true # it saves the player on the way out

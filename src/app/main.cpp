@@ -49,11 +49,9 @@ int main(int argc, char* argv[]) {
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    // The windows' pictures are decoded on a second core while the windows are being built:
-    // the main and player windows' first, the settings window's (read when it first shows)
-    // last.
-    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players"),
-                             QStringLiteral(":/images/shell")});
+    // The pictures of the two windows that show at start are decoded on a second core while
+    // the windows are being built. The settings window reads its own when it first shows.
+    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players")});
     loadFonts();
     // The game's windows look the same whether or not they have the keyboard: with equal
     // colour groups Qt does not repaint every window each time another one is activated.
