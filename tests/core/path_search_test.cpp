@@ -528,34 +528,12 @@ TEST_F(PathSearch, BlackBallNeverEndsNextToABlackBall) {
 }
 
 TEST_F(PathSearch, BlackBallMayLeaveItsOwnNeighbourhood) {
-    EXPECT_EQ(route(
-                  {
-                      ".........",
-                      ".........",
-                      ".........",
-                      ".........",
-                      "....8....",
-                      ".........",
-                      ".........",
-                      ".........",
-                      ".........",
-                  },
-                  5, 5, 6, 5),
-              "5,5 6,5");
-    EXPECT_EQ(route(
-                  {
-                      ".........",
-                      ".........",
-                      ".........",
-                      ".........",
-                      "....8....",
-                      ".........",
-                      ".........",
-                      ".........",
-                      ".........",
-                  },
-                  5, 5, 6, 6),
-              "5,5 5,6 6,6");
+    const Picture lone = {
+        ".........", ".........", ".........", ".........", "....8....",
+        ".........", ".........", ".........", ".........",
+    };
+    EXPECT_EQ(route(lone, 5, 5, 6, 5), "5,5 6,5");
+    EXPECT_EQ(route(lone, 5, 5, 6, 6), "5,5 5,6 6,6");
     // Two cells away from another black ball is fine.
     EXPECT_EQ(route(
                   {
