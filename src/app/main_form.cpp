@@ -110,7 +110,8 @@ void TForm1::buildControls() {
     board_->setGeometry(game_.BoardLeft, game_.BoardTop, game_.BoardWidth, game_.BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    connect(board_, &BoardWidget::surfaceRebuilt, this, [this] { timers_.holdFrames(false); });
+    connect(board_, &BoardWidget::surfaceRebuilt, this,
+            [this] { paceFrames(marblix::Game::FrameNeed::Full); });
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
@@ -275,8 +276,17 @@ void TForm1::onTimer(marblix::TimerId id) {
         return;
     }
     punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
-    // A still board needs no frames at all until something happens to the game.
-    if (game_.frameIsStill()) timers_.holdFrames(true);
+    paceFrames(game_.frameNeed());
+}
+
+void TForm1::paceFrames(marblix::Game::FrameNeed need) {
+    // A still board needs no frames at all until something happens to the game. A wobbling
+    // ball alone looks the same drawn every other frame, each frame standing for two, at half
+    // the cost; the first frame of anything else comes at the full pace again.
+    const uint32_t stride = need == marblix::Game::FrameNeed::WaveOnly ? 2 : 1;
+    game_.FrameStride = stride;
+    timers_.setPace(marblix::TimerId::DXTimer, game_.DXTimer.Interval * static_cast<int>(stride));
+    timers_.holdFrames(need == marblix::Game::FrameNeed::None);
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
@@ -314,7 +324,7 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
-    timers_.holdFrames(false);
+    paceFrames(marblix::Game::FrameNeed::Full);
     syncPreview(button(QStringLiteral("KNew1")), game_.KNew1);
     syncPreview(button(QStringLiteral("KNew2")), game_.KNew2);
     syncPreview(button(QStringLiteral("KNew3")), game_.KNew3);
@@ -468,7 +478,7 @@ void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
     const bool fps = game_.ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    if (game_.ShowFps != fps) timers_.holdFrames(false);
+    if (game_.ShowFps != fps) paceFrames(marblix::Game::FrameNeed::Full);
 }
 
 // The focus frame lives in the board widget; the game only ever sees the click it makes, the

@@ -67,6 +67,9 @@ class TForm1 : public QWidget, public marblix::Host {
     void addShortcuts(QWidget* window);
     void clickByShortcut(const QString& buttonName);
     void onTimer(marblix::TimerId id);
+    // Runs the frame timer as often as the board needs: not at all while nothing moves, at
+    // half pace while only the selected ball wobbles, at full pace otherwise.
+    void paceFrames(marblix::Game::FrameNeed need);
 
     QtTimerService timers_;
     marblix::RandomSource random_;

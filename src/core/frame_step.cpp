@@ -13,13 +13,15 @@ void Game::DXTimerTimer() {
     host_.presentFrame();
 }
 
-bool Game::frameIsStill() const {
-    if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return false;
+Game::FrameNeed Game::frameNeed() const {
+    if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
+    bool wave = false;
     for (int k = 1; k <= CellTotal; ++k) {
         const TBoardCell& c = board.BoardCells[k];
-        if (c.VanishSize > 0 || (c.Colour > 0 && (c.Moving || c.Selected))) return false;
+        if (c.VanishSize > 0 || (c.Colour > 0 && c.Moving)) return FrameNeed::Full;
+        if (c.Colour > 0 && c.Selected) wave = true;
     }
-    return true;
+    return wave ? FrameNeed::WaveOnly : FrameNeed::None;
 }
 
 bool Game::frameStep() {
@@ -94,7 +96,7 @@ bool Game::frameStep() {
         }
     }
     SlideInProgress = moved;
-    ++FrameCounter;
+    FrameCounter += FrameStride;
     f.showFps = ShowFps;
 
     f.floating = FloatDraw{};

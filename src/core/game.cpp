@@ -135,6 +135,7 @@ std::vector<std::string> Game::takeSoundLog() {
 }
 
 void Game::setMainEnabled(bool enabled) {
+    if (!enabled) FrameStride = 1;
     if (mainEnabled_ == enabled) return;
     mainEnabled_ = enabled;
     host_.mainFormEnabledChanged(enabled);

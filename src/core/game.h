@@ -51,9 +51,11 @@ class Game {
     void DXTimerTimer();
     // One pass of the animation step; true when a ball moved.
     bool frameStep();
-    // Nothing on the board would change from one frame to the next: no slide, no vanishing
-    // ball, no selected ball, no floating message and no frame rate shown.
-    bool frameIsStill() const;
+    // What the coming frames have to show, so that the window can pace the frame timer:
+    // nothing that changes (no slide, no vanishing ball, no selected ball, no floating
+    // message, no frame rate shown), only the selected ball's wave, or more than that.
+    enum class FrameNeed { None, WaveOnly, Full };
+    FrameNeed frameNeed() const;
     const Frame& frame() const { return frame_; }
 
     // ---- Turn flow ----
@@ -189,6 +191,10 @@ class Game {
     int CellSize = 56;
     int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
     uint32_t FrameCounter = 0;
+    // How many 20 ms frame periods one frame stands for: 2 while the window draws only every
+    // other frame of a wobbling ball, so that the wave keeps its speed. A long action sets it
+    // back to 1, since it draws its own frames one period apart.
+    uint32_t FrameStride = 1;
     bool ShowFps = false;
     std::string FloatText;
     int FloatFrames = 0;

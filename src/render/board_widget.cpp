@@ -1,8 +1,10 @@
 #include "render/board_widget.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -90,29 +92,67 @@ void BoardWidget::present(bool now) {
     shownFloat_ = nextFloat;
     shownFps_ = next.showFps;
     shownFpsValue_ = fps_;
-    if (dirty.isEmpty()) return;
+    if (dirty.isEmpty() || paintOnScreen(dirty)) return;
     if (now)
         repaint(dirty);
     else
         update(dirty);
 }
 
+// A frame mostly changes a ball or two. Qt's repaint round for such a rectangle (a posted
+// event, the regions of the widget tree, a painter per widget) costs several times the
+// painting itself, 25 to 60 times a second. So a frame is painted straight into the window's
+// backing store and sent to the display, wherever no other control lies over the changed
+// part of the board; anywhere else, and while the window is not on screen, Qt repaints.
+bool BoardWidget::paintOnScreen(const QRegion& dirty) {
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!isVisible() || !updatesEnabled() || !handle || !handle->isExposed() || !store)
+        return false;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    for (const QWidget* w = this; w != top; w = w->parentWidget()) {
+        const QRegion inParent = dirty.translated(mapTo(w->parentWidget(), QPoint(0, 0)));
+        for (const QObject* child : w->parentWidget()->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling != w && !sibling->isWindow() && sibling->isVisible() &&
+                inParent.intersects(sibling->geometry()))
+                return false;
+        }
+    }
+    const QRegion inWindow = dirty.translated(offset);
+    store->beginPaint(inWindow);
+    {
+        QPainter p(store->paintDevice());
+        p.setFont(font());
+        p.translate(offset);
+        paint(p, dirty);
+    }
+    store->endPaint();
+    store->flush(inWindow, handle);
+    return true;
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setClipRegion(event->region());
+    paint(p, event->region());
+}
+
+void BoardWidget::paint(QPainter& p, const QRegion& region) {
+    p.setClipRegion(region);
     if (background_.isNull()) {
         p.fillRect(rect(), QColor(40, 40, 48));
         return;
     }
-    for (const QRect& r : event->region())
+    for (const QRect& r : region)
         p.drawPixmap(r, background_, r);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < shown_.count; ++i) {
         const Sprite& s = shown_.sprites[i];
-        if (!event->region().intersects(spriteRect(s))) continue;
+        if (!region.intersects(spriteRect(s))) continue;
         drawSprite(p, s);
     }
-    if (focusShown_ && event->region().intersects(focusFrameRect())) drawFocusFrame(p);
+    if (focusShown_ && region.intersects(focusFrameRect())) drawFocusFrame(p);
     if (shown_.showFps) {
         QFont font = p.font();
         font.setPointSize(12);

@@ -64,6 +64,9 @@ class BoardWidget : public QWidget {
   private:
     // A board click at surface point `pos`: the game's handler, then the window catches up.
     void clickAt(QPoint pos);
+    // Paints `dirty` of the board straight onto the screen; false when Qt has to repaint it.
+    bool paintOnScreen(const QRegion& dirty);
+    void paint(QPainter& p, const QRegion& region);
     QRect focusFrameRect() const;
     void drawFocusFrame(QPainter& p) const;
     QRect spriteRect(const marblix::Sprite& s) const;

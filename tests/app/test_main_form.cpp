@@ -1,6 +1,7 @@
 // Window tests of the main form on the offscreen platform: the controls are where the layout
 // puts them, board clicks reach the game, keys and buttons run their handlers.
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,89 @@ TEST_F(MainFormTest, PanelShowsTheModel) {
     for (QLabel* l : labels)
         shown = shown || (l->isVisible() && l->text() == QStringLiteral("x3"));
     EXPECT_TRUE(shown);
+}
+
+// ---- Frames on screen ----
+
+class BoardFrames : public MainFormTest {
+  protected:
+    // Selects a ball and lets the window settle; returns its cell.
+    int selectBall() {
+        int k = 1;
+        while (game().board.BoardCells[k].Colour == 0)
+            ++k;
+        clickCell(marblix::cellX(k), marblix::cellY(k));
+        QTest::qWait(50);
+        return k;
+    }
+    // What the display shows of `rect` (window coordinates): the window's backing store.
+    QImage onScreen(const QRect& rect) const {
+        return form->screen()
+            ->grabWindow(form->winId(), rect.x(), rect.y(), rect.width(), rect.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QRect cellInWindow(int k) const {
+        return form->board()
+            ->cellRect({marblix::cellX(k), marblix::cellY(k)})
+            .translated(form->board()->pos());
+    }
+};
+
+// A frame of the wobbling ball is on screen as soon as it is presented, before any event
+// is processed, and it is the picture the board paints.
+TEST_F(BoardFrames, AWobbleFrameReachesTheScreenAtOnce) {
+    const int k = selectBall();
+    for (int frame = 0; frame < 3; ++frame) {
+        const QImage before = onScreen(cellInWindow(k));
+        game().DXTimerTimer();
+        const QImage shown = onScreen(cellInWindow(k));
+        EXPECT_NE(shown, before) << "frame " << frame;
+        const QImage painted =
+            form->board()
+                ->grab(form->board()->cellRect({marblix::cellX(k), marblix::cellY(k)}))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, painted) << "frame " << frame;
+    }
+}
+
+// A control lying over the board stays on top of the frames drawn under it.
+TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
+    const int k = selectBall();
+    QWidget cover(form.get());
+    cover.setGeometry(cellInWindow(k).adjusted(10, 10, -10, -10));
+    cover.setAutoFillBackground(true);
+    QPalette red = cover.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    cover.setPalette(red);
+    cover.show();
+    QTest::qWait(50);
+    for (int frame = 0; frame < 3; ++frame) {
+        game().DXTimerTimer();
+        QTest::qWait(10);
+        EXPECT_EQ(onScreen(cover.geometry()).pixel(5, 5), qRgb(255, 0, 0)) << "frame " << frame;
+    }
+}
+
+// The frame timer rests on a still board, runs at half pace while only the selected ball
+// wobbles (each frame standing for two) and at full pace as soon as anything else happens.
+TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
+    game().FloatFrames = 0; // the new game's message
+    QTest::qWait(100);
+    const uint32_t still = game().FrameCounter;
+    QTest::qWait(100);
+    EXPECT_EQ(game().FrameCounter, still) << "frames on a still board";
+    selectBall();
+    QTest::qWait(200);
+    EXPECT_EQ(game().FrameStride, 2u);
+    const uint32_t wobbling = game().FrameCounter;
+    QTest::qWait(200);
+    EXPECT_GT(game().FrameCounter, wobbling);
+    EXPECT_EQ((game().FrameCounter - wobbling) % 2, 0u) << "frames counted one by one";
+    QTest::keyClick(form.get(), Qt::Key_F);
+    QTest::qWait(100);
+    EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
 }
 
 } // namespace

@@ -233,5 +233,79 @@ TEST_F(Animation, MouseUpSelectsTheBallUnderIt) {
     EXPECT_EQ(game.KulkaAnim.Tag, cellIndex(5, 8));
 }
 
+// ---- Frame pacing ----
+
+// The window runs the frame timer by what the board needs: not at all, at half pace for a
+// wobbling ball alone, at full pace for anything else.
+TEST_F(Animation, FrameNeedFollowsWhatMoves) {
+    using Need = Game::FrameNeed;
+    const struct {
+        const char* scene;
+        void (*arrange)(Game&);
+        Need need;
+    } cases[] = {
+        {"resting balls", [](Game&) {}, Need::None},
+        {"a selected ball", [](Game& g) { g.board.BoardCells[cellIndex(3, 3)].Selected = true; },
+         Need::WaveOnly},
+        {"a selected ball and the frame rate",
+         [](Game& g) {
+             g.board.BoardCells[cellIndex(3, 3)].Selected = true;
+             g.ShowFps = true;
+         },
+         Need::Full},
+        {"a selected ball and a floating message",
+         [](Game& g) {
+             g.board.BoardCells[cellIndex(3, 3)].Selected = true;
+             g.FloatText = "+10";
+             g.FloatFrames = 5;
+         },
+         Need::Full},
+        {"a message whose frames are over",
+         [](Game& g) {
+             g.FloatText = "+10";
+             g.FloatFrames = 0;
+         },
+         Need::None},
+        {"a sliding ball", [](Game& g) { g.board.BoardCells[cellIndex(3, 3)].Moving = true; },
+         Need::Full},
+        {"a vanishing ball", [](Game& g) { g.board.BoardCells[cellIndex(7, 7)].VanishSize = 30; },
+         Need::Full},
+        {"a selected empty cell",
+         [](Game& g) { g.board.BoardCells[cellIndex(5, 5)].Selected = true; }, Need::None},
+    };
+    for (const auto& c : cases) {
+        setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
+                  "......2..", ".........", "........."});
+        game.ShowFps = false;
+        game.FloatText.clear();
+        game.FloatFrames = 0;
+        c.arrange(game);
+        EXPECT_EQ(game.frameNeed(), c.need) << c.scene;
+    }
+}
+
+// At half pace each frame stands for two, so the wave keeps its speed; a long action draws
+// its own frames one period apart again.
+TEST_F(Animation, FrameStrideKeepsTheWaveSpeed) {
+    setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
+              ".........", ".........", "........."});
+    cell(3, 3).Selected = true;
+    auto wavePhase = [this] {
+        game.frameStep();
+        const Frame& f = game.frame();
+        for (int i = 0; i < f.count; ++i)
+            if (f.sprites[i].kind == Sprite::Kind::Wave) return f.sprites[i].phase;
+        ADD_FAILURE() << "no wave drawn";
+        return -1;
+    };
+    const int32_t full = wavePhase();
+    EXPECT_EQ(wavePhase() - full, 10);
+    game.FrameStride = 2;
+    const int32_t half = wavePhase();
+    EXPECT_EQ(wavePhase() - half, 20);
+    game.ZmienPunkty(5);
+    EXPECT_EQ(game.FrameStride, 1u);
+}
+
 } // namespace
 } // namespace marblix::testing
