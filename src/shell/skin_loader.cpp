@@ -100,8 +100,11 @@ QString findFileIgnoringCase(const QString& path) {
     return current;
 }
 
-QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
-                       QString* error) {
+namespace {
+// loadSkinPicture with the skin folder's real path already found: a skin names a hundred
+// pictures in one folder, and finding a real path asks the file system about every part of it.
+QImage loadFromSkin(const std::optional<std::string>& file, const QString& realFolder,
+                    QString* error) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -111,9 +114,8 @@ QImage loadSkinPicture(const std::optional<std::string>& file, const QString& sk
     const QString path = findFileIgnoringCase(written);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
-    const QString folder = QFileInfo(skinFolder).canonicalFilePath();
     const QString real = QFileInfo(path).canonicalFilePath();
-    if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
+    if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
     if (QImage same = builtInPictureLike(path); !same.isNull()) return same;
@@ -124,10 +126,17 @@ QImage loadSkinPicture(const std::optional<std::string>& file, const QString& sk
                         .arg(written, reader.errorString()));
     return picture;
 }
+} // namespace
 
-SkinnedWindow::SkinnedWindow(QWidget* window, QString skinFolder,
+QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
+                       QString* error) {
+    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error);
+}
+
+SkinnedWindow::SkinnedWindow(QWidget* window, const QString& skinFolder,
                              std::function<void(Key, int32_t)> board)
-    : window_(window), skinFolder_(std::move(skinFolder)), board_(std::move(board)) {}
+    : window_(window), realSkinFolder_(QFileInfo(skinFolder).canonicalFilePath()),
+      board_(std::move(board)) {}
 
 QObject* SkinnedWindow::find(std::string_view name) const {
     if (!window_) return nullptr;
@@ -308,7 +317,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
                 return true;
             // A picture that cannot be loaded is passed over: the old one stays.
-            const QImage picture = loadSkinPicture(value.file, skinFolder_, nullptr);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, nullptr);
             if (picture.isNull()) return true;
             if (auto* image = qobject_cast<TImage*>(w))
                 image->setPicture(picture);
@@ -359,7 +368,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         case Key::GlyphDisable:
         case Key::GlyphOver: {
             QString why;
-            const QImage picture = loadSkinPicture(value.file, skinFolder_, &why);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;
@@ -390,7 +399,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             s->setHorizontal(value.on);
         } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
             QString why;
-            const QImage picture = loadSkinPicture(value.file, skinFolder_, &why);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;

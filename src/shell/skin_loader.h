@@ -43,7 +43,7 @@ QImage loadSkinPicture(const std::optional<std::string>& file, const QString& sk
 class SkinnedWindow : public marblix::skin::SkinWindow {
   public:
     // `board` takes the entries of `[Board]` (and of the main window's bevel `Board`).
-    SkinnedWindow(QWidget* window, QString skinFolder,
+    SkinnedWindow(QWidget* window, const QString& skinFolder,
                   std::function<void(marblix::skin::Key, int32_t)> board);
 
     // The window's control of that name, ignoring case; controls of other windows (a child
@@ -58,7 +58,7 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
 
   private:
     QPointer<QWidget> window_;
-    QString skinFolder_;
+    QString realSkinFolder_; // with links followed, for the check that pictures lie inside
     // The window's controls by lowercase name, made at the first look-up: a skin names some
     // hundred controls, and a window has as many.
     mutable QHash<QString, QPointer<QObject>> controls_;
