@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QResource>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -80,6 +81,11 @@ void prefetchBuiltInPictures(const QStringList& folders) {
     QStringList queue;
     for (const QString& folder : folders)
         queue << picturesUnder(folder);
+    // The large backgrounds first: the window being built asks for its background at once
+    // and decodes the small pictures itself while the worker is busy with it.
+    std::stable_sort(queue.begin(), queue.end(), [](const QString& a, const QString& b) {
+        return QResource(a).uncompressedSize() > QResource(b).uncompressedSize();
+    });
     std::lock_guard lock(s.mutex);
     s.queue.clear();
     for (const QString& path : queue) {
