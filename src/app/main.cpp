@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSessionManager>
 #include <QTimer>
+#include <memory>
 
 #include "app/main_form.h"
 #include "components/picture_store.h"
@@ -12,6 +13,7 @@
 #include "players/online_client.h"
 #include "players/session.h"
 #include "players/termination.h"
+#include "render/board_widget.h"
 #include "shell/form_info.h"
 #include "shell/frm_set.h"
 #include "shell/timage.h"
@@ -45,10 +47,6 @@ int main(int argc, char* argv[]) {
     // One application id for the desktop entry, the icon and the metadata, so the windows get
     // their name and icon on X11 and Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.marblix.Marblix"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     // The pictures of the two windows that show at start are decoded on a second core while
     // the windows are being built. The settings window reads its own when it first shows.
     prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players")});
@@ -71,17 +69,27 @@ int main(int argc, char* argv[]) {
     const MainWindowHooks mainHooks = form.shellHooks();
     settings.attachMainWindow(mainHooks);
     settings.FormCreate();
-    TFormInfo info(&form, TFormInfo::systemLanguageKey());
-    info.LVersion->setText(QString::fromLatin1(marblix::Game::Version.data(),
-                                               static_cast<int>(marblix::Game::Version.size())));
     form.attachShell(&settings, &windows);
     windows.setMainWindow(&form);
     windows.addGroupWindow(&form,
                            [mainHooks] { return mainHooks.picture(QStringLiteral("ImageBgn")); });
     windows.addGroupWindow(&settings, [&settings] { return settings.ImageSBgn->picture(); });
-    windows.addSingleWindow(&info, [&info] { return info.ImageBgn->picture(); });
     settings.hideGame = [&windows] { windows.hideGame(); };
-    settings.showInfo = [&info] { info.showInfo(); };
+    // The information window is made the first time it is asked for; most games never open
+    // it.
+    std::unique_ptr<TFormInfo> info;
+    QString homePage;
+    settings.showInfo = [&] {
+        if (!info) {
+            info = std::make_unique<TFormInfo>(&form, TFormInfo::systemLanguageKey());
+            info->LVersion->setText(QString::fromLatin1(
+                marblix::Game::Version.data(), static_cast<int>(marblix::Game::Version.size())));
+            if (!homePage.isEmpty()) info->setHomePage(homePage);
+            windows.addSingleWindow(info.get(),
+                                    [w = info.get()] { return w->ImageBgn->picture(); });
+        }
+        info->showInfo();
+    };
     QObject::connect(&settings, &TFrmSet::skinApplied, &windows, &WindowGroup::reshapeVisible);
     // ---- end of Shell ----
     // The settings and information windows join here as they arrive. The player window comes
@@ -101,7 +109,7 @@ int main(int argc, char* argv[]) {
                      &TFrmSet::BtnSettingClick);
     if (const std::string home = players.registry().readString(marblix::RootKey, "HomePage");
         !home.empty())
-        info.setHomePage(QString::fromStdString(home));
+        homePage = QString::fromStdString(home);
     // ---- end of Shell ----
     // ---- Online list: the settings window's send button; pages open through BrowseURL ----
     QObject::connect(&settings, &TFrmSet::sendScoreRequested, &players,
@@ -122,8 +130,22 @@ int main(int argc, char* argv[]) {
                      [&players] { players.FormClose(); });
 
     form.startUp();
+    form.startRendering();
     form.show();
     players.showPlayerForm();
+    // The window icon follows the first frame: it is some 90 kB for the display server to
+    // take for each window, and nobody sees it before the windows are up.
+    QObject::connect(
+        form.board(), &BoardWidget::surfaceRebuilt, &app,
+        [] {
+            QTimer::singleShot(0, [] {
+                QIcon icon;
+                for (int size : {16, 32, 48, 64, 128})
+                    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+                QApplication::setWindowIcon(icon);
+            });
+        },
+        Qt::SingleShotConnection);
     // Once every window is up, the pictures no window shows are let go.
     QTimer::singleShot(2000, &app, [] {
         finishPrefetch();

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -70,10 +71,12 @@ TForm1::TForm1(QWidget* parent)
     // much faster than one blended with the desktop.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    // The controls first: their small pictures are decoded here while the start-up worker
+    // decodes the background.
+    buildControls();
     background_ = picture(QStringLiteral("background.png"));
     tile_ = picture(QStringLiteral("tile.png"));
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
-    buildControls();
     qApp->installEventFilter(this);
     addShortcuts(this);
     frameClock_.start();
@@ -390,6 +393,13 @@ void TForm1::mainFormEnabledChanged(bool enabled) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (reportFirstFrame_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+        board_->isVisible()) {
+        // The window paints and sends its picture to the display while it handles the event.
+        watched->event(event);
+        reportFirstBoardFrame();
+        return true;
+    }
     if (!inputBlocked_) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -418,32 +428,41 @@ void TForm1::initializeSurface() {
     board_->show();
     board_->lower();
     // For the start-up measurement (bench/startup.sh): tell when the first board has been
-    // handed to the display, then leave.
-    if (qEnvironmentVariableIsSet("MARBLIX_EXIT_AFTER_FIRST_FRAME")) {
+    // painted and handed to the display, then leave.
+    reportFirstFrame_ = qEnvironmentVariableIsSet("MARBLIX_EXIT_AFTER_FIRST_FRAME");
+    if (reportFirstFrame_ && isVisible()) {
         board_->repaint();
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(stderr, "first board frame at %lld ns\n",
-                     static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        reportFirstBoardFrame();
     }
+}
+
+void TForm1::reportFirstBoardFrame() {
+    reportFirstFrame_ = false;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(
+        stderr, "first board frame at %lld ns\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TForm1::showScoreList() {
     scoreList_->update();
 }
 
+void TForm1::startRendering() {
+    if (!game_.ZmienGraf.Enabled) return;
+    // This start replaces the one-shot timer's: left running, it would fire inside the start's
+    // own event processing and build the board a second time.
+    timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.ZmienGraf.Interval);
+    onTimer(marblix::TimerId::ZmienGraf);
+}
+
 void TForm1::paintEvent(QPaintEvent*) {
-    // The board display starts as soon as the window is on screen, rather than a fixed
-    // 100 ms later: the point of the wait is that the window shows first.
+    // Shown before the board display started: it starts as soon as the window is on screen,
+    // rather than a fixed 100 ms later.
     if (game_.ZmienGraf.Enabled && !startUpQueued_) {
         startUpQueued_ = true;
-        QTimer::singleShot(0, this, [this] {
-            // This start replaces the one-shot timer's: left running, it would fire inside the
-            // start's own event processing and build the board a second time.
-            timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.ZmienGraf.Interval);
-            onTimer(marblix::TimerId::ZmienGraf);
-        });
+        QTimer::singleShot(0, this, [this] { startRendering(); });
     }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -34,6 +34,9 @@ class TForm1 : public QWidget, public marblix::Host {
     // The program entry's steps after creating the forms.
     void FormCreate();
     void startUp() { game_.startUp(); }
+    // Runs the start-up timer's step now: the board display starts. Before the window first
+    // shows, its first picture then already holds the board.
+    void startRendering();
     // Brings every control in line with the game's state.
     void syncFromModel();
 
@@ -89,6 +92,8 @@ class TForm1 : public QWidget, public marblix::Host {
     QLabel* imageBonusBomba_ = nullptr;
     QElapsedTimer frameClock_;
     bool startUpQueued_ = false;
+    bool reportFirstFrame_ = false;
+    void reportFirstBoardFrame();
     bool inputBlocked_ = false;
 
     // ---- Players ----

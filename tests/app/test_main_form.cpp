@@ -185,4 +185,25 @@ TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
 }
 
+// The program starts the board display before the window first shows, so the window's first
+// picture already holds the board.
+TEST(MainFormStart, TheFirstPictureHoldsTheBoard) {
+    TForm1 form;
+    form.FormCreate();
+    form.game().SoundOn = false;
+    form.startUp();
+    form.startRendering();
+    EXPECT_TRUE(form.board()->initialized());
+    EXPECT_FALSE(form.game().ZmienGraf.Enabled);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect board = form.board()->geometry();
+    const QImage shown =
+        form.screen()
+            ->grabWindow(form.winId(), board.x(), board.y(), board.width(), board.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, form.board()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 } // namespace
