@@ -46,10 +46,19 @@ sleep 1
 peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
 rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
 echo "resident memory (MB): steady $((rss / 1024)), peak $((peak / 1024))"
-ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks); sleep 10; t1=$(ticks)
-echo "CPU idle, nothing selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"
+# CPU time of all the game's threads in nanoseconds, from the scheduler's own accounting
+# (finer than the 10 ms ticks of /proc/<pid>/stat).
+cpu_ns() { cat /proc/$pid/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+# Three windows of 10 s each; the machine's own noise shows in the spread.
+cpu_percent() {
+    local runs=() t0 t1
+    for _ in 1 2 3; do
+        t0=$(cpu_ns); sleep 10; t1=$(cpu_ns)
+        runs+=("$(echo "scale=2; ($t1 - $t0) / 100000000" | bc)")
+    done
+    echo "${runs[*]} median $(printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p)"
+}
+echo "CPU idle, nothing selected (% of a core, 3 × 10 s): $(cpu_percent)"
 # Select a ball: the cell whose centre is most saturated holds one (the tiles are grey-blue).
 sleep 2 # the new game's balls have dropped in
 import -window root "$work/board.png"
@@ -64,7 +73,6 @@ done
 echo "selecting the ball at column $bx, row $by"
 xdotool mousemove $((128 + 219 + 8 + (bx - 1) * 56 + 28)) $((128 + 126 + 8 + (by - 1) * 56 + 28)) click 1
 sleep 1
-t0=$(ticks); sleep 10; t1=$(ticks)
-echo "CPU with a ball selected (% of a core over 10 s): $(echo "scale=2; ($t1 - $t0) * 100 / $hz / 10" | bc)"
+echo "CPU with a ball selected (% of a core, 3 × 10 s): $(cpu_percent)"
 kill $pid
 wait $pid 2>/dev/null || true # it saves the player on the way out
