@@ -6,6 +6,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "app/main_form.h"
 #include "components/picture_store.h"
@@ -132,7 +133,16 @@ int main(int argc, char* argv[]) {
     form.startUp();
     form.startRendering();
     form.show();
-    players.showPlayerForm();
+    // The player window opens over the main window once that one's first picture is on the
+    // display, not while the display server is still busy putting up the main window; at
+    // the latest after half a second, should the main window not be shown.
+    bool playerFormShown = false;
+    auto showPlayers = [&players, &playerFormShown] {
+        if (!std::exchange(playerFormShown, true)) players.showPlayerForm();
+    };
+    QObject::connect(&form, &TForm1::firstPictureShown, &players, showPlayers,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(500, &players, showPlayers);
     // The window icon follows the first frame: it is some 90 kB for the display server to
     // take for each window, and nobody sees it before the windows are up.
     QObject::connect(

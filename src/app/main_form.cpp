@@ -393,11 +393,12 @@ void TForm1::mainFormEnabledChanged(bool enabled) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (reportFirstFrame_ && event->type() == QEvent::Expose && watched == windowHandle() &&
-        board_->isVisible()) {
+    if (!pictureShown_ && event->type() == QEvent::Expose && watched == windowHandle()) {
+        pictureShown_ = true;
         // The window paints and sends its picture to the display while it handles the event.
         watched->event(event);
-        reportFirstBoardFrame();
+        if (reportFirstFrame_ && board_->isVisible()) reportFirstBoardFrame();
+        emit firstPictureShown();
         return true;
     }
     if (!inputBlocked_) return false;

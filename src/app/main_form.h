@@ -49,6 +49,10 @@ class TForm1 : public QWidget, public marblix::Host {
     void initializeSurface() override;
     void showScoreList() override;
 
+  signals:
+    // The window's first picture has been sent to the display.
+    void firstPictureShown();
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
@@ -93,6 +97,7 @@ class TForm1 : public QWidget, public marblix::Host {
     QElapsedTimer frameClock_;
     bool startUpQueued_ = false;
     bool reportFirstFrame_ = false;
+    bool pictureShown_ = false;
     void reportFirstBoardFrame();
     bool inputBlocked_ = false;
 
