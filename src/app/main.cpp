@@ -140,8 +140,9 @@ int main(int argc, char* argv[]) {
     auto showPlayers = [&players, &playerFormShown] {
         if (!std::exchange(playerFormShown, true)) players.showPlayerForm();
     };
-    QObject::connect(&form, &TForm1::firstPictureShown, &players, showPlayers,
-                     Qt::QueuedConnection);
+    // Connected directly: queued, the game measured 3 MB more resident memory for good
+    // (bench/startup.sh).
+    QObject::connect(&form, &TForm1::firstPictureShown, &players, showPlayers);
     QTimer::singleShot(500, &players, showPlayers);
     // The window icon follows the first frame: it is some 90 kB for the display server to
     // take for each window, and nobody sees it before the windows are up.
