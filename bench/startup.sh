@@ -46,15 +46,17 @@ sleep 1
 peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
 rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
 echo "resident memory (MB): steady $((rss / 1024)), peak $((peak / 1024))"
-# CPU time of all the game's threads in nanoseconds, from the scheduler's own accounting
-# (finer than the 10 ms ticks of /proc/<pid>/stat).
-cpu_ns() { cat /proc/$pid/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
-# Three windows of 10 s each; the machine's own noise shows in the spread.
+# CPU time of the game's threads, from the scheduler's own accounting in nanoseconds (finer
+# than the 10 ms ticks of /proc/<pid>/stat): one "thread nanoseconds" line per thread.
+thread_ns() { for t in /proc/$pid/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat")"; done 2>/dev/null; }
+# Three windows of 10 s each; the machine's own noise shows in the spread. A thread that ends
+# within a window (Qt's pool lets idle threads go) is left out of it.
 cpu_percent() {
-    local runs=() t0 t1
+    local runs=() before after
     for _ in 1 2 3; do
-        t0=$(cpu_ns); sleep 10; t1=$(cpu_ns)
-        runs+=("$(echo "scale=2; ($t1 - $t0) / 100000000" | bc)")
+        before=$(thread_ns); sleep 10; after=$(thread_ns)
+        runs+=("$(LC_ALL=C join <(LC_ALL=C sort <<<"$before") <(LC_ALL=C sort <<<"$after") |
+            awk '{s += $3 - $2} END {printf "%.2f", s / 1e8}')")
     done
     echo "${runs[*]} median $(printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p)"
 }
