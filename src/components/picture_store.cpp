@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,14 +80,17 @@ void runWorker(Store& s) {
 void prefetchBuiltInPictures(const QStringList& folders) {
     Store& s = store();
     finishPrefetch();
-    QStringList queue;
-    for (const QString& folder : folders)
-        queue << picturesUnder(folder);
     // The large backgrounds first: the window being built asks for its background at once
     // and decodes the small pictures itself while the worker is busy with it.
-    std::stable_sort(queue.begin(), queue.end(), [](const QString& a, const QString& b) {
-        return QResource(a).uncompressedSize() > QResource(b).uncompressedSize();
-    });
+    std::vector<std::pair<qint64, QString>> bySize;
+    for (const QString& folder : folders)
+        for (const QString& path : picturesUnder(folder))
+            bySize.emplace_back(QResource(path).uncompressedSize(), path);
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList queue;
+    for (const auto& [size, path] : bySize)
+        queue << path;
     std::lock_guard lock(s.mutex);
     s.queue.clear();
     for (const QString& path : queue) {
