@@ -1,5 +1,7 @@
 #include "components/picture_store.h"
 
+#include "components/packed_picture.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,8 +32,13 @@ struct Store {
     QHash<QString, Entry> entries;
     QStringList queue; // what the worker decodes, in order
     std::thread worker;
-    // Resource paths of the built-in pictures by the size of their file, made on first use.
-    QMultiHash<qint64, QString> bySize;
+    // The artwork files the built-in pictures were packed from, by the size of the file; read
+    // from the "artwork.index" lists on first use.
+    struct Artwork {
+        QString resourcePath;
+        QByteArray digest;
+    };
+    std::unordered_multimap<qint64, Artwork> artwork;
     bool indexed = false;
 };
 
@@ -47,10 +55,35 @@ QStringList picturesUnder(const QString& folder) {
     return paths;
 }
 
-// Pictures are kept premultiplied, the form the screen's pixmaps use: showing one is a copy,
-// not a conversion of every pixel.
+// Reads every "artwork.index" under :/images: lines of "<name> <file size> <digest in hex>".
+void indexArtwork(Store& s) {
+    QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("artwork.index")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString index = it.next();
+        const QString folder = QFileInfo(index).path() + QLatin1Char('/');
+        const QByteArray text = QResource(index).uncompressedData();
+        for (const QByteArray& line : text.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() != 3) continue;
+            bool ok = false;
+            const qint64 size = fields[1].toLongLong(&ok);
+            if (!ok) continue;
+            s.artwork.emplace(size, Store::Artwork{folder + QString::fromUtf8(fields[0]),
+                                                   QByteArray::fromHex(fields[2])});
+        }
+    }
+}
+
+// The game's own pictures come packed (components/packed_picture.h); anything else in the
+// resources is decoded as a picture file. Pictures are kept premultiplied, the form the
+// screen's pixmaps use: showing one is a copy, not a conversion of every pixel.
 QImage decode(const QString& path) {
-    QImage picture(path);
+    const QResource resource(path);
+    if (!resource.isValid()) return {};
+    const QByteArray data = resource.uncompressedData();
+    if (QImage packed = packed_picture::unpack(data); !packed.isNull()) return packed;
+    QImage picture = QImage::fromData(data);
     if (picture.format() == QImage::Format_ARGB32)
         picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     return picture;
@@ -131,18 +164,21 @@ QImage builtInPicture(const QString& resourcePath) {
 
 QImage builtInPictureLike(const QString& filePath) {
     Store& s = store();
-    if (!s.indexed) {
-        s.indexed = true;
-        for (const QString& path : picturesUnder(QStringLiteral(":/images")))
-            s.bySize.insert(QResource(path).uncompressedSize(), path);
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.indexed) {
+            s.indexed = true;
+            indexArtwork(s);
+        }
     }
-    const QList<QString> candidates = s.bySize.values(QFileInfo(filePath).size());
-    if (candidates.isEmpty()) return {};
+    const QFileInfo info(filePath);
+    const auto candidates = s.artwork.equal_range(info.size());
+    if (candidates.first == candidates.second) return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    for (const QString& path : candidates)
-        if (QResource(path).uncompressedData() == bytes) return builtInPicture(path);
+    const QByteArray digest = packed_picture::fileDigest(file.readAll());
+    for (auto it = candidates.first; it != candidates.second; ++it)
+        if (it->second.digest == digest) return builtInPicture(it->second.resourcePath);
     return {};
 }
 

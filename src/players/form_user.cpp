@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QListView>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -193,7 +193,7 @@ void TFormUser::buildControls() {
         " border: 1px solid rgb(201, 139, 90); border-radius: 6px; padding: 1px 4px;"
         " combobox-popup: 0; }" // a scrolling list of 16 rows, not one as tall as the screen
         "QComboBox::drop-down { border: none; width: 20px; }"
-        "QComboBox::down-arrow { image: url(:/images/players/combo_arrow.png); }"
+        "QComboBox::down-arrow { image: url(:/style/combo_arrow.png); }"
         "QComboBox QAbstractItemView { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
         " selection-background-color: rgb(253, 207, 156); selection-color: rgb(59, 36, 18); }"));
     connect(ECountry, &QComboBox::currentIndexChanged, this, [this](int index) {

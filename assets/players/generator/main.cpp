@@ -616,10 +616,15 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
         std::fprintf(stderr, "cannot write players.qrc\n");
         std::exit(1);
     }
+    // The pictures the form paints go under /images, where the build packs them; the combo
+    // box's arrow is read by a style sheet, which needs a PNG file.
+    const QString styleOnly = QStringLiteral("combo_arrow.png");
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images/players\">\n";
     for (const QString& f : files)
-        out << "    <file>" << f << "</file>\n";
+        if (f != styleOnly) out << "    <file>" << f << "</file>\n";
+    out << "</qresource>\n<qresource prefix=\"/style\">\n";
+    out << "    <file>" << styleOnly << "</file>\n";
     out << "</qresource>\n</RCC>\n";
 }
 

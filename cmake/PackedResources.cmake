@@ -1,0 +1,31 @@
+# marblix_add_packed_resources(<target> <list.qrc>)
+#
+# Builds the resource list into <target> the way rcc would, except that the pictures under
+# its "/images" prefixes go in packed (src/components/packed_picture.h): ready-to-show pixels
+# that rcc compresses with zstd. Loading them at start is a decompression, several times
+# faster than decoding the PNG files, and takes no more room in the program.
+function(marblix_add_packed_resources target qrc)
+    get_filename_component(qrc ${qrc} ABSOLUTE)
+    get_filename_component(name ${qrc} NAME_WE)
+    get_filename_component(base ${qrc} DIRECTORY)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/packed_${name})
+    # Everything the list names, so that a changed picture packs the list again.
+    file(READ ${qrc} text)
+    string(REGEX MATCHALL "<file[^>]*>[^<]+</file>" entries "${text}")
+    set(inputs ${qrc})
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE "<file[^>]*>[ \t\r\n]*([^< \t\r\n]+)[ \t\r\n]*</file>" "\\1" path
+            "${entry}")
+        list(APPEND inputs ${base}/${path})
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc})
+    add_custom_command(
+        OUTPUT ${out}/qrc_${name}.cpp
+        COMMAND marblix-pack-pictures ${qrc} ${out} ${out}/${name}.qrc
+        COMMAND Qt6::rcc --name ${name} --output ${out}/qrc_${name}.cpp ${out}/${name}.qrc
+        DEPENDS marblix-pack-pictures Qt6::rcc ${inputs}
+        COMMENT "Packing the resources of ${name}.qrc"
+        VERBATIM)
+    set_source_files_properties(${out}/qrc_${name}.cpp PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${out}/qrc_${name}.cpp)
+endfunction()
