@@ -137,8 +137,11 @@ int main(int argc, char* argv[]) {
     // display, not while the display server is still busy putting up the main window; at
     // the latest after half a second, should the main window not be shown.
     bool playerFormShown = false;
-    auto showPlayers = [&players, &playerFormShown] {
-        if (!std::exchange(playerFormShown, true)) players.showPlayerForm();
+    auto showPlayers = [&form, &players, &playerFormShown] {
+        if (std::exchange(playerFormShown, true)) return;
+        players.showPlayerForm();
+        // The sound output loads once both windows are up; a clip asked for earlier loads it.
+        QTimer::singleShot(300, &form, [&form] { form.prepareSound(); });
     };
     // Connected directly: queued, the game measured 3 MB more resident memory for good
     // (bench/startup.sh).

@@ -39,6 +39,8 @@ class TForm1 : public QWidget, public marblix::Host {
     void startRendering();
     // Brings every control in line with the game's state.
     void syncFromModel();
+    // Loads the sound output now rather than at the first clip.
+    void prepareSound() { sound_.prepare(); }
 
     // Host
     void playClip(std::string_view clip) override;

@@ -1,39 +1,34 @@
 #include "render/sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <utility>
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::Pool& SoundPlayer::pool(const QString& clip) {
-    Pool& p = pools_[clip];
-    if (p.players.empty()) {
-        for (int i = 0; i < PoolSize; ++i) {
-            auto* effect = new QSoundEffect(this);
-            effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(clip)));
-            p.players.push_back(effect);
-        }
-    }
-    return p;
+SoundPlayer::~SoundPlayer() {
+    // The pools go first, while the module that made them is still loaded; the module itself
+    // stays loaded until the program ends, as Qt's own plugins do.
+    backend_.reset();
 }
 
-void SoundPlayer::preload(const QStringList& clips) {
-    for (const QString& clip : clips)
-        pool(clip);
+void SoundPlayer::prepare() {
+    if (std::exchange(tried_, true)) return;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& folder :
+         {programDir.absolutePath(),
+          programDir.absoluteFilePath(QStringLiteral(MARBLIX_MODULE_DIR))}) {
+        module_.setFileName(QDir(folder).absoluteFilePath(QStringLiteral("libmarblix-sound.so")));
+        if (!module_.load()) continue;
+        if (auto make = reinterpret_cast<MakeSoundBackend>(module_.resolve(MakeSoundBackendName))) {
+            backend_.reset(make());
+            return;
+        }
+        module_.unload();
+    }
 }
 
 void SoundPlayer::play(const QString& clip) {
-    Pool& pool = this->pool(clip);
-    // The first idle player, or the next one in turn when all are busy.
-    for (QSoundEffect* effect : pool.players) {
-        if (!effect->isPlaying() && effect->status() == QSoundEffect::Ready) {
-            effect->play();
-            return;
-        }
-    }
-    QSoundEffect* effect = pool.players[pool.next];
-    pool.next = (pool.next + 1) % PoolSize;
-    if (effect->status() == QSoundEffect::Error) return;
-    effect->play();
+    prepare();
+    if (backend_) backend_->play(clip);
 }

@@ -1,31 +1,28 @@
 #pragma once
-#include <QObject>
+#include <QLibrary>
 #include <QString>
-#include <QStringList>
-#include <map>
 #include <memory>
-#include <vector>
 
-class QSoundEffect;
+#include "render/sound_backend.h"
 
-// Plays the game's clips from the program's resources. Each clip gets a small pool of
-// players, made on its first use, so a clip can overlap itself. With no audio device the
-// clips are silent; nothing waits and nothing is reported.
-class SoundPlayer : public QObject {
-    Q_OBJECT
+// Plays the game's clips from the program's resources through the sound module
+// (render/sound_backend.h), which it loads when asked to get ready or at the first clip. The
+// module is looked for beside the program, then where it is installed; without it, or with no
+// audio device, the clips are silent.
+class SoundPlayer {
   public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    ~SoundPlayer() override;
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
     void play(const QString& clip);
-    // Loads every clip now, so the first sound of each is not late.
-    void preload(const QStringList& clips);
+    // Loads the sound module now, so that the first clip is not late.
+    void prepare();
+    bool hasModule() const { return backend_ != nullptr; }
 
   private:
-    static constexpr int PoolSize = 4;
-    struct Pool {
-        std::vector<QSoundEffect*> players;
-        int next = 0;
-    };
-    Pool& pool(const QString& clip);
-    std::map<QString, Pool> pools_;
+    bool tried_ = false;
+    QLibrary module_;
+    std::unique_ptr<SoundBackend> backend_;
 };

@@ -97,6 +97,18 @@ if(EXISTS ${root}/${BINDIR}/marblix)
     endif()
 endif()
 
+# The sound module, where the installed program looks for it.
+if(NOT EXISTS ${root}/${LIBDIR}/marblix/libmarblix-sound.so)
+    fail("${LIBDIR}/marblix/libmarblix-sound.so missing")
+endif()
+if(EXISTS ${root}/${BINDIR}/marblix)
+    file(RELATIVE_PATH module_dir ${PREFIX}/${BINDIR} ${PREFIX}/${LIBDIR}/marblix)
+    file(STRINGS ${root}/${BINDIR}/marblix folders ENCODING UTF-16LE REGEX "/marblix$")
+    if(NOT "${module_dir}" IN_LIST folders)
+        fail("${BINDIR}/marblix does not look for its sound module in ${module_dir}")
+    endif()
+endif()
+
 # The software centre's own check of the installed entry, metainfo and icons together.
 if(APPSTREAMCLI)
     execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${root}
