@@ -89,6 +89,9 @@ QImage loadBallStrip(const QString& path, QString* error) {
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(path));
     QImageReader reader(path, "png");
     reader.setDecideFormatFromContent(false);
+    // Straight to Qt's own PNG reader: left to find a reader, Qt first loads every image
+    // plugin to ask each whether it reads PNG.
+    reader.setAutoDetectImageFormat(false);
     const QImage strip = reader.read();
     if (strip.isNull())
         return fail(QStringLiteral("\"%1\" is not a readable PNG picture: %2")
@@ -104,13 +107,16 @@ QImage loadBallStrip(const QString& path, QString* error) {
 }
 
 QImage opaqueStrip(const QImage& strip) {
+    if (strip.format() == QImage::Format_RGB32) return strip; // opaque already
     QImage image = strip.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             line[x] |= 0xFF000000u;
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    // With every alpha at 255 the pixels are already in the opaque format's layout.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QImage ballSetPreview(const QImage& strip) {
