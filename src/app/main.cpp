@@ -25,15 +25,16 @@
 #endif
 
 namespace {
+// The windows' own font, before anything is drawn; the board's message font comes later
+// (BoardWidget::loadMessageFont).
 void loadFonts() {
-    for (const char* file :
-         {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf",
-          ":/fonts/LiberationSerif-Bold.ttf", ":/fonts/LiberationSerif-Regular.ttf"})
+    for (const char* file : {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
 }
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,6 +141,7 @@ int main(int argc, char* argv[]) {
     auto showPlayers = [&form, &players, &playerFormShown] {
         if (std::exchange(playerFormShown, true)) return;
         players.showPlayerForm();
+        QTimer::singleShot(0, &form, &BoardWidget::loadMessageFont);
         // The sound output loads once both windows are up; a clip asked for earlier loads it.
         QTimer::singleShot(300, &form, [&form] { form.prepareSound(); });
     };

@@ -1,6 +1,7 @@
 #include "render/board_widget.h"
 
 #include <QBackingStore>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,8 +54,19 @@ QRect BoardWidget::spriteRect(const Sprite& s) const {
     }
 }
 
+void BoardWidget::loadMessageFont() {
+    static const bool loaded = [] {
+        for (const char* file :
+             {":/fonts/LiberationSerif-Bold.ttf", ":/fonts/LiberationSerif-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
 QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
     if (f.text.empty()) return {};
+    loadMessageFont();
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
     font.setPointSize(std::max(1, f.size));
@@ -163,6 +175,7 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
     }
     const marblix::FloatDraw& f = shown_.floating;
     if (!f.text.empty()) {
+        loadMessageFont();
         QFont font(QStringLiteral("Times New Roman"));
         font.setBold(true);
         font.setPointSize(std::max(1, f.size));

@@ -24,6 +24,11 @@ class BoardWidget : public QWidget {
   public:
     BoardWidget(marblix::Game& game, QWidget* parent = nullptr);
 
+    // Adds the floating messages' font ("Times New Roman", served by the bundled Liberation
+    // Serif), once. Its files are the larger part of the bundled fonts, so the start-up leaves
+    // them to the first message or to the time after the windows are up, whichever is first.
+    static void loadMessageFont();
+
     // The background under the board and the cell tile; builds the surface (DXDrawInitialize).
     void initialize(const QImage& formBackground, QPoint boardOffsetInBackground,
                     const QImage& tile);
