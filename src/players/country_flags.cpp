@@ -1,5 +1,6 @@
 #include "players/country_flags.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <vector>
 
@@ -15,7 +16,11 @@ const QPixmap& countryFlag(int index) {
         flag = QPixmap(18, 12);
         flag.fill(Qt::transparent);
         const QString code = QString::fromStdString(marblix::countryFlagCode(index));
-        const QImage picture(QStringLiteral(":/flags/%1.png").arg(code));
+        // Straight to Qt's own PNG reader: left to find a reader, Qt first loads every image
+        // plugin to ask each whether it reads PNG.
+        QImageReader reader(QStringLiteral(":/flags/%1.png").arg(code), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
         if (!picture.isNull()) {
             QPainter p(&flag);
             p.drawImage(0, 0, picture);
