@@ -15,6 +15,7 @@
 #include "players/session.h"
 #include "players/termination.h"
 #include "render/board_widget.h"
+#include "shell/content_folders.h"
 #include "shell/form_info.h"
 #include "shell/frm_set.h"
 #include "shell/timage.h"
@@ -51,7 +52,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.marblix.Marblix"));
     // The pictures of the two windows that show at start are decoded on a second core while
     // the windows are being built. The settings window reads its own when it first shows.
-    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players")});
+    // So are the digests of the skins' picture files: the skin a player brings back at start
+    // is then applied without reading its files.
+    QStringList skinFolders;
+    for (const QString& root : contentFolders())
+        skinFolders << root + QStringLiteral("Skins");
+    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players")},
+                            skinFolders);
     loadFonts();
     // The game's windows look the same whether or not they have the keyboard: with equal
     // colour groups Qt does not repaint every window each time another one is activated.

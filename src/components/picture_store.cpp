@@ -2,6 +2,7 @@
 
 #include "components/packed_picture.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,17 @@ struct Store {
         QByteArray digest;
     };
     std::unordered_multimap<qint64, Artwork> artwork;
-    bool indexed = false;
+    bool indexed = false; // artwork is read once and never changes after
+    // Digests of picture files that may be copies of built-in pictures, by the file's real
+    // path, taken by the worker ahead of the skin that names them. A file changed since is
+    // taken afresh.
+    struct Fingerprint {
+        qint64 size = 0;
+        QDateTime modified;
+        QByteArray digest;
+    };
+    QHash<QString, Fingerprint> fingerprints;
+    QStringList fingerprintFolders; // what the worker fingerprints after its pictures
 };
 
 Store& store() {
@@ -89,6 +100,33 @@ QImage decode(const QString& path) {
     return picture;
 }
 
+void ensureIndexed(Store& s) {
+    std::lock_guard lock(s.mutex);
+    if (!std::exchange(s.indexed, true)) indexArtwork(s);
+}
+
+// Notes the digest of every picture file under the folders whose size is that of an artwork
+// file.
+void fingerprintFolders(Store& s) {
+    ensureIndexed(s);
+    for (const QString& folder : s.fingerprintFolders) {
+        QDirIterator it(folder, {QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (!s.artwork.contains(info.size())) continue;
+            const QString real = info.canonicalFilePath();
+            QFile file(real);
+            if (real.isEmpty() || !file.open(QIODevice::ReadOnly)) continue;
+            Store::Fingerprint print{info.size(), info.lastModified(),
+                                     packed_picture::fileDigest(file.readAll())};
+            std::lock_guard lock(s.mutex);
+            s.fingerprints.insert(real, std::move(print));
+        }
+    }
+}
+
 void runWorker(Store& s) {
     for (const QString& path : s.queue) {
         {
@@ -110,7 +148,7 @@ void runWorker(Store& s) {
 
 } // namespace
 
-void prefetchBuiltInPictures(const QStringList& folders) {
+void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders) {
     Store& s = store();
     finishPrefetch();
     // The large backgrounds first: the window being built asks for its background at once
@@ -131,7 +169,12 @@ void prefetchBuiltInPictures(const QStringList& folders) {
         s.entries.insert(path, Entry{Entry::State::Queued, QImage()});
         s.queue << path;
     }
-    if (!s.queue.isEmpty()) s.worker = std::thread(runWorker, std::ref(s));
+    s.fingerprintFolders = skinFolders;
+    if (!s.queue.isEmpty() || !skinFolders.isEmpty())
+        s.worker = std::thread([&s] {
+            runWorker(s);
+            fingerprintFolders(s);
+        });
 }
 
 void finishPrefetch() {
@@ -164,19 +207,24 @@ QImage builtInPicture(const QString& resourcePath) {
 
 QImage builtInPictureLike(const QString& filePath) {
     Store& s = store();
-    {
-        std::lock_guard lock(s.mutex);
-        if (!s.indexed) {
-            s.indexed = true;
-            indexArtwork(s);
-        }
-    }
+    ensureIndexed(s);
     const QFileInfo info(filePath);
     const auto candidates = s.artwork.equal_range(info.size());
     if (candidates.first == candidates.second) return {};
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray digest = packed_picture::fileDigest(file.readAll());
+    QByteArray digest;
+    {
+        std::lock_guard lock(s.mutex);
+        // Taken under the file's real path; another spelling of it is simply read here.
+        const auto print = s.fingerprints.constFind(filePath);
+        if (print != s.fingerprints.cend() && print->size == info.size() &&
+            print->modified == info.lastModified())
+            digest = print->digest;
+    }
+    if (digest.isEmpty()) {
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        digest = packed_picture::fileDigest(file.readAll());
+    }
     for (auto it = candidates.first; it != candidates.second; ++it)
         if (it->second.digest == digest) return builtInPicture(it->second.resourcePath);
     return {};

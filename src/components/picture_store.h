@@ -12,7 +12,9 @@
 // and so on), in that order, on a worker thread, while the windows are being built. A picture
 // asked for before the worker reaches it is decoded by the caller; one the worker is decoding
 // is waited for.
-void prefetchBuiltInPictures(const QStringList& folders);
+// Then it takes the digests of the picture files under `skinFolders` that could be copies of
+// built-in pictures, so that applying such a skin at start reads none of them.
+void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {});
 
 // Waits for the prefetching worker to finish (at the end of start-up and before the program
 // ends).
@@ -22,7 +24,8 @@ void finishPrefetch();
 QImage builtInPicture(const QString& resourcePath);
 
 // The shared copy of the built-in picture whose file bytes equal the file at `filePath`, or a
-// null image when there is none (the caller then reads the file itself).
+// null image when there is none (the caller then reads the file itself). A real path (no
+// links, no "..") finds the worker's digests.
 QImage builtInPictureLike(const QString& filePath);
 
 // Forgets the decoded pictures that no window holds any more.

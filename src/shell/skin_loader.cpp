@@ -118,7 +118,7 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
     if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
-    if (QImage same = builtInPictureLike(path); !same.isNull()) return same;
+    if (QImage same = builtInPictureLike(real); !same.isNull()) return same;
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())

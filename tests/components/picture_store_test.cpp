@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "components/packed_picture.h"
@@ -100,6 +102,25 @@ TEST(PictureStore, PrefetchedPicturesAreTheSharedOnes) {
     ASSERT_FALSE(early.isNull());
     EXPECT_EQ(early.pixel(1, 1), QColor(0xff, 0xcc, 0x00).rgb());
     EXPECT_EQ(builtInPicture(kBuiltIn).cacheKey(), early.cacheKey());
+}
+
+TEST(PictureStore, PrefetchedDigestsFollowTheFile) {
+    QTemporaryDir dir;
+    const QString copy =
+        QFileInfo(copyTo(dir, kArtwork, QStringLiteral("copy.png"))).canonicalFilePath();
+    prefetchBuiltInPictures({QStringLiteral(":/images/test")}, {dir.path()});
+    finishPrefetch();
+    EXPECT_EQ(builtInPictureLike(copy).cacheKey(), builtInPicture(kBuiltIn).cacheKey());
+
+    // The same size, other bytes, written later: no longer the built-in picture.
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PICTURES_DIR "/other.png"), copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_TRUE(builtInPictureLike(copy).isNull());
 }
 
 TEST(PictureStore, PicturesNoWindowHoldsAreForgotten) {
