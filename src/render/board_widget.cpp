@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/game.h"
 
@@ -21,6 +22,7 @@ BoardWidget::BoardWidget(marblix::Game& game, QWidget* parent) : QWidget(parent)
 }
 
 void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {
+    keptWaves_.byPhase.clear();
     const int w = game_.BoardWidth;
     const int h = game_.BoardHeight;
     QImage surface(w, h, QImage::Format_RGB32);
@@ -88,6 +90,19 @@ void BoardWidget::present(bool now) {
     // The region that changed: every sprite that differs, old and new place.
     QRegion dirty;
     const int n = std::max(shown_.count, next.count);
+    // Whether the selected ball's wave is all that moved, and which sprite it is.
+    int wave = -1;
+    bool waveOnly = shown_.count == next.count && next.floating == shown_.floating &&
+                    !next.showFps && !shownFps_;
+    for (int i = 0; waveOnly && i < n; ++i) {
+        if (shown_.sprites[i] == next.sprites[i]) continue;
+        marblix::Sprite samePhase = shown_.sprites[i];
+        samePhase.phase = next.sprites[i].phase;
+        if (wave >= 0 || next.sprites[i].kind != Sprite::Kind::Wave || samePhase != next.sprites[i])
+            waveOnly = false;
+        wave = i;
+    }
+    waveOnly = waveOnly && wave >= 0;
     for (int i = 0; i < n; ++i) {
         const bool hadOld = i < shown_.count;
         const bool hasNew = i < next.count;
@@ -104,7 +119,17 @@ void BoardWidget::present(bool now) {
     shownFloat_ = nextFloat;
     shownFps_ = next.showFps;
     shownFpsValue_ = fps_;
-    if (dirty.isEmpty() || paintOnScreen(dirty)) return;
+    if (dirty.isEmpty()) return;
+    if (!waveOnly) {
+        keptWaves_.byPhase.clear();
+    } else if (dirty.rectCount() == 1) {
+        if (showKeptWave(next.sprites[wave], dirty.boundingRect())) return;
+        if (paintOnScreen(dirty)) {
+            keepWave(next.sprites[wave], dirty.boundingRect());
+            return;
+        }
+    }
+    if (paintOnScreen(dirty)) return;
     if (now)
         repaint(dirty);
     else
@@ -116,22 +141,29 @@ void BoardWidget::present(bool now) {
 // painting itself, 25 to 60 times a second. So a frame is painted straight into the window's
 // backing store and sent to the display, wherever no other control lies over the changed
 // part of the board; anywhere else, and while the window is not on screen, Qt repaints.
-bool BoardWidget::paintOnScreen(const QRegion& dirty) {
-    QWidget* top = window();
-    QWindow* handle = top->windowHandle();
+QBackingStore* BoardWidget::directStore(const QRegion& dirty, QPoint* offset) const {
+    const QWidget* top = window();
+    const QWindow* handle = top->windowHandle();
     QBackingStore* store = top->backingStore();
     if (!isVisible() || !updatesEnabled() || !handle || !handle->isExposed() || !store)
-        return false;
-    const QPoint offset = mapTo(top, QPoint(0, 0));
+        return nullptr;
     for (const QWidget* w = this; w != top; w = w->parentWidget()) {
         const QRegion inParent = dirty.translated(mapTo(w->parentWidget(), QPoint(0, 0)));
         for (const QObject* child : w->parentWidget()->children()) {
             const auto* sibling = qobject_cast<const QWidget*>(child);
             if (sibling && sibling != w && !sibling->isWindow() && sibling->isVisible() &&
                 inParent.intersects(sibling->geometry()))
-                return false;
+                return nullptr;
         }
     }
+    *offset = mapTo(top, QPoint(0, 0));
+    return store;
+}
+
+bool BoardWidget::paintOnScreen(const QRegion& dirty) {
+    QPoint offset;
+    QBackingStore* store = directStore(dirty, &offset);
+    if (!store) return false;
     const QRegion inWindow = dirty.translated(offset);
     store->beginPaint(inWindow);
     {
@@ -141,8 +173,56 @@ bool BoardWidget::paintOnScreen(const QRegion& dirty) {
         paint(p, dirty);
     }
     store->endPaint();
-    store->flush(inWindow, handle);
+    store->flush(inWindow, window()->windowHandle());
     return true;
+}
+
+namespace {
+// The window's picture as an image of screen pixels, when the backing store keeps one.
+QImage* screenImage(QBackingStore* store) {
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->devicePixelRatio() == 1.0 && image->depth() == 32 ? image : nullptr;
+}
+} // namespace
+
+bool BoardWidget::showKeptWave(const Sprite& wave, const QRect& dirty) {
+    if (dirty != keptWaves_.rect || balls_.wave(wave.image).cacheKey() != keptWaves_.pictureKey)
+        return false;
+    const auto kept = keptWaves_.byPhase.find(wave.phase & 0xFF);
+    if (kept == keptWaves_.byPhase.end()) return false;
+    QPoint offset;
+    QBackingStore* store = directStore(dirty, &offset);
+    if (!store) return false;
+    const QRect inWindow = dirty.translated(offset);
+    store->beginPaint(inWindow);
+    QImage* image = screenImage(store);
+    const bool fits =
+        image && image->rect().contains(inWindow) && image->format() == kept->second.format();
+    if (fits) {
+        for (int y = 0; y < inWindow.height(); ++y)
+            std::memcpy(image->scanLine(inWindow.y() + y) + 4 * inWindow.x(),
+                        kept->second.constScanLine(y), 4 * std::size_t(inWindow.width()));
+    }
+    store->endPaint();
+    if (fits) store->flush(inWindow, window()->windowHandle());
+    return fits;
+}
+
+void BoardWidget::keepWave(const Sprite& wave, const QRect& dirty) {
+    QPoint offset;
+    QBackingStore* store = directStore(dirty, &offset);
+    QImage* image = store ? screenImage(store) : nullptr;
+    const QRect inWindow = dirty.translated(offset);
+    if (!image || !image->rect().contains(inWindow)) return;
+    const qint64 pictureKey = balls_.wave(wave.image).cacheKey();
+    if (dirty != keptWaves_.rect || pictureKey != keptWaves_.pictureKey) {
+        keptWaves_.byPhase.clear();
+        keptWaves_.rect = dirty;
+        keptWaves_.pictureKey = pictureKey;
+    }
+    keptWaves_.byPhase[wave.phase & 0xFF] = image->copy(inWindow);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
@@ -283,6 +363,7 @@ void BoardWidget::setFocusFrame(QPoint cell, bool shown) {
     if (focusShown_) dirty += focusFrameRect();
     focusCell_ = cell;
     focusShown_ = shown;
+    keptWaves_.byPhase.clear(); // the frame may cross the wobbling ball's cell
     if (focusShown_) dirty += focusFrameRect();
     // Only the cells the frame leaves and enters; the frame timer is none of its business.
     if (!dirty.isEmpty()) update(dirty);

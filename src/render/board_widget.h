@@ -19,6 +19,8 @@ class Game;
 // For keyboard play it also draws a focus frame around one cell. The frame belongs to the
 // window alone: the game never sees it, and moving it repaints only the cells it leaves and
 // enters.
+class QBackingStore;
+
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:
@@ -69,8 +71,17 @@ class BoardWidget : public QWidget {
   private:
     // A board click at surface point `pos`: the game's handler, then the window catches up.
     void clickAt(QPoint pos);
+    // The window's backing store when `dirty` of the board can go straight onto the screen
+    // (the window is exposed and no other control lies over it), with the board's offset in
+    // the window; null when Qt has to repaint it.
+    QBackingStore* directStore(const QRegion& dirty, QPoint* offset) const;
     // Paints `dirty` of the board straight onto the screen; false when Qt has to repaint it.
     bool paintOnScreen(const QRegion& dirty);
+    // Puts the wobbling ball's cell back on screen as it was shown at this phase of the wave,
+    // without painting; false when it was not kept.
+    bool showKeptWave(const marblix::Sprite& wave, const QRect& dirty);
+    // Keeps the cell just painted straight onto the screen for the wave's phase.
+    void keepWave(const marblix::Sprite& wave, const QRect& dirty);
     void paint(QPainter& p, const QRegion& region);
     QRect focusFrameRect() const;
     void drawFocusFrame(QPainter& p) const;
@@ -80,6 +91,15 @@ class BoardWidget : public QWidget {
     void drawWave(QPainter& p, const marblix::Sprite& s) const;
     mutable std::map<int, QPixmap> waveCache_;
     mutable qint64 waveKey_ = 0;
+    // The wobbling ball's cell, as the window showed it at each phase of the wave, while
+    // nothing but the wave changes on the board: the wave repeats every few seconds, and a
+    // repeated phase is then a copy of a few rows instead of a painting.
+    struct KeptWaves {
+        QRect rect;            // the cell's rectangle on the board
+        qint64 pictureKey = 0; // the ball picture it shows
+        std::map<int, QImage> byPhase;
+    };
+    KeptWaves keptWaves_;
 
     marblix::Game& game_;
     BallPictures balls_;

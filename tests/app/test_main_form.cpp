@@ -130,21 +130,28 @@ class BoardFrames : public MainFormTest {
 };
 
 // A frame of the wobbling ball is on screen as soon as it is presented, before any event
-// is processed, and it is the picture the board paints.
+// is processed, and it is the picture the board paints: also once the wave's phases come
+// round again and are put back from what was shown, and after the keyboard's frame has moved
+// onto the ball.
 TEST_F(BoardFrames, AWobbleFrameReachesTheScreenAtOnce) {
+    game().FloatFrames = 0; // the new game's message, which Qt repaints where it crosses controls
     const int k = selectBall();
-    for (int frame = 0; frame < 3; ++frame) {
-        const QImage before = onScreen(cellInWindow(k));
-        game().DXTimerTimer();
-        const QImage shown = onScreen(cellInWindow(k));
-        EXPECT_NE(shown, before) << "frame " << frame;
-        const QImage painted =
-            form->board()
-                ->grab(form->board()->cellRect({marblix::cellX(k), marblix::cellY(k)}))
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, painted) << "frame " << frame;
-    }
+    const QRect cell = form->board()->cellRect({marblix::cellX(k), marblix::cellY(k)});
+    auto checkFrames = [&](int frames, const char* when) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const QImage before = onScreen(cellInWindow(k));
+            game().DXTimerTimer();
+            const QImage shown = onScreen(cellInWindow(k));
+            EXPECT_NE(shown, before) << when << ", frame " << frame;
+            const QImage painted =
+                form->board()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown, painted) << when << ", frame " << frame;
+        }
+    };
+    checkFrames(300, "wobbling"); // more than two turns of the wave
+    form->board()->setFocusFrame({marblix::cellX(k), marblix::cellY(k)}, true);
+    QTest::qWait(20);
+    checkFrames(150, "with the keyboard's frame");
 }
 
 // A control lying over the board stays on top of the frames drawn under it.
