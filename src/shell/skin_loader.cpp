@@ -101,10 +101,22 @@ QString findFileIgnoringCase(const QString& path) {
 }
 
 namespace {
+// The real path of an existing file: the real path of its folder, found once per folder in
+// `realFolders`, and its name; a file that is itself a link is followed.
+QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders) {
+    if (info.isSymLink()) return info.canonicalFilePath();
+    const QString folder = info.absolutePath();
+    auto it = realFolders.constFind(folder);
+    if (it == realFolders.cend())
+        it = realFolders.insert(folder, QFileInfo(folder).canonicalFilePath());
+    return it->isEmpty() ? QString() : *it + QLatin1Char('/') + info.fileName();
+}
+
 // loadSkinPicture with the skin folder's real path already found: a skin names a hundred
-// pictures in one folder, and finding a real path asks the file system about every part of it.
+// pictures in a few folders, and finding a real path asks the file system about every part
+// of it.
 QImage loadFromSkin(const std::optional<std::string>& file, const QString& realFolder,
-                    QString* error) {
+                    QString* error, QHash<QString, QString>& realFolders) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -112,9 +124,10 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
     };
     if (!file) return fail(QStringLiteral("Cannot open file: the path leads outside the skin."));
     const QString path = findFileIgnoringCase(written);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
-    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString real = realFilePath(info, realFolders);
     if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
@@ -130,7 +143,8 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
 
 QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
                        QString* error) {
-    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error);
+    QHash<QString, QString> realFolders;
+    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error, realFolders);
 }
 
 SkinnedWindow::SkinnedWindow(QWidget* window, const QString& skinFolder,
@@ -317,7 +331,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
                 return true;
             // A picture that cannot be loaded is passed over: the old one stays.
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, nullptr);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, nullptr, realFolders_);
             if (picture.isNull()) return true;
             if (auto* image = qobject_cast<TImage*>(w))
                 image->setPicture(picture);
@@ -368,7 +382,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         case Key::GlyphDisable:
         case Key::GlyphOver: {
             QString why;
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why, realFolders_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;
@@ -399,7 +413,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             s->setHorizontal(value.on);
         } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
             QString why;
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why);
+            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why, realFolders_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;

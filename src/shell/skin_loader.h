@@ -59,6 +59,7 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
   private:
     QPointer<QWidget> window_;
     QString realSkinFolder_; // with links followed, for the check that pictures lie inside
+    QHash<QString, QString> realFolders_; // the real paths of the folders pictures come from
     // The window's controls by lowercase name, made at the first look-up: a skin names some
     // hundred controls, and a window has as many.
     mutable QHash<QString, QPointer<QObject>> controls_;

@@ -509,11 +509,22 @@ TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {
         {"empty-message", "[Messages]\n1=A\n\n2=B\n[BtnSClose]\nLeft=1\n", 969, false},
         {"glyph", "[BtnClose]\nLeft=5\nGlyphUp=missing.png\n[BtnSClose]\nLeft=1\n", 5, false},
         {"outside", "[BtnClose]\nLeft=5\nGlyphDown=..\\other\\up.png\n", 5, false},
+        // Links that lead out of the skin: a picture, and a folder of pictures.
+        {"file-link", "[BtnClose]\nLeft=5\nGlyphDown=up.png\n", 5, false},
+        {"folder-link", "[BtnClose]\nLeft=5\nGlyphDown=pictures\\up.png\n", 5, false},
         {"late", "[BtnSClose]\nLeft=1\nWidth=wide\n", 969, true},
     };
     for (const auto& c : cases)
         addSkin(QString::fromLatin1(c.name), c.text);
-    ASSERT_TRUE(writeFile(root() + QStringLiteral("Skins/other/up.png"), "x"));
+    // A picture that reads well: only where it lies makes the skin fail.
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("Skins/other")));
+    ASSERT_TRUE(picture.save(root() + QStringLiteral("Skins/other/up.png")));
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("Skins/other/up.png"),
+                            skinFile(QStringLiteral("file-link"), QStringLiteral("up.png"))));
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("Skins/other"),
+                            skinFile(QStringLiteral("folder-link"), QStringLiteral("pictures"))));
     create();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
