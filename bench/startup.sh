@@ -14,26 +14,40 @@ export DISPLAY=":$(head -n1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME=
 export XDG_DATA_HOME="$work/home/.local/share" QT_AUDIO_BACKEND=none
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-# (a) start-up: median of 5 runs from exec to the moment the first board frame is handed to
-# the display (the game prints it and leaves when MARBLIX_EXIT_AFTER_FIRST_FRAME is set), and
-# to the end of the process. A bare Qt window of the same size, measured the same way, is the
-# yardstick.
-startup() {
-    local program=$1 label=$2 first=() whole=() start line end
-    MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" >/dev/null 2>&1 || true # warm the caches
-    for _ in 1 2 3 4 5; do
-        start=$(date +%s%N)
-        line=$(MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" 2>&1 >/dev/null | grep -m1 'first board frame at' || true)
-        end=$(date +%s%N)
-        first+=($(((${line//[^0-9]/} - start) / 1000000)))
-        whole+=($(((end - start) / 1000000)))
-    done
-    local f=($(printf '%s\n' "${first[@]}" | sort -n)) w=($(printf '%s\n' "${whole[@]}" | sort -n))
-    echo "$label: first frame (ms) ${first[*]} median ${f[2]}; exit (ms) ${whole[*]} median ${w[2]}"
+# (a) start-up: from exec to the moment the first board frame is handed to the display (the
+# game prints it and leaves when MARBLIX_EXIT_AFTER_FIRST_FRAME is set), and to the end of the
+# process. A bare Qt window of the same size, measured the same way, is the yardstick. The
+# two alternate, run by run, so that both see the same moods of a shared machine; besides
+# the medians of 5, the median of the five paired differences says what the game adds.
+first_frame() { # program → "first-frame-ms exit-ms"
+    local start line end
+    start=$(date +%s%N)
+    line=$(MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$1" 2>&1 >/dev/null | grep -m1 'first board frame at' || true)
+    end=$(date +%s%N)
+    echo "$(((${line//[^0-9]/} - start) / 1000000)) $(((end - start) / 1000000))"
 }
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 bare=$(dirname "$bin")/../../bench/render/marblix-bench-bare-window
-[ -x "$bare" ] && startup "$bare" "bare Qt window"
-startup "$bin" "start-up to first board"
+[ -x "$bare" ] || bare=""
+for program in $bare "$bin"; do # warm the caches
+    MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" >/dev/null 2>&1 || true
+done
+game_first=(); game_exit=(); bare_first=(); added=()
+for _ in 1 2 3 4 5; do
+    read -r g ge < <(first_frame "$bin")
+    game_first+=("$g"); game_exit+=("$ge")
+    if [ -n "$bare" ]; then
+        read -r b _ < <(first_frame "$bare")
+        bare_first+=("$b"); added+=($((g - b)))
+    fi
+done
+if [ -n "$bare" ]; then
+    echo "bare Qt window: first frame (ms) ${bare_first[*]} median $(median "${bare_first[@]}")"
+fi
+echo "start-up to first board: first frame (ms) ${game_first[*]} median $(median "${game_first[@]}"); exit (ms) ${game_exit[*]} median $(median "${game_exit[@]}")"
+if [ -n "$bare" ]; then
+    echo "the game over the bare window, run by run (ms): ${added[*]} median $(median "${added[@]}")"
+fi
 
 # (b) memory and (c) CPU: run the game, read /proc.
 "$bin" >/dev/null 2>&1 &

@@ -278,15 +278,25 @@ void TForm1::onTimer(marblix::TimerId id) {
         syncFromModel();
         return;
     }
-    punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    showScore();
     paceFrames(game_.frameNeed());
+}
+
+void TForm1::showScore() {
+    // Asked on every frame: the text is converted only when it changed.
+    if (game_.Punkty.Caption == shownScore_) return;
+    shownScore_ = game_.Punkty.Caption;
+    punkty_->setText(QString::fromStdString(shownScore_));
 }
 
 void TForm1::paceFrames(marblix::Game::FrameNeed need) {
     // A still board needs no frames at all until something happens to the game. A wobbling
     // ball alone looks the same drawn every other frame, each frame standing for two, at half
-    // the cost; the first frame of anything else comes at the full pace again.
-    const uint32_t stride = need == marblix::Game::FrameNeed::WaveOnly ? 2 : 1;
+    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
+    // full pace again.
+    const bool waveOnly = need == marblix::Game::FrameNeed::WaveOnly;
+    waveFrames_ = waveOnly ? waveFrames_ + 1 : 0;
+    const uint32_t stride = !waveOnly ? 1 : waveFrames_ <= CalmWaveAfterFrames ? 2 : 4;
     game_.FrameStride = stride;
     timers_.setPace(marblix::TimerId::DXTimer, game_.DXTimer.Interval * static_cast<int>(stride));
     timers_.holdFrames(need == marblix::Game::FrameNeed::None);
@@ -334,7 +344,7 @@ void TForm1::syncFromModel() {
     for (ButtonModel* m : game_.bonusAndLevelButtons())
         if (TQVPngButton* b = button(QString::fromLatin1(m->name.data(), m->name.size())))
             syncButton(b, *m);
-    punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    showScore();
     for (const marblix::LabelModel* m :
          {&game_.LBonus4, &game_.LBonus5, &game_.LBonus6, &game_.LBonus8}) {
         QLabel* label = panelLabels_[m->name];
@@ -377,7 +387,7 @@ void TForm1::presentFrame() {
     const bool paintNow = game_.SlideInProgress || game_.ScoreCounterSteps == 0 ||
                           frameClock_.nsecsElapsed() >= RefreshNs / 2;
     frameClock_.restart();
-    if (game_.ScoreCounterSteps > 0) punkty_->setText(QString::fromStdString(game_.Punkty.Caption));
+    if (game_.ScoreCounterSteps > 0) showScore();
     board_->present(game_.SlideInProgress || game_.ScoreCounterSteps > 0 ? paintNow : false);
     if (game_.ScoreCounterSteps > 0 && paintNow) punkty_->repaint();
 }

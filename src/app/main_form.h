@@ -39,6 +39,10 @@ class TForm1 : public QWidget, public marblix::Host {
     void startRendering();
     // Brings every control in line with the game's state.
     void syncFromModel();
+    // A ball left wobbling this many frames in a row (about two and a half seconds) slows to
+    // a frame every 80 ms: the player is thinking, and by then every phase it shows has been
+    // drawn once and goes back on screen without painting.
+    static constexpr uint32_t CalmWaveAfterFrames = 64;
     // Loads the sound output now rather than at the first clip.
     void prepareSound() { sound_.prepare(); }
 
@@ -77,9 +81,12 @@ class TForm1 : public QWidget, public marblix::Host {
     void clickByShortcut(const QString& buttonName);
     void onTimer(marblix::TimerId id);
     // Runs the frame timer as often as the board needs: not at all while nothing moves, at
-    // half pace while only the selected ball wobbles, at full pace otherwise.
+    // half pace while only the selected ball wobbles (a quarter once it has wobbled for
+    // CalmWaveAfterFrames frames), at full pace otherwise.
     void paceFrames(marblix::Game::FrameNeed need);
-
+    uint32_t waveFrames_ = 0; // frames in a row in which only the selected ball wobbled
+    std::string shownScore_;  // the score counter's text as shown
+    void showScore();
     QtTimerService timers_;
     marblix::RandomSource random_;
     marblix::Game game_;

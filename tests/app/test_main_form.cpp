@@ -173,7 +173,8 @@ TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
 }
 
 // The frame timer rests on a still board, runs at half pace while only the selected ball
-// wobbles (each frame standing for two) and at full pace as soon as anything else happens.
+// wobbles (each frame standing for two), at a quarter once the ball is left wobbling, and at
+// full pace as soon as anything else happens.
 TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     game().FloatFrames = 0; // the new game's message
     QTest::qWait(100);
@@ -187,6 +188,12 @@ TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     QTest::qWait(200);
     EXPECT_GT(game().FrameCounter, wobbling);
     EXPECT_EQ((game().FrameCounter - wobbling) % 2, 0u) << "frames counted one by one";
+    // Left wobbling, a quarter of the pace.
+    QTRY_COMPARE_WITH_TIMEOUT(game().FrameStride, 4u, 4000);
+    const uint32_t calm = game().FrameCounter;
+    QTest::qWait(400);
+    EXPECT_GT(game().FrameCounter, calm);
+    EXPECT_EQ((game().FrameCounter - calm) % 4, 0u);
     QTest::keyClick(form.get(), Qt::Key_F);
     QTest::qWait(100);
     EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
