@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QSessionManager>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
     // wobbles).
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // Qt copies the large start-up pictures on its pool's threads; let them go soon after, so
+    // that nothing wakes up later on an idle board.
+    QThreadPool::globalInstance()->setExpiryTimeout(3000);
     QApplication::setApplicationName(QStringLiteral("Marblix"));
     QApplication::setOrganizationName(QStringLiteral("Marblix"));
     // One application id for the desktop entry, the icon and the metadata, so the windows get
