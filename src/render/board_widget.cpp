@@ -223,6 +223,8 @@ void BoardWidget::keepWave(const Sprite& wave, const QRect& dirty) {
         keptWaves_.pictureKey = pictureKey;
     }
     keptWaves_.byPhase[wave.phase & 0xFF] = image->copy(inWindow);
+    // The phase's waved ball is needed again only if the kept cell is let go.
+    waveCache_.erase(wave.phase & 0xFF);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
