@@ -1,31 +1,18 @@
 #include "render/sound_player.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <utility>
+
+#include "components/game_module.h"
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() {
-    // The pools go first, while the module that made them is still loaded; the module itself
-    // stays loaded until the program ends, as Qt's own plugins do.
-    backend_.reset();
-}
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::prepare() {
     if (std::exchange(tried_, true)) return;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {programDir.absolutePath(),
-          programDir.absoluteFilePath(QStringLiteral(MARBLIX_MODULE_DIR))}) {
-        module_.setFileName(QDir(folder).absoluteFilePath(QStringLiteral("libmarblix-sound.so")));
-        if (!module_.load()) continue;
-        if (auto make = reinterpret_cast<MakeSoundBackend>(module_.resolve(MakeSoundBackendName))) {
-            backend_.reset(make());
-            return;
-        }
-        module_.unload();
-    }
+    if (auto make = reinterpret_cast<MakeSoundBackend>(
+            resolveGameModule(QStringLiteral("libmarblix-sound.so"), MakeSoundBackendName)))
+        backend_.reset(make());
 }
 
 void SoundPlayer::play(const QString& clip) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QLibrary>
 #include <QString>
 #include <memory>
 
@@ -23,6 +22,5 @@ class SoundPlayer {
 
   private:
     bool tried_ = false;
-    QLibrary module_;
-    std::unique_ptr<SoundBackend> backend_;
+    std::unique_ptr<SoundBackend> backend_; // made by the module, which stays loaded
 };
