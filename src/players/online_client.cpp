@@ -2,18 +2,13 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QNetworkInterface>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <span>
 
+#include "components/game_module.h"
 #include "core/countries.h"
 #include "core/game.h"
 #include "players/core/online_list.h"
@@ -33,11 +28,32 @@ QUrl toUrl(const std::string& address) {
 
 } // namespace
 
+// ---- The network module ----
+
+namespace {
+
+NetworkFunctions& networkFunctions() {
+    static NetworkFunctions functions = [] {
+        NetworkFunctions found;
+        const QString module = QStringLiteral("libmarblix-network.so");
+        found.make =
+            reinterpret_cast<MakeHttpTransport>(resolveGameModule(module, MakeHttpTransportName));
+        found.hardwareAddress =
+            reinterpret_cast<HardwareAddress>(resolveGameModule(module, HardwareAddressName));
+        return found;
+    }();
+    return functions;
+}
+
+} // namespace
+
+void useNetworkFunctions(const NetworkFunctions& functions) {
+    networkFunctions() = functions;
+}
+
 // ---- HttpClient ----
 
-HttpClient::HttpClient(QObject* parent) : QObject(parent) {
-    manager_.setProxy(QNetworkProxy::NoProxy);
-}
+HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
 
 HttpAnswer HttpClient::get(const QUrl& url) {
     return run(url, nullptr);
@@ -48,87 +64,22 @@ HttpAnswer HttpClient::post(const QUrl& url, const QByteArray& body) {
 }
 
 HttpAnswer HttpClient::run(const QUrl& url, const QByteArray* body) {
-    HttpAnswer answer;
-    if (!isWebAddress(url)) return answer;
-
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QByteArrayLiteral("Mozilla/4.0 (compatible; ICS)"));
-    request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setTransferTimeout(timeoutMs);
-
-    QNetworkReply* reply = nullptr;
-    if (body) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = manager_.post(request, *body);
-    } else {
-        reply = manager_.get(request);
-    }
-
-    // The whole request, not only a silent stretch of it, must end within the time-out: a
-    // server that trickles its answer would otherwise keep the game waiting.
-    bool givenUp = false;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, reply, [&] {
-        givenUp = true;
-        reply->abort();
-    });
-    const auto tooLarge = [&] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (reply->bytesAvailable() > maxAnswerBytes || announced > maxAnswerBytes) {
-            givenUp = true;
-            reply->abort();
-        }
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, &loop, tooLarge);
-    connect(reply, &QNetworkReply::readyRead, &loop, tooLarge);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
-    if (!reply->isFinished()) loop.exec();
-    deadline.stop();
-    // The loop also ends when the program quits; the request then counts as failed.
-    if (!reply->isFinished()) {
-        givenUp = true;
-        reply->abort();
-    }
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    answer.status = status.isValid() ? status.toInt() : 0;
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool authentication = (answer.status == 401 || answer.status == 407) &&
-                                (error == QNetworkReply::AuthenticationRequiredError ||
-                                 error == QNetworkReply::ProxyAuthenticationRequiredError);
-    if (reply->isOpen()) answer.body = reply->readAll();
-    answer.ok = !givenUp && answer.status != 0 &&
-                (error == QNetworkReply::NoError || authentication) &&
-                (answer.status < 400 || answer.status == 401 || answer.status == 407) &&
-                answer.body.size() <= maxAnswerBytes;
-    if (!answer.ok) answer.body.clear();
-    reply->deleteLater();
-    return answer;
+    if (!isWebAddress(url)) return {};
+    if (!transport_ && networkFunctions().make) transport_.reset(networkFunctions().make());
+    if (!transport_) return {}; // no network module: every request fails
+    return transport_->run(url, body, timeoutMs, maxAnswerBytes, MaxRedirects);
 }
 
 // ---- Helpers ----
 
 QString GetMAC() {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& adapter : interfaces) {
-        if (adapter.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
-        const QByteArray address =
-            QByteArray::fromHex(adapter.hardwareAddress().remove(u':').toLatin1());
-        if (std::all_of(address.begin(), address.end(), [](char b) { return b == 0; })) continue;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(address.constData());
-        return QString::fromStdString(marblix::macIdOf(
-            std::span<const unsigned char>(bytes, static_cast<std::size_t>(address.size()))));
-    }
-    return {};
+    const HardwareAddress hardwareAddress = networkFunctions().hardwareAddress;
+    const QString address = hardwareAddress ? hardwareAddress() : QString();
+    if (address.isEmpty()) return {};
+    const QByteArray bytes = QByteArray::fromHex(QString(address).remove(u':').toLatin1());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    return QString::fromStdString(marblix::macIdOf(
+        std::span<const unsigned char>(data, static_cast<std::size_t>(bytes.size()))));
 }
 
 QString UserImagetoStr(const QImage& photo) {
@@ -171,6 +122,11 @@ OnlineScores::OnlineScores(marblix::Players& players, QObject* parent)
     };
 }
 
+const QString& OnlineScores::macId() {
+    if (MacId.isEmpty()) MacId = GetMAC();
+    return MacId;
+}
+
 void OnlineScores::setServer(const QString& base) {
     base_ = QString::fromStdString(marblix::scoreServerBase(base.toStdString()));
 }
@@ -183,8 +139,8 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     if (NetBusy) return false;
     NetBusy = true;
     marblix::Game& game = players_.game();
-    const HttpAnswer answer =
-        Http.get(toUrl(marblix::listAddress(base_.toStdString(), game.Level, MacId.toStdString())));
+    const HttpAnswer answer = Http.get(
+        toUrl(marblix::listAddress(base_.toStdString(), game.Level, macId().toStdString())));
     if (!answer.ok) {
         NetBusy = false;
         return false;
@@ -200,7 +156,7 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
 
 OnlineScores::Upload OnlineScores::BtnSendScoreClick() {
     const std::optional<std::string> body = marblix::uploadBody(
-        players_.registry(), marblix::playerKey(players_.CurrentUser), MacId.toStdString());
+        players_.registry(), marblix::playerKey(players_.CurrentUser), macId().toStdString());
     if (!body) {
         if (showMessage) showMessage(message(13), message(12));
         return Upload::NoRecords;

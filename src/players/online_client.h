@@ -3,23 +3,18 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
+
+#include "players/http_transport.h"
 
 namespace marblix {
 class Players;
 struct ScoreList;
 } // namespace marblix
-
-// One finished request: ok when an answer arrived whose status is below 400 (or 401, 407).
-struct HttpAnswer {
-    bool ok = false;
-    int status = 0; // 0: no HTTP answer at all
-    QByteArray body;
-};
 
 // The HTTP client `Http`: one request at a time, waited for in a nested event loop so timers,
 // animations and clicks go on meanwhile. A request that takes longer than the time-out, an
@@ -42,7 +37,7 @@ class HttpClient : public QObject {
 
   private:
     HttpAnswer run(const QUrl& url, const QByteArray* body);
-    QNetworkAccessManager manager_;
+    std::unique_ptr<HttpTransport> transport_; // made at the first request
 };
 
 // MacId of this computer: from the hardware address of the first network interface that is
@@ -62,7 +57,9 @@ class OnlineScores : public QObject {
   public:
     explicit OnlineScores(marblix::Players& players, QObject* parent = nullptr);
 
+    // This computer's MacId; found at the first request that needs it unless set.
     QString MacId;
+    const QString& macId();
     // True while a list fetch runs; a fetch asked for meanwhile is refused.
     bool NetBusy = false;
     HttpClient Http;

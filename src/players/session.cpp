@@ -64,12 +64,11 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
         return form_ ? form_->userImageJpeg() : std::vector<unsigned char>();
     };
 
-    // The online list: the score server named by the settings, this computer's identifier,
-    // message boxes over the main form.
+    // The online list: the score server named by the settings, message boxes over the main
+    // form. This computer's identifier is found at the first request that needs it.
     online_ = std::make_unique<OnlineScores>(*players_);
     online_->setServer(
         QString::fromStdString(registry_->readString(marblix::RootKey, marblix::ScoreServerValue)));
-    online_->MacId = GetMAC();
     online_->showMessage = [this](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::NoIcon,
                         caption.isEmpty() ? QStringLiteral("Marblix") : caption, text,
