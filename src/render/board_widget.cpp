@@ -211,10 +211,9 @@ bool BoardWidget::showKeptWave(const Sprite& wave, const QRect& dirty) {
 }
 
 void BoardWidget::keepWave(const Sprite& wave, const QRect& dirty) {
-    QPoint offset;
-    QBackingStore* store = directStore(dirty, &offset);
+    QBackingStore* store = window()->backingStore();
     QImage* image = store ? screenImage(store) : nullptr;
-    const QRect inWindow = dirty.translated(offset);
+    const QRect inWindow = dirty.translated(mapTo(window(), QPoint(0, 0)));
     if (!image || !image->rect().contains(inWindow)) return;
     const qint64 pictureKey = balls_.wave(wave.image).cacheKey();
     if (dirty != keptWaves_.rect || pictureKey != keptWaves_.pictureKey) {

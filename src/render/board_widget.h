@@ -80,7 +80,8 @@ class BoardWidget : public QWidget {
     // Puts the wobbling ball's cell back on screen as it was shown at this phase of the wave,
     // without painting; false when it was not kept.
     bool showKeptWave(const marblix::Sprite& wave, const QRect& dirty);
-    // Keeps the cell just painted straight onto the screen for the wave's phase.
+    // Keeps the cell just painted straight onto the screen (paintOnScreen has found nothing
+    // over it) for the wave's phase.
     void keepWave(const marblix::Sprite& wave, const QRect& dirty);
     void paint(QPainter& p, const QRegion& region);
     QRect focusFrameRect() const;

@@ -18,7 +18,6 @@ class SoundPlayer {
     void play(const QString& clip);
     // Loads the sound module now, so that the first clip is not late.
     void prepare();
-    bool hasModule() const { return backend_ != nullptr; }
 
   private:
     bool tried_ = false;
