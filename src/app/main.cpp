@@ -106,20 +106,22 @@ int main(int argc, char* argv[]) {
     QObject::connect(&settings, &TFrmSet::skinApplied, &windows, &WindowGroup::reshapeVisible);
     // ---- end of Shell ----
     // The settings and information windows join here as they arrive. The player window comes
-    // last: its creation restores the last player's game into the main form.
+    // last: it is made when it first shows, right after the main window's first picture, and
+    // is then dressed in the skin the last player's game brought back.
     PlayerSession players(&form, form.game(), [&form] { form.syncFromModel(); });
     form.attachPlayers(&players);
     // ---- Shell: the player window is re-dressed by skins and moves with the group ----
-    settings.attachPlayerWindow(players.form(), [&players] { players.GetUserName(); });
-    windows.addGroupWindow(players.form(), [&players] {
-        const auto* bgn = players.form()->findChild<TImage*>(QStringLiteral("ImageUBgn"));
-        return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
+    players.withForm(&settings, [&](TFormUser* user) {
+        settings.attachPlayerWindow(user, [&players] { players.GetUserName(); });
+        windows.addGroupWindow(user, [user] {
+            const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+            return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
+        });
+        QObject::connect(user, &TFormUser::settingsRequested, &settings, &TFrmSet::BtnSettingClick);
     });
     players.setSkinLists(&settings);
     settings.clearAllScores = [&players] { players.players().KasujWszystkieWyniki(); };
     settings.clearScores = [&players](int colours) { players.players().WyborMenuKasuj(colours); };
-    QObject::connect(players.form(), &TFormUser::settingsRequested, &settings,
-                     &TFrmSet::BtnSettingClick);
     if (const std::string home = players.registry().readString(marblix::RootKey, "HomePage");
         !home.empty())
         homePage = QString::fromStdString(home);

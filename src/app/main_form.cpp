@@ -586,7 +586,9 @@ void TForm1::attachPlayers(PlayerSession* session) {
             &PlayerSession::BtnUserChangeClick);
     // Back from the player window, the keyboard is the board's again (a window manager may
     // leave no window active when the player window goes).
-    connect(session->form(), &TFormUser::playStarted, this, [this] { activateWindow(); });
+    session->withForm(this, [this](TFormUser* user) {
+        connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+    });
 }
 
 void TForm1::storeScoreTable(int score, int row) {

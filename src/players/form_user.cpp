@@ -208,14 +208,24 @@ void TFormUser::buildControls() {
 }
 
 void TFormUser::FormCreate(const QString& languageKey) {
+    fillCountries();
+    players_.FormCreate(languageKey.toStdString());
+    afterSlotChange();
+}
+
+void TFormUser::showLoadedPlayers() {
+    fillCountries();
+    loadPhoto(players_.CurrentUser);
+    syncFromModel();
+}
+
+void TFormUser::fillCountries() {
     // The country table with its flags: item i shows flag i.
     ECountry->blockSignals(true);
     ECountry->setModel(new CountryListModel(ECountry));
     // All rows are alike: the list measures one, not every flag and name.
     if (auto* list = qobject_cast<QListView*>(ECountry->view())) list->setUniformItemSizes(true);
     ECountry->blockSignals(false);
-    players_.FormCreate(languageKey.toStdString());
-    afterSlotChange();
 }
 
 QString TFormUser::photoPath(int slot) const {

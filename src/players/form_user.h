@@ -48,6 +48,9 @@ class TFormUser : public QWidget {
     // The form's creation: fills the country box with the flags, reads the shared settings
     // and the names, and selects the last player (which restores that player's game).
     void FormCreate(const QString& languageKey);
+    // For a form made after the players were read (marblix::Players::FormCreate): the
+    // country box, the current player's photo and the controls as the players stand.
+    void showLoadedPlayers();
 
     // The slot buttons, the level buttons, Play, Close, Settings and the photo.
     void BtnUserChange(int slot);
@@ -103,6 +106,7 @@ class TFormUser : public QWidget {
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();
     void loadPhoto(int slot);
+    void fillCountries();
     void afterSlotChange();
     void syncAll();
 

@@ -51,18 +51,7 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
                        .arg(registry_->path()));
     };
 
-    form_ = new TFormUser(*players_, mainForm_);
-    form_->setDataFolder(dataFolder_);
-    form_->syncMain = syncMain_;
-    form_->photoNotWritten = [this](const QString& path) {
-        reportOnce(QStringLiteral("data"),
-                   QStringLiteral("Nie udało się zapisać zdjęcia gracza:\n%1\n\nGra działa "
-                                  "dalej, ale zdjęcia nie zostaną zapamiętane.")
-                       .arg(path));
-    };
-    players_->photoJpeg = [this] {
-        return form_ ? form_->userImageJpeg() : std::vector<unsigned char>();
-    };
+    players_->photoJpeg = [this] { return form()->userImageJpeg(); };
 
     // The online list: the score server named by the settings, message boxes over the main
     // form. This computer's identifier is found at the first request that needs it.
@@ -118,8 +107,34 @@ QString PlayerSession::settingsPath() const {
     return registry_->path();
 }
 
-TFormUser* PlayerSession::form() const {
+TFormUser* PlayerSession::form() {
+    if (!form_) makeForm();
     return form_.data();
+}
+
+// The player form is made when it is first needed, which at start is right after the main
+// window's first picture: the board shows sooner, and the form then costs its building and
+// its skin once.
+void PlayerSession::makeForm() {
+    form_ = new TFormUser(*players_, mainForm_);
+    form_->setDataFolder(dataFolder_);
+    form_->syncMain = syncMain_;
+    form_->photoNotWritten = [this](const QString& path) {
+        reportOnce(QStringLiteral("data"),
+                   QStringLiteral("Nie udało się zapisać zdjęcia gracza:\n%1\n\nGra działa "
+                                  "dalej, ale zdjęcia nie zostaną zapamiętane.")
+                       .arg(path));
+    };
+    emit formCreated(form_.data()); // dressed in the skin, joined to the window group
+    if (playersRead_) form_->showLoadedPlayers();
+}
+
+void PlayerSession::withForm(QObject* context, const std::function<void(TFormUser*)>& use) {
+    if (form_) {
+        use(form_.data());
+        return;
+    }
+    connect(this, &PlayerSession::formCreated, context, use, Qt::SingleShotConnection);
 }
 
 marblix::Registry& PlayerSession::registry() {
@@ -136,15 +151,22 @@ void PlayerSession::FormCreate(const QString& language) {
                    QStringLiteral("Nie udało się utworzyć folderu danych gry:\n%1\n\nGra działa "
                                   "dalej, ale zdjęcia graczy nie zostaną zapamiętane.")
                        .arg(dataFolder_ + QStringLiteral("Users")));
-    form_->FormCreate(language);
+    playersRead_ = true;
+    if (form_) {
+        form_->FormCreate(language);
+        return;
+    }
+    players_->FormCreate(language.toStdString());
+    if (syncMain_) syncMain_();
 }
 
 void PlayerSession::showPlayerForm() {
-    if (mainForm_) form_->move(mainForm_->pos());
-    form_->syncFromModel();
-    form_->show();
-    form_->raise();
-    form_->activateWindow();
+    TFormUser* user = form();
+    if (mainForm_) user->move(mainForm_->pos());
+    user->syncFromModel();
+    user->show();
+    user->raise();
+    user->activateWindow();
 }
 
 void PlayerSession::BtnUserChangeClick() {

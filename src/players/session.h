@@ -71,7 +71,11 @@ class PlayerSession : public QObject {
     OnlineScores& online() { return *online_; }
 
     marblix::Players& players() { return *players_; }
-    TFormUser* form() const;
+    // The player form, made at the first call.
+    TFormUser* form();
+    // Runs `use` with the player form at once if it exists, else once it is made (while
+    // `context` lives).
+    void withForm(QObject* context, const std::function<void(TFormUser*)>& use);
     marblix::Registry& registry();
 
     // Shows a storage problem to the player; tests replace it. Each problem is shown once.
@@ -80,6 +84,8 @@ class PlayerSession : public QObject {
     std::function<bool(const QString& text)> confirm;
 
   signals:
+    // The player form was just made: the skin and the window group take it here.
+    void formCreated(TFormUser* form);
     // The main form was closed and everything is written: the program may end.
     void mainFormClosed();
 
@@ -87,6 +93,7 @@ class PlayerSession : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void makeForm();
     void reportOnce(const QString& key, const QString& text);
     QWidget* dialogParent() const;
 
@@ -98,6 +105,7 @@ class PlayerSession : public QObject {
     std::unique_ptr<marblix::Players> players_;
     std::unique_ptr<OnlineScores> online_;
     QPointer<TFormUser> form_;
+    bool playersRead_ = false; // FormCreate has read the players
     bool closed_ = false;
     QSet<QString> reported_;
 };

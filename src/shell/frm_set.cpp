@@ -438,7 +438,12 @@ void TFrmSet::attachMainWindow(MainWindowHooks hooks) {
 void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshNames) {
     playerWindow_ = window;
     refreshNames_ = std::move(refreshNames);
-    if (window) pictureSlot(window, QStringLiteral("ImageUBgn"), QImage(), true);
+    if (!window) return;
+    pictureSlot(window, QStringLiteral("ImageUBgn"), QImage(), true);
+    // A window that arrives after a skin was chosen is dressed in it at once. As on a
+    // player's load, a fault in the skin leaves the window as far as it got.
+    QString ignored;
+    WczytajSkorke(window, &ignored);
 }
 
 void TFrmSet::addBallSet(const QString& name, const QImage& preview) {

@@ -53,7 +53,8 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
 
     // The windows the skins re-dress. The main window's hooks must be set before FormCreate.
     void attachMainWindow(MainWindowHooks hooks);
-    // The player window and how it writes the player names on its buttons again.
+    // The player window and how it writes the player names on its buttons again; it is
+    // dressed at once in the skin chosen so far.
     void attachPlayerWindow(QWidget* window, std::function<void()> refreshNames);
 
     // Creation: the message table's defaults, the built-in ball set, the skins and the ball

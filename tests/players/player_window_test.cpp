@@ -32,7 +32,8 @@ class PlayerWindowTest : public ::testing::Test {
     }
 
     QString dataFolder() const { return dir.path() + QStringLiteral("/data/"); }
-    void start(const QString& language = QStringLiteral("PL"), const QString& data = QString()) {
+    void start(const QString& language = QStringLiteral("PL"), const QString& data = QString(),
+               bool showPlayers = true) {
         form = std::make_unique<TForm1>();
         form->FormCreate();
         form->game().SoundOn = false;
@@ -44,14 +45,14 @@ class PlayerWindowTest : public ::testing::Test {
         form->attachPlayers(session.get());
         session->FormCreate(language);
         form->show();
-        session->showPlayerForm();
+        if (showPlayers) session->showPlayerForm();
     }
     // Closing the main form ends the program; it starts again on the same files.
-    void restart(const QString& language = QStringLiteral("PL")) {
+    void restart(const QString& language = QStringLiteral("PL"), bool showPlayers = true) {
         form->close();
         session.reset();
         form.reset();
-        start(language);
+        start(language, QString(), showPlayers);
     }
 
     TFormUser* user() { return session->form(); }
@@ -243,6 +244,24 @@ TEST_F(PlayerWindowTest, TheGameOnScreenComesBackAfterARestart) {
     EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Norway"));
     EXPECT_EQ(marblix::encodeBoard(game()), board);
     EXPECT_EQ(game().score(), 345);
+}
+
+// At start the board shows the last game before the player form exists; the form, made when
+// it first shows, then shows that player.
+TEST_F(PlayerWindowTest, TheLastGameIsBackBeforeThePlayerFormIsMade) {
+    clickUser("BtnUser3");
+    clickUser("BtnUPlay");
+    game().setScore(345);
+    const std::string board = marblix::encodeBoard(game());
+    restart(QStringLiteral("PL"), false);
+    EXPECT_EQ(form->findChild<TFormUser*>(), nullptr);
+    EXPECT_EQ(marblix::encodeBoard(game()), board);
+    EXPECT_EQ(game().score(), 345);
+    session->showPlayerForm();
+    EXPECT_TRUE(user()->isVisible());
+    EXPECT_TRUE(user()->button(QStringLiteral("BtnUser3"))->isDown());
+    EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Poland"));
+    EXPECT_FALSE(user()->UserPhoto->picture().isNull());
 }
 
 } // namespace

@@ -498,6 +498,30 @@ TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
     EXPECT_EQ(close->y(), 40);
 }
 
+// The game makes its player window after the last player's load has chosen the skin.
+TEST_F(SettingsTest, APlayerWindowThatArrivesLaterWearsTheChosenSkin) {
+    addSkin(QStringLiteral("Noc"),
+            "[EUserName]\r\nColor=$00FFFF\r\n[ImageUBgn]\r\nImage=u.png\r\n");
+    solid(1024, 768, Qt::cyan).save(skinFile(QStringLiteral("Noc"), QStringLiteral("u.png")));
+    create();
+    auto arrive = [this](QWidget& window) {
+        auto* name = new QLineEdit(&window);
+        name->setObjectName(QStringLiteral("EUserName"));
+        form->attachPlayerWindow(&window, [] {});
+        return name;
+    };
+    QWidget early;
+    const QColor plain = arrive(early)->palette().color(QPalette::Base); // no skin chosen yet
+    EXPECT_NE(plain, QColor(255, 255, 0));
+    form->applySkin(skinIndex(QStringLiteral("Noc")));
+    QWidget late;
+    EXPECT_EQ(arrive(late)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    auto* bgn = late.findChild<TImage*>(QStringLiteral("ImageUBgn"));
+    ASSERT_TRUE(bgn);
+    EXPECT_EQ(bgn->picture().pixelColor(0, 0), QColor(Qt::cyan));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(SettingsTest, ABrokenSkinStopsAtItsLine) {
     const struct {
         const char* name;
