@@ -1,9 +1,11 @@
 // The program entry: creates the game's windows, shows the main one and runs the event loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -37,6 +39,23 @@ void loadFonts() {
                               QStringLiteral("Liberation Serif"));
 }
 
+// Qt's accessibility bridge looks for the desktop session's message bus while the first
+// window is being built. With no bus in the environment, the D-Bus library then starts its
+// launcher in a child process, even where no launcher is installed: a fork of the whole game,
+// which stalls it for some 10 ms, for a bus that cannot come. Where neither a bus nor the
+// launcher exists, the game says so up front; the bridge then finds no bus at once, as it
+// would have after the fork. With a bus, or a launcher that may start one, nothing changes.
+void skipHopelessBusLaunch() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    const QString launcher = QStringLiteral("dbus-launch");
+    if (QFileInfo::exists(QStringLiteral("/usr/bin/") + launcher) ||
+        !QStandardPaths::findExecutable(launcher).isEmpty())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,6 +64,7 @@ int main(int argc, char* argv[]) {
     // sent plainly, the few kilobytes cost far less (about a third less CPU while a ball
     // wobbles).
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    skipHopelessBusLaunch();
     QApplication app(argc, argv);
     // Qt copies the large start-up pictures on its pool's threads; let them go soon after, so
     // that nothing wakes up later on an idle board.
