@@ -74,15 +74,16 @@ int main(int argc, char* argv[]) {
     // One application id for the desktop entry, the icon and the metadata, so the windows get
     // their name and icon on X11 and Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.marblix.Marblix"));
-    // The pictures of the two windows that show at start are decoded on a second core while
-    // the windows are being built. The settings window reads its own when it first shows.
-    // So are the digests of the skins' picture files: the skin a player brings back at start
-    // is then applied without reading its files.
+    // The main window's pictures are decoded on a second core while the windows are being
+    // built; then the digests of the skins' picture files are taken, so the skin a player
+    // brings back at start is applied without reading its files; then come the player
+    // window's pictures, which show after the main window's first picture. The settings
+    // window reads its own when it first shows.
     QStringList skinFolders;
     for (const QString& root : contentFolders())
         skinFolders << root + QStringLiteral("Skins");
-    prefetchBuiltInPictures({QStringLiteral(":/images/main"), QStringLiteral(":/images/players")},
-                            skinFolders);
+    prefetchBuiltInPictures({QStringLiteral(":/images/main")}, skinFolders,
+                            {QStringLiteral(":/images/players")});
     loadFonts();
     // The game's windows look the same whether or not they have the keyboard: with equal
     // colour groups Qt does not repaint every window each time another one is activated.

@@ -31,7 +31,8 @@ struct Store {
     std::mutex mutex;
     std::condition_variable decoded;
     QHash<QString, Entry> entries;
-    QStringList queue; // what the worker decodes, in order
+    QStringList queue;      // what the worker decodes first, in order
+    QStringList laterQueue; // and what it decodes after the skins' digests
     std::thread worker;
     // The artwork files the built-in pictures were packed from, by the size of the file; read
     // from the "artwork.index" lists on first use.
@@ -127,8 +128,8 @@ void fingerprintFolders(Store& s) {
     }
 }
 
-void runWorker(Store& s) {
-    for (const QString& path : s.queue) {
+void runWorker(Store& s, const QStringList& queue) {
+    for (const QString& path : queue) {
         {
             std::lock_guard lock(s.mutex);
             auto it = s.entries.find(path);
@@ -146,34 +147,46 @@ void runWorker(Store& s) {
     }
 }
 
-} // namespace
-
-void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders) {
-    Store& s = store();
-    finishPrefetch();
-    // The large backgrounds first: the window being built asks for its background at once
-    // and decodes the small pictures itself while the worker is busy with it.
+// The pictures under the folders, the large ones first: the window being built asks for its
+// background at once and decodes the small pictures itself while the worker is busy with it.
+QStringList largestFirst(const QStringList& folders) {
     std::vector<std::pair<qint64, QString>> bySize;
     for (const QString& folder : folders)
         for (const QString& path : picturesUnder(folder))
             bySize.emplace_back(QResource(path).uncompressedSize(), path);
     std::stable_sort(bySize.begin(), bySize.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStringList queue;
+    QStringList paths;
     for (const auto& [size, path] : bySize)
-        queue << path;
+        paths << path;
+    return paths;
+}
+
+} // namespace
+
+void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders,
+                             const QStringList& laterFolders) {
+    Store& s = store();
+    finishPrefetch();
+    const QStringList first = largestFirst(folders);
+    const QStringList later = largestFirst(laterFolders);
     std::lock_guard lock(s.mutex);
-    s.queue.clear();
-    for (const QString& path : queue) {
-        if (s.entries.contains(path)) continue;
-        s.entries.insert(path, Entry{Entry::State::Queued, QImage()});
-        s.queue << path;
-    }
+    auto enqueue = [&s](const QStringList& paths, QStringList& queue) {
+        queue.clear();
+        for (const QString& path : paths) {
+            if (s.entries.contains(path)) continue;
+            s.entries.insert(path, Entry{Entry::State::Queued, QImage()});
+            queue << path;
+        }
+    };
+    enqueue(first, s.queue);
+    enqueue(later, s.laterQueue);
     s.fingerprintFolders = skinFolders;
-    if (!s.queue.isEmpty() || !skinFolders.isEmpty())
+    if (!s.queue.isEmpty() || !s.laterQueue.isEmpty() || !skinFolders.isEmpty())
         s.worker = std::thread([&s] {
-            runWorker(s);
+            runWorker(s, s.queue);
             fingerprintFolders(s);
+            runWorker(s, s.laterQueue);
         });
 }
 

@@ -13,8 +13,10 @@
 // asked for before the worker reaches it is decoded by the caller; one the worker is decoding
 // is waited for.
 // Then it takes the digests of the picture files under `skinFolders` that could be copies of
-// built-in pictures, so that applying such a skin at start reads none of them.
-void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {});
+// built-in pictures, so that applying such a skin at start reads none of them, and last it
+// decodes the pictures under `laterFolders`, for windows that show after the first one.
+void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {},
+                             const QStringList& laterFolders = {});
 
 // Waits for the prefetching worker to finish (at the end of start-up and before the program
 // ends).
