@@ -75,13 +75,21 @@ std::optional<std::string> SettingsRegistry::value(std::string_view key,
     return v.toString().toStdString();
 }
 
+// A value written again as it stands changes nothing, so the file is not rewritten for it:
+// the game writes the player names at every player change, start-up included.
+void SettingsRegistry::store(const QString& key, const QVariant& value) {
+    QSettings& s = settings();
+    if (const QVariant old = s.value(key); old.isValid() && old.toString() == value.toString())
+        return;
+    s.setValue(key, value);
+}
+
 void SettingsRegistry::setText(std::string_view key, std::string_view name, std::string_view text) {
-    settings().setValue(settingsKey(key, name),
-                        QString::fromUtf8(text.data(), qsizetype(text.size())));
+    store(settingsKey(key, name), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void SettingsRegistry::setInteger(std::string_view key, std::string_view name, int32_t number) {
-    settings().setValue(settingsKey(key, name), int(number));
+    store(settingsKey(key, name), int(number));
 }
 
 bool SettingsRegistry::close() {

@@ -7,9 +7,9 @@
 
 // The registry of the game kept in one INI file that people and tools can read and edit:
 // $XDG_CONFIG_HOME/Marblix/Marblix.conf. The root key's values sit in [General], each player
-// key in the section named by its number. QSettings does the file work: every close writes the
-// file atomically (a new file is renamed over the old one), so a crash during a write leaves
-// the previous file intact. The text itself is read line by line, so a damaged line costs
+// key in the section named by its number. QSettings does the file work: a close after a change
+// writes the file atomically (a new file is renamed over the old one), so a crash during a write
+// leaves the previous file intact. The text itself is read line by line, so a damaged line costs
 // only its own value. When the file cannot be written, what was written stays in memory for
 // the rest of the run.
 class SettingsRegistry : public marblix::Registry {
@@ -28,6 +28,7 @@ class SettingsRegistry : public marblix::Registry {
 
   private:
     QSettings& settings() const;
+    void store(const QString& key, const QVariant& value);
 
     QString path_;
     mutable std::unique_ptr<QSettings> settings_;

@@ -119,4 +119,26 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndKeptInMemory) {
     EXPECT_EQ(registry.readInteger("1", "Punkty"), 70);
 }
 
+// The names are written at every player change; as they stand, the file is left as it is.
+TEST_F(SettingsFileTest, ValuesWrittenAsTheyStandLeaveTheFileAlone) {
+    auto write = [this](int lastUser) {
+        SettingsRegistry registry(path());
+        registry.writeString("", "User1Name", "Ala");
+        registry.writeInteger("", "LastUser", lastUser);
+        registry.writeString("1", "SaveP", "@@AB");
+        return registry.close();
+    };
+    ASSERT_TRUE(write(2));
+    // A line the game does not read survives only as long as the file is not rewritten.
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("written by hand\n");
+    file.close();
+    EXPECT_TRUE(write(2));
+    EXPECT_TRUE(fileText(path()).contains("written by hand"));
+    EXPECT_TRUE(write(3));
+    EXPECT_FALSE(fileText(path()).contains("written by hand"));
+    EXPECT_TRUE(fileText(path()).contains("\nLastUser=3\n"));
+}
+
 } // namespace
