@@ -69,10 +69,14 @@ std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
             dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files);
         for (const QString& name : names) {
             if (seen.contains(name)) continue;
-            const QImage strip = loadBallStrip(dir.filePath(name));
-            if (strip.isNull()) continue; // a file that cannot be read is left out
+            // The header tells a ball strip; a file that is none is left out.
+            QImageReader header(dir.filePath(name), "png");
+            header.setDecideFormatFromContent(false);
+            header.setAutoDetectImageFormat(false);
+            const QSize size = header.size();
+            if (size.width() < BallCells * BallCell || size.height() < BallCell) continue;
             seen.insert(name);
-            sets.push_back({name, dir.filePath(name), ballSetPreview(strip)});
+            sets.push_back({name, dir.filePath(name)});
         }
     }
     std::sort(sets.begin(), sets.end(),
@@ -117,6 +121,11 @@ QImage opaqueStrip(const QImage& strip) {
     // With every alpha at 255 the pixels are already in the opaque format's layout.
     image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
+}
+
+QImage ballSetPreview(const QString& path) {
+    const QImage strip = loadBallStrip(path);
+    return strip.isNull() ? QImage() : ballSetPreview(strip);
 }
 
 QImage ballSetPreview(const QImage& strip) {

@@ -20,14 +20,14 @@ struct SkinEntry {
 struct BallSetEntry {
     QString name; // the file's name with its extension
     QString path;
-    QImage preview;
 };
 
 // Every sub-folder of `<root>Skins/` holding `skin.all`, over all roots, sorted by name
 // ignoring case; a name found in an earlier root hides the same name in a later one.
 std::vector<SkinEntry> findSkins(const QStringList& roots = contentFolders());
-// Every `*.png` of `<root>Balls/` that can be read as a ball strip, with its preview, in the
-// same order and with the same precedence.
+// Every `*.png` of `<root>Balls/` whose header is that of a ball strip (a PNG at least
+// 405 × 45), in the same order and with the same precedence. The pictures themselves are read
+// when they are shown or chosen.
 std::vector<BallSetEntry> findBallSets(const QStringList& roots = contentFolders());
 
 // The name of the built-in ball set.
@@ -45,3 +45,5 @@ QImage loadBallStrip(const QString& path, QString* error = nullptr);
 QImage opaqueStrip(const QImage& strip);
 // The list's preview of a strip: cells 1 … 6 side by side, each scaled to 30 × 30 (180 × 30).
 QImage ballSetPreview(const QImage& strip);
+// The preview of the ball set in a file; null when the file does not read as a ball strip.
+QImage ballSetPreview(const QString& path);

@@ -277,6 +277,7 @@ void TFrmSet::useBuiltInPictures() {
                                  shellPicture(QStringLiteral("slider_ruler_v.png")),
                                  shellPicture(QStringLiteral("slider_thumb_v.png")));
     SkinScreenShot->setPicture(shellPicture(QStringLiteral("SkinScreenShot.png")));
+    showBallSetPreviews();
 }
 
 TQVPngButton* TFrmSet::button(const QString& name) const {
@@ -446,10 +447,22 @@ void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshN
     WczytajSkorke(window, &ignored);
 }
 
-void TFrmSet::addBallSet(const QString& name, const QImage& preview) {
-    const QImage icon =
-        preview.scaled(BallsList->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    BallsList->addItem(QIcon(QPixmap::fromImage(icon)), name);
+void TFrmSet::showBallSetPreviews() {
+    const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
+    for (int i = 0; i < BallsList->count(); ++i) {
+        const QString name = BallsList->itemText(i);
+        QImage preview;
+        if (name == BuiltInBalls) {
+            preview = ballSetPreview(builtIn);
+        } else {
+            for (const BallSetEntry& set : ballSets_)
+                if (set.name == name) preview = ballSetPreview(set.path);
+        }
+        if (preview.isNull()) continue; // damaged after its header: it says so when chosen
+        const QImage icon =
+            preview.scaled(BallsList->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        BallsList->setItemIcon(i, QIcon(QPixmap::fromImage(icon)));
+    }
 }
 
 void TFrmSet::FormCreate(const QStringList& roots) {
@@ -457,7 +470,7 @@ void TFrmSet::FormCreate(const QStringList& roots) {
 
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     if (!builtIn.isNull()) {
-        addBallSet(BuiltInBalls, ballSetPreview(builtIn));
+        BallsList->addItem(BuiltInBalls);
         BallsList->setCurrentIndex(0);
     }
 
@@ -469,7 +482,8 @@ void TFrmSet::FormCreate(const QStringList& roots) {
 
     ballSets_ = findBallSets(roots);
     for (const BallSetEntry& set : ballSets_)
-        addBallSet(set.name, set.preview);
+        BallsList->addItem(set.name);
+    if (!builtInPending_) showBallSetPreviews(); // already shown
     syncFromGame();
 }
 

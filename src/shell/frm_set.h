@@ -138,10 +138,11 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
   private:
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();
-    // The window's own pictures are read when it is first shown or skinned, not at start-up:
-    // most games never open it.
+    // The window's own pictures, and the ball sets' previews, are read when it is first shown
+    // or skinned, not at start-up: most games never open it.
     void useBuiltInPictures();
-    void addBallSet(const QString& name, const QImage& preview);
+    // Each ball set's picture beside its name in the list.
+    void showBallSetPreviews();
     TImage* pictureSlot(QWidget* window, const QString& name, const QImage& initial, bool overlay);
     void rebuildBoard(bool adjust);
     void report(bool reportErrors, const QString& text);

@@ -192,7 +192,7 @@ TEST(ContentFolders, BallSetsAndSkinsAreListedByNameAcrossRoots) {
     EXPECT_EQ(sets[1].name, QStringLiteral("beta.png"));
     EXPECT_EQ(sets[2].name, QStringLiteral("zebra.png"));
     EXPECT_TRUE(sets[2].path.startsWith(first.path())); // the earlier root wins
-    EXPECT_EQ(sets[0].preview.size(), QSize(180, 30));
+    EXPECT_EQ(ballSetPreview(sets[0].path).size(), QSize(180, 30));
 
     const auto skins = findSkins(roots);
     ASSERT_EQ(skins.size(), 2u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -303,9 +304,35 @@ TEST_F(SettingsTest, CreationFillsTheListsAndTheMessages) {
     EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue.png"));
     EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green.png"));
     EXPECT_EQ(form->BallsList->currentIndex(), 0);
+    // The previews are drawn when the window first shows.
+    EXPECT_TRUE(form->BallsList->itemIcon(1).isNull());
+    form->BtnSettingClick();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(form->BallsList->itemIcon(i).isNull()) << i;
     ASSERT_EQ(form->SkinList->count(), 1);
     EXPECT_EQ(form->SkinList->itemText(0), QStringLiteral("Noc"));
     EXPECT_EQ(form->SkinList->currentIndex(), -1); // no skin chosen yet
+}
+
+// A ball set is listed by its header and read when shown or chosen: one damaged after its
+// header shows no picture in the list and says so when chosen; the board keeps its balls.
+TEST_F(SettingsTest, ABallSetDamagedAfterItsHeaderIsReportedWhenChosen) {
+    QDir(root()).mkpath(QStringLiteral("Balls"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    stripOf(qRgb(0, 200, 0)).save(&buffer, "PNG");
+    writeFile(root() + QStringLiteral("Balls/cut.png"), png.left(png.size() * 2 / 3));
+    create();
+    ASSERT_EQ(form->BallsList->count(), 2);
+    form->BtnSettingClick();
+    EXPECT_TRUE(form->BallsList->itemIcon(1).isNull());
+    const int before = cuts;
+    form->BallsList->setCurrentIndex(1);
+    form->BallsListChange(true);
+    EXPECT_EQ(cuts, before);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("cut.png")));
 }
 
 TEST_F(SettingsTest, ControlsSetTheGameSettings) {
