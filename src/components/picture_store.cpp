@@ -107,24 +107,29 @@ void ensureIndexed(Store& s) {
 }
 
 // Notes the digest of every picture file under the folders whose size is that of an artwork
-// file.
+// file, the largest first: a skin names its large backgrounds early, and reading one of them
+// on the main thread costs the most.
 void fingerprintFolders(Store& s) {
     ensureIndexed(s);
+    std::vector<QFileInfo> files;
     for (const QString& folder : s.fingerprintFolders) {
         QDirIterator it(folder, {QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            const QFileInfo info = it.fileInfo();
-            if (!s.artwork.contains(info.size())) continue;
-            const QString real = info.canonicalFilePath();
-            QFile file(real);
-            if (real.isEmpty() || !file.open(QIODevice::ReadOnly)) continue;
-            Store::Fingerprint print{info.size(), info.lastModified(),
-                                     packed_picture::fileDigest(file.readAll())};
-            std::lock_guard lock(s.mutex);
-            s.fingerprints.insert(real, std::move(print));
+            if (s.artwork.contains(it.fileInfo().size())) files.push_back(it.fileInfo());
         }
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const QFileInfo& a, const QFileInfo& b) { return a.size() > b.size(); });
+    for (const QFileInfo& info : files) {
+        const QString real = info.canonicalFilePath();
+        QFile file(real);
+        if (real.isEmpty() || !file.open(QIODevice::ReadOnly)) continue;
+        Store::Fingerprint print{info.size(), info.lastModified(),
+                                 packed_picture::fileDigest(file.readAll())};
+        std::lock_guard lock(s.mutex);
+        s.fingerprints.insert(real, std::move(print));
     }
 }
 
