@@ -2,7 +2,6 @@
 
 #include "components/packed_picture.h"
 
-#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,30 @@ struct Entry {
     State state = State::Done;
     QImage picture;
 };
+
+// What tells a file apart from its earlier self without reading it.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     quint64(st.st_ino), quint64(st.st_dev)};
+}
+
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return packed_picture::fileDigest(file.readAll());
+}
 
 struct Store {
     ~Store() {
@@ -43,11 +68,12 @@ struct Store {
     std::unordered_multimap<qint64, Artwork> artwork;
     bool indexed = false; // artwork is read once and never changes after
     // Digests of picture files that may be copies of built-in pictures, by the file's real
-    // path, taken by the worker ahead of the skin that names them. A file changed since is
-    // taken afresh.
+    // path, taken ahead of the skin that names them by the worker, or by the skin itself when
+    // it comes first. A file changed since is taken afresh.
     struct Fingerprint {
-        qint64 size = 0;
-        QDateTime modified;
+        enum class State { Queued, Taking, Done };
+        State state = State::Queued;
+        FileStamp stamp;
         QByteArray digest;
     };
     QHash<QString, Fingerprint> fingerprints;
@@ -108,28 +134,56 @@ void ensureIndexed(Store& s) {
 
 // Notes the digest of every picture file under the folders whose size is that of an artwork
 // file, the largest first: a skin names its large backgrounds early, and reading one of them
-// on the main thread costs the most.
+// on the main thread costs the most. A file the skin reaches first is left to it.
 void fingerprintFolders(Store& s) {
     ensureIndexed(s);
-    std::vector<QFileInfo> files;
+    std::vector<std::pair<QString, FileStamp>> files; // real path, stamp
+    QHash<QString, QString> realFolders;
     for (const QString& folder : s.fingerprintFolders) {
         QDirIterator it(folder, {QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            if (s.artwork.contains(it.fileInfo().size())) files.push_back(it.fileInfo());
+            const QFileInfo info = it.fileInfo();
+            QString real;
+            if (info.isSymLink()) {
+                real = info.canonicalFilePath();
+            } else {
+                auto dir = realFolders.constFind(info.path());
+                if (dir == realFolders.cend())
+                    dir =
+                        realFolders.insert(info.path(), QFileInfo(info.path()).canonicalFilePath());
+                if (!dir->isEmpty()) real = *dir + QLatin1Char('/') + info.fileName();
+            }
+            const std::optional<FileStamp> stamp = real.isEmpty() ? std::nullopt : stampOf(real);
+            if (stamp && s.artwork.contains(stamp->size)) files.emplace_back(real, *stamp);
         }
     }
     std::stable_sort(files.begin(), files.end(),
-                     [](const QFileInfo& a, const QFileInfo& b) { return a.size() > b.size(); });
-    for (const QFileInfo& info : files) {
-        const QString real = info.canonicalFilePath();
-        QFile file(real);
-        if (real.isEmpty() || !file.open(QIODevice::ReadOnly)) continue;
-        Store::Fingerprint print{info.size(), info.lastModified(),
-                                 packed_picture::fileDigest(file.readAll())};
+                     [](const auto& a, const auto& b) { return a.second.size > b.second.size; });
+    {
         std::lock_guard lock(s.mutex);
-        s.fingerprints.insert(real, std::move(print));
+        for (const auto& [real, stamp] : files)
+            if (!s.fingerprints.contains(real))
+                s.fingerprints.insert(real, Store::Fingerprint{Store::Fingerprint::State::Queued,
+                                                               stamp, QByteArray()});
+    }
+    for (const auto& [real, stamp] : files) {
+        {
+            std::lock_guard lock(s.mutex);
+            auto print = s.fingerprints.find(real);
+            if (print == s.fingerprints.end() || print->state != Store::Fingerprint::State::Queued)
+                continue;
+            print->state = Store::Fingerprint::State::Taking;
+        }
+        QByteArray digest = digestOf(real);
+        {
+            std::lock_guard lock(s.mutex);
+            Store::Fingerprint& print = s.fingerprints[real];
+            print.digest = std::move(digest);
+            print.state = Store::Fingerprint::State::Done;
+        }
+        s.decoded.notify_all();
     }
 }
 
@@ -189,8 +243,11 @@ void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skin
     s.fingerprintFolders = skinFolders;
     if (!s.queue.isEmpty() || !s.laterQueue.isEmpty() || !skinFolders.isEmpty())
         s.worker = std::thread([&s] {
-            runWorker(s, s.queue);
+            // The background first; the window then decodes its small pictures itself while
+            // the worker takes the skins' digests, which the player's load needs next.
+            runWorker(s, s.queue.mid(0, 1));
             fingerprintFolders(s);
+            runWorker(s, s.queue.mid(1));
             runWorker(s, s.laterQueue);
         });
 }
@@ -226,23 +283,35 @@ QImage builtInPicture(const QString& resourcePath) {
 QImage builtInPictureLike(const QString& filePath) {
     Store& s = store();
     ensureIndexed(s);
-    const QFileInfo info(filePath);
-    const auto candidates = s.artwork.equal_range(info.size());
+    const std::optional<FileStamp> stamp = stampOf(filePath);
+    if (!stamp) return {};
+    const auto candidates = s.artwork.equal_range(stamp->size);
     if (candidates.first == candidates.second) return {};
+    using State = Store::Fingerprint::State;
     QByteArray digest;
     {
-        std::lock_guard lock(s.mutex);
         // Taken under the file's real path; another spelling of it is simply read here.
-        const auto print = s.fingerprints.constFind(filePath);
-        if (print != s.fingerprints.cend() && print->size == info.size() &&
-            print->modified == info.lastModified())
-            digest = print->digest;
+        std::unique_lock lock(s.mutex);
+        s.decoded.wait(lock, [&] {
+            const auto print = s.fingerprints.constFind(filePath);
+            return print == s.fingerprints.cend() || print->state != State::Taking;
+        });
+        Store::Fingerprint& print = s.fingerprints[filePath];
+        if (print.state == State::Done && print.stamp == *stamp) {
+            digest = print.digest;
+        } else {
+            print = Store::Fingerprint{State::Taking, *stamp, QByteArray()};
+            lock.unlock();
+            digest = digestOf(filePath);
+            lock.lock();
+            Store::Fingerprint& taken = s.fingerprints[filePath];
+            taken.digest = digest;
+            taken.state = State::Done;
+            lock.unlock();
+            s.decoded.notify_all();
+        }
     }
-    if (digest.isEmpty()) {
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        digest = packed_picture::fileDigest(file.readAll());
-    }
+    if (digest.isEmpty()) return {};
     for (auto it = candidates.first; it != candidates.second; ++it)
         if (it->second.digest == digest) return builtInPicture(it->second.resourcePath);
     return {};

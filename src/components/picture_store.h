@@ -9,12 +9,13 @@
 #include <QStringList>
 
 // Starts decoding the built-in pictures under the given resource folders (":/images/main"
-// and so on), in that order, on a worker thread, while the windows are being built. A picture
-// asked for before the worker reaches it is decoded by the caller; one the worker is decoding
-// is waited for.
-// Then it takes the digests of the picture files under `skinFolders` that could be copies of
-// built-in pictures, so that applying such a skin at start reads none of them, and last it
-// decodes the pictures under `laterFolders`, for windows that show after the first one.
+// and so on), the largest first, on a worker thread, while the windows are being built. A
+// picture asked for before the worker reaches it is decoded by the caller; one the worker is
+// decoding is waited for.
+// After the largest picture it takes the digests of the picture files under `skinFolders`
+// that could be copies of built-in pictures, so that applying such a skin at start reads none
+// of them; then come the other pictures, and last those under `laterFolders`, for windows
+// that show after the first one.
 void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {},
                              const QStringList& laterFolders = {});
 
