@@ -34,7 +34,7 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
             for (int j = 0; j < 9; ++j)
                 p.drawImage(QPoint(j * game_.CellSize + 8, i * game_.CellSize + 8), tile);
     }
-    background_ = QPixmap::fromImage(surface);
+    background_ = QPixmap::fromImage(std::move(surface)); // no copy: the same format
     tileSize_ = tile.size();
     game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
     setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
@@ -318,7 +318,7 @@ void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
             wp.drawPixmap(2 + dx, line, picture, 0, line, picture.width(), 1);
         }
         wp.end();
-        waved = QPixmap::fromImage(frame);
+        waved = QPixmap::fromImage(std::move(frame));
     }
     p.drawPixmap(s.x - 2, s.y, waved);
 }
