@@ -144,17 +144,7 @@ void fingerprintFolders(Store& s) {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            const QFileInfo info = it.fileInfo();
-            QString real;
-            if (info.isSymLink()) {
-                real = info.canonicalFilePath();
-            } else {
-                auto dir = realFolders.constFind(info.path());
-                if (dir == realFolders.cend())
-                    dir =
-                        realFolders.insert(info.path(), QFileInfo(info.path()).canonicalFilePath());
-                if (!dir->isEmpty()) real = *dir + QLatin1Char('/') + info.fileName();
-            }
+            const QString real = realFilePath(it.fileInfo(), realFolders);
             const std::optional<FileStamp> stamp = real.isEmpty() ? std::nullopt : stampOf(real);
             if (stamp && s.artwork.contains(stamp->size)) files.emplace_back(real, *stamp);
         }
@@ -315,6 +305,15 @@ QImage builtInPictureLike(const QString& filePath) {
     for (auto it = candidates.first; it != candidates.second; ++it)
         if (it->second.digest == digest) return builtInPicture(it->second.resourcePath);
     return {};
+}
+
+QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders) {
+    if (info.isSymLink()) return info.canonicalFilePath();
+    const QString folder = info.absolutePath();
+    auto it = realFolders.constFind(folder);
+    if (it == realFolders.cend())
+        it = realFolders.insert(folder, QFileInfo(folder).canonicalFilePath());
+    return it->isEmpty() ? QString() : *it + QLatin1Char('/') + info.fileName();
 }
 
 void releaseUnusedPictures() {

@@ -4,6 +4,8 @@
 // the built-in look ships such copies) is served from the shared copy instead of being decoded
 // a second time: applying that skin costs a few file reads, not a few hundred milliseconds,
 // and no picture is held twice in memory.
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,12 @@ QImage builtInPicture(const QString& resourcePath);
 // null image when there is none (the caller then reads the file itself). A real path (no
 // links, no "..") finds the worker's digests.
 QImage builtInPictureLike(const QString& filePath);
+
+// The real path of an existing file, under which its digest is kept: the real path of its
+// folder, found once per folder in `realFolders`, and its name; a file that is itself a link
+// is followed. A skin names a hundred pictures in a few folders, and finding a real path asks
+// the file system about every part of it.
+QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders);
 
 // Forgets the decoded pictures that no window holds any more.
 void releaseUnusedPictures();

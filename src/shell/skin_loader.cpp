@@ -101,17 +101,6 @@ QString findFileIgnoringCase(const QString& path) {
 }
 
 namespace {
-// The real path of an existing file: the real path of its folder, found once per folder in
-// `realFolders`, and its name; a file that is itself a link is followed.
-QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders) {
-    if (info.isSymLink()) return info.canonicalFilePath();
-    const QString folder = info.absolutePath();
-    auto it = realFolders.constFind(folder);
-    if (it == realFolders.cend())
-        it = realFolders.insert(folder, QFileInfo(folder).canonicalFilePath());
-    return it->isEmpty() ? QString() : *it + QLatin1Char('/') + info.fileName();
-}
-
 // loadSkinPicture with the skin folder's real path already found: a skin names a hundred
 // pictures in a few folders, and finding a real path asks the file system about every part
 // of it.
