@@ -273,9 +273,14 @@ void TForm1::FormCreate() {
 
 void TForm1::onTimer(marblix::TimerId id) {
     game_.onTimer(id);
-    // The frame timer shows its own frame; the rest may have changed the panel.
+    // The frame timer shows its own frame; the rest may have changed the panel. A game timer
+    // is nobody's click: a ball left wobbling stays at its calm pace through the training
+    // clock's ticks, and the next wave frame shows whatever else changed on the board.
     if (id != marblix::TimerId::DXTimer) {
-        syncFromModel();
+        if (waveFrames_ > 0 && game_.frameNeed() == marblix::Game::FrameNeed::WaveOnly)
+            syncWidgets();
+        else
+            syncFromModel();
         return;
     }
     showScore();
@@ -338,6 +343,10 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 
 void TForm1::syncFromModel() {
     paceFrames(marblix::Game::FrameNeed::Full);
+    syncWidgets();
+}
+
+void TForm1::syncWidgets() {
     syncPreview(button(QStringLiteral("KNew1")), game_.KNew1);
     syncPreview(button(QStringLiteral("KNew2")), game_.KNew2);
     syncPreview(button(QStringLiteral("KNew3")), game_.KNew3);

@@ -84,6 +84,8 @@ class TForm1 : public QWidget, public marblix::Host {
     // half pace while only the selected ball wobbles (a quarter once it has wobbled for
     // CalmWaveAfterFrames frames), at full pace otherwise.
     void paceFrames(marblix::Game::FrameNeed need);
+    // The widgets as the model stands, without waking the frame timer.
+    void syncWidgets();
     uint32_t waveFrames_ = 0; // frames in a row in which only the selected ball wobbled
     std::string shownScore_;  // the score counter's text as shown
     void showScore();

@@ -194,6 +194,12 @@ TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     QTest::qWait(400);
     EXPECT_GT(game().FrameCounter, calm);
     EXPECT_EQ((game().FrameCounter - calm) % 4, 0u);
+    // The training clock ticks every second: nobody's click, the pace stays calm.
+    game().TimerTrening.Tag = 300;
+    game().setTimer(game().TimerTrening, true);
+    QTRY_COMPARE_WITH_TIMEOUT(game().TimerTrening.Tag, 298, 3000);
+    EXPECT_EQ(game().FrameStride, 4u) << "after the clock's ticks";
+    game().setTimer(game().TimerTrening, false);
     QTest::keyClick(form.get(), Qt::Key_F);
     QTest::qWait(100);
     EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
