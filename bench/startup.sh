@@ -7,7 +7,10 @@ bin=${1:-build/release/src/app/marblix}
 work=$(mktemp -d)
 trap 'kill $xpid 2>/dev/null || true; rm -rf "$work"' EXIT
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a desktop's display server keeps running between programs. Left to reset when its
+# last client leaves, Xvfb compiles its keyboard map again (some 60 ms of CPU in a child
+# process), right when the next run starts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
