@@ -42,7 +42,7 @@ void loadFonts() {
 // Qt's accessibility bridge looks for the desktop session's message bus while the first
 // window is being built. With no bus in the environment, the D-Bus library then starts its
 // launcher in a child process, even where no launcher is installed: a fork of the whole game,
-// which stalls it for some 10 ms, for a bus that cannot come. Where neither a bus nor the
+// which stalls it for some 8 ms, for a bus that cannot come. Where neither a bus nor the
 // launcher exists, the game says so up front; the bridge then finds no bus at once, as it
 // would have after the fork. With a bus, or a launcher that may start one, nothing changes.
 void skipHopelessBusLaunch() {
