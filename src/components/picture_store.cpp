@@ -307,6 +307,12 @@ QImage builtInPictureLike(const QString& filePath) {
     return {};
 }
 
+void readAsPng(QImageReader& reader) {
+    reader.setFormat("png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+}
+
 QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders) {
     if (info.isSymLink()) return info.canonicalFilePath();
     const QString folder = info.absolutePath();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,11 @@ QImage builtInPicture(const QString& resourcePath);
 // null image when there is none (the caller then reads the file itself). A real path (no
 // links, no "..") finds the worker's digests.
 QImage builtInPictureLike(const QString& filePath);
+
+// Points the reader straight at Qt's own PNG reader for a file known to be a PNG picture:
+// left to find a reader, Qt first loads every image plugin (and the libraries behind them) to
+// ask each one.
+void readAsPng(QImageReader& reader);
 
 // The real path of an existing file, under which its digest is kept: the real path of its
 // folder, found once per folder in `realFolders`, and its name; a file that is itself a link

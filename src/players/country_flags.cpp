@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "components/picture_store.h"
 #include "core/countries.h"
 
 const QPixmap& countryFlag(int index) {
@@ -16,10 +17,8 @@ const QPixmap& countryFlag(int index) {
         flag = QPixmap(18, 12);
         flag.fill(Qt::transparent);
         const QString code = QString::fromStdString(marblix::countryFlagCode(index));
-        // Straight to Qt's own PNG reader: left to find a reader, Qt first loads every image
-        // plugin to ask each whether it reads PNG.
-        QImageReader reader(QStringLiteral(":/flags/%1.png").arg(code), "png");
-        reader.setAutoDetectImageFormat(false);
+        QImageReader reader(QStringLiteral(":/flags/%1.png").arg(code));
+        readAsPng(reader);
         const QImage picture = reader.read();
         if (!picture.isNull()) {
             QPainter p(&flag);

@@ -1,5 +1,7 @@
 #include "shell/content_folders.h"
 
+#include "components/picture_store.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -70,9 +72,8 @@ std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
         for (const QString& name : names) {
             if (seen.contains(name)) continue;
             // The header tells a ball strip; a file that is none is left out.
-            QImageReader header(dir.filePath(name), "png");
-            header.setDecideFormatFromContent(false);
-            header.setAutoDetectImageFormat(false);
+            QImageReader header(dir.filePath(name));
+            readAsPng(header);
             const QSize size = header.size();
             if (size.width() < BallCells * BallCell || size.height() < BallCell) continue;
             seen.insert(name);
@@ -91,11 +92,8 @@ QImage loadBallStrip(const QString& path, QString* error) {
     };
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(path));
-    QImageReader reader(path, "png");
-    reader.setDecideFormatFromContent(false);
-    // Straight to Qt's own PNG reader: left to find a reader, Qt first loads every image
-    // plugin to ask each whether it reads PNG.
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader(path);
+    readAsPng(reader);
     const QImage strip = reader.read();
     if (strip.isNull())
         return fail(QStringLiteral("\"%1\" is not a readable PNG picture: %2")
