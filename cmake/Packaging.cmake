@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 
 # The install checks; tests/CMakeLists.txt does not list their folder.
 get_property(marblix_install_tests_added GLOBAL PROPERTY MARBLIX_INSTALL_TESTS_ADDED)
-if(TARGET marblix AND NOT marblix_install_tests_added
+if(TARGET marblix AND MARBLIX_TESTS AND NOT marblix_install_tests_added
    AND EXISTS ${PROJECT_SOURCE_DIR}/tests/install/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
 endif()

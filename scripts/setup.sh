@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Installs whatever a fresh Debian 12 machine lacks to build, test and play Marblix.
-# Does nothing when everything is present.
+# Installs whatever a fresh Debian 12 machine lacks for Marblix. Does nothing when everything is
+# present.
+#
+#   bash scripts/setup.sh        what building and playing the game needs
+#   bash scripts/setup.sh test   that, plus everything the tests, the benchmarks and the score
+#                                server need
 set -euo pipefail
-packages=(
+play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
   libgl-dev
+)
+test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
-  fonts-comic-neue fonts-liberation2
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
   # the score server and its tests: Qt HttpServer and SQL drivers, a throw-away PostgreSQL
   # server, and a browser that opens the top-list page
   qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
 )
+case "${1:-play}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: setup.sh [play|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything in Release with assertions and runs all tests,
-# then runs the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then runs the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and last
+# builds the game alone, with tests, benchmarks and the score server switched off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake --preset release >/dev/null
@@ -13,3 +14,7 @@ cmake --build build/release -j"$jobs"
 cmake --preset sanitize >/dev/null
 cmake --build build/sanitize -j"$jobs"
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
+
+# The game alone, as a packager without googletest, Google Benchmark or Qt HttpServer builds it.
+cmake --preset minimal >/dev/null
+cmake --build build/minimal -j"$jobs" --target marblix

@@ -98,7 +98,7 @@ if(EXISTS ${root}/${BINDIR}/marblix)
 endif()
 
 # The modules, where the installed program looks for them.
-foreach(module sound network)
+foreach(module ${MODULES})
     if(NOT EXISTS ${root}/${LIBDIR}/marblix/libmarblix-${module}.so)
         fail("${LIBDIR}/marblix/libmarblix-${module}.so missing")
     endif()
