@@ -11,8 +11,12 @@ QFunctionPointer resolveGameModule(const QString& fileName, const char* symbol) 
           programDir.absoluteFilePath(QStringLiteral(MARBLIX_MODULE_DIR))}) {
         QLibrary module(QDir(folder).absoluteFilePath(fileName));
         if (!module.load()) continue;
+        const auto version =
+            reinterpret_cast<GameModuleVersionFunction>(module.resolve(GameModuleVersionName));
         // QLibrary leaves the module loaded when it goes: the functions stay valid.
-        if (QFunctionPointer function = module.resolve(symbol)) return function;
+        if (version && version() == GameModuleVersion) {
+            if (QFunctionPointer function = module.resolve(symbol)) return function;
+        }
         module.unload();
     }
     return nullptr;

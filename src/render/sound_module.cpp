@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "components/game_module.h"
 #include "render/sound_backend.h"
 
 namespace {
@@ -52,6 +53,8 @@ class ClipPools final : public SoundBackend {
 };
 
 } // namespace
+
+MARBLIX_GAME_MODULE
 
 extern "C" Q_DECL_EXPORT SoundBackend* marblix_make_sound_backend() {
     return new ClipPools;
