@@ -157,11 +157,15 @@ int main(int argc, char* argv[]) {
     // the desktop session) saves exactly as that close does.
     QObject::connect(&players, &PlayerSession::mainFormClosed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Both wait for a long action of the game to end.
     TerminationWatcher termination;
+    termination.holdWhile = [&form] { return form.inLongAction(); };
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, &form,
                      &QWidget::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &players,
-                     [&players](QSessionManager&) { players.commitData(); });
+                     [&players, &termination](QSessionManager&) {
+                         termination.whenSaveable([&players] { players.commitData(); });
+                     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &players,
                      [&players] { players.FormClose(); });
 

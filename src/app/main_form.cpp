@@ -403,7 +403,9 @@ void TForm1::presentFrame() {
 }
 
 void TForm1::processEvents() {
+    ++eventRounds_;
     QCoreApplication::processEvents();
+    --eventRounds_;
 }
 
 // While a long action runs, input to the main window is dropped. Disabling the window would
