@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include "players/core/online_list.h"
 #include "players/form_user.h"
 #include "players/online_client.h"
+#include "players/safe_start.h"
 #include "players/settings_registry.h"
 
 PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
@@ -223,7 +225,37 @@ void PlayerSession::ImageScoreClick() {
 }
 
 void PlayerSession::setSkinLists(marblix::SkinLists* lists) {
-    players_->skins = lists;
+    safeLists_ = lists ? std::make_unique<SafeStartLists>(*lists) : nullptr;
+    players_->skins = safeLists_.get();
+}
+
+QString PlayerSession::startMarkerFolder() const {
+    return QFileInfo(registry_->path()).path();
+}
+
+bool PlayerSession::beginStart() {
+    if (!StartMarker(startMarkerFolder()).begin() || !safeLists_) return false;
+    safeLists_->keepBuiltInLook();
+    if (showError)
+        showError(QStringLiteral("Poprzednie uruchomienie gry nie doszło do końca.\n\nTym razem "
+                                 "gra ma wbudowany wygląd i kulki. Twój wybór skórki i kulek "
+                                 "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
+                                 "zechcesz."));
+    return true;
+}
+
+void PlayerSession::startReached() {
+    StartMarker(startMarkerFolder()).reached();
+}
+
+void PlayerSession::skinChosen() {
+    if (safeLists_) safeLists_->skinChosen();
+    StartMarker(startMarkerFolder()).chosen();
+}
+
+void PlayerSession::ballsChosen() {
+    if (safeLists_) safeLists_->ballsChosen();
+    StartMarker(startMarkerFolder()).chosen();
 }
 
 void PlayerSession::GetUserName() {

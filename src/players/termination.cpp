@@ -59,11 +59,15 @@ void TerminationWatcher::whenSaveable(std::function<void()> action) {
 }
 
 void TerminationWatcher::runHeld() {
-    if (holdWhile && holdWhile()) {
-        if (!holdTimer_->isActive()) holdTimer_->start();
+    if (holdWhile && holdWhile() && heldMs_ < HoldLimitMs) {
+        if (holdTimer_->isActive())
+            heldMs_ += HoldPollMs;
+        else
+            holdTimer_->start();
         return;
     }
     holdTimer_->stop();
+    heldMs_ = 0;
     // Each runs once; one that asks for another request queues it behind the rest.
     std::vector<std::function<void()>> due;
     due.swap(held_);

@@ -25,6 +25,8 @@ class TerminationWatcher : public QObject {
     // HoldPollMs until it is false.
     std::function<bool()> holdWhile;
     static constexpr int HoldPollMs = 20;
+    // A game that stays busy this long is stuck, not busy: the request goes through anyway.
+    static constexpr int HoldLimitMs = 15000;
 
     // Runs `action` at once, or as soon as holdWhile allows it.
     void whenSaveable(std::function<void()> action);
@@ -37,5 +39,6 @@ class TerminationWatcher : public QObject {
 
     QSocketNotifier* notifier_ = nullptr;
     QTimer* holdTimer_ = nullptr;
+    int heldMs_ = 0;
     std::vector<std::function<void()>> held_;
 };
