@@ -8,18 +8,20 @@ StartMarker::StartMarker(const QString& folder)
     : starting_(folder + QStringLiteral("/starting")),
       keepBuiltIn_(folder + QStringLiteral("/built-in-look")) {}
 
-bool StartMarker::begin() {
-    const bool failed = QFileInfo::exists(starting_) || QFileInfo::exists(keepBuiltIn_);
+StartMarker::Start StartMarker::begin() {
+    const Start start = QFileInfo::exists(starting_)      ? Start::AfterFailure
+                        : QFileInfo::exists(keepBuiltIn_) ? Start::StillKept
+                                                          : Start::Normal;
     QDir().mkpath(QFileInfo(starting_).path());
     QFile marker(starting_);
     if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         marker.write("The game is starting; it removes this file at its first picture.\n");
-    if (failed) {
+    if (start == Start::AfterFailure) {
         QFile keep(keepBuiltIn_);
         if (keep.open(QIODevice::WriteOnly | QIODevice::Truncate))
             keep.write("A start failed: the built-in look is used until a look is chosen.\n");
     }
-    return failed;
+    return start;
 }
 
 void StartMarker::reached() {

@@ -13,9 +13,13 @@
 class StartMarker {
   public:
     explicit StartMarker(const QString& folder);
-    // Leaves the marker for this start; true when the previous start left its own, or a
-    // failed start's built-in look is still kept (which this start then keeps too).
-    bool begin();
+    enum class Start {
+        Normal,
+        AfterFailure, // the previous start left its marker
+        StillKept,    // an earlier failed start's built-in look is still kept
+    };
+    // Leaves the marker for this start and tells how the previous ones ended.
+    Start begin();
     // The start has reached its first picture: the marker goes.
     void reached();
     // The player chose a look: the next starts apply the players' choices again.

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "core/game.h"
 #include "players/core/online_list.h"
@@ -234,18 +235,21 @@ QString PlayerSession::startMarkerFolder() const {
 }
 
 bool PlayerSession::beginStart() {
-    if (!StartMarker(startMarkerFolder()).begin() || !safeLists_) return false;
+    const StartMarker::Start start = StartMarker(startMarkerFolder()).begin();
+    if (start == StartMarker::Start::Normal || !safeLists_) return false;
     safeLists_->keepBuiltInLook();
-    if (showError)
-        showError(QStringLiteral("Poprzednie uruchomienie gry nie doszło do końca.\n\nTym razem "
-                                 "gra ma wbudowany wygląd i kulki. Twój wybór skórki i kulek "
-                                 "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
-                                 "zechcesz."));
+    sayBuiltInLook_ = start == StartMarker::Start::AfterFailure;
     return true;
 }
 
 void PlayerSession::startReached() {
     StartMarker(startMarkerFolder()).reached();
+    // Said once both windows are up, in front of the player window.
+    if (std::exchange(sayBuiltInLook_, false) && showError)
+        showError(QStringLiteral("Poprzednie uruchomienie gry nie doszło do końca.\n\nGra ma "
+                                 "teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek "
+                                 "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
+                                 "zechcesz."));
 }
 
 void PlayerSession::skinChosen() {

@@ -62,7 +62,7 @@ class PlayerSession : public QObject {
     // Guarded starts: a marker file beside the settings file lives from beginStart, before
     // the last player's load, until startReached, after the first picture. When the previous
     // start left its marker, this start and the following ones keep the built-in look and
-    // balls (this one says so once); the players' stored choices stay until the player
+    // balls (this one says so, once it is up); the players' stored choices stay until the player
     // chooses in the settings window (skinChosen, ballsChosen). True when this start keeps
     // the built-in look.
     bool beginStart();
@@ -121,5 +121,6 @@ class PlayerSession : public QObject {
     QPointer<TFormUser> form_;
     bool playersRead_ = false; // FormCreate has read the players
     bool closed_ = false;
+    bool sayBuiltInLook_ = false; // this start found a failed one: said when it is up
     QSet<QString> reported_;
 };

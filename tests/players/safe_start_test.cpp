@@ -91,9 +91,10 @@ TEST_F(SafeStartTest, AfterAFailedStartTheBuiltInLookStaysUntilThePlayerChooses)
     RecordingLists lists;
     start(lists);
     EXPECT_TRUE(lists.applied.empty()) << lists.applied.front();
-    ASSERT_EQ(errors.size(), 1); // said once
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("wbudowany wygląd")));
+    EXPECT_TRUE(errors.isEmpty()); // said once the windows are up
     session->startReached();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("wbudowany wygląd")));
     // The player's save writes the stored choice back as it was.
     session->players().ZapiszUsera();
     EXPECT_EQ(stored("UserSkin"), 2);
@@ -105,13 +106,14 @@ TEST_F(SafeStartTest, AfterAFailedStartTheBuiltInLookStaysUntilThePlayerChooses)
     errors.clear();
     start(again);
     EXPECT_TRUE(again.applied.empty());
+    session->startReached();
+    EXPECT_TRUE(errors.isEmpty()); // said once, by the start that found the failure
     // Until the player chooses a skin: from then on that list is the player's again.
     again.skin = 0;
     session->skinChosen();
     session->players().ZapiszUsera();
     EXPECT_EQ(stored("UserSkin"), 0);
     EXPECT_EQ(stored("UserBalls"), 3); // still the stored balls
-    session->startReached();
     end();
 
     RecordingLists chosen;
