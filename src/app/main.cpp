@@ -1,5 +1,6 @@
 // The program entry: creates the game's windows, shows the main one and runs the event loop.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
@@ -151,17 +152,27 @@ int main(int argc, char* argv[]) {
     QObject::connect(&settings, &TFrmSet::sendScoreRequested, &players,
                      &PlayerSession::BtnSendScoreClick);
     players.online().browseUrl = BrowseURL;
+    // The player's own choices in the settings window end a guarded start's built-in look.
+    QObject::connect(settings.SkinList, &QComboBox::activated, &players,
+                     [&players] { players.skinChosen(); });
+    QObject::connect(settings.BallsList, &QComboBox::activated, &players,
+                     [&players] { players.ballsChosen(); });
+    players.beginStart();
     players.FormCreate();
 
     // Closing the main form ends the program; ending it from outside (a signal, the end of
     // the desktop session) saves exactly as that close does.
     QObject::connect(&players, &PlayerSession::mainFormClosed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Both wait for a long action of the game to end.
     TerminationWatcher termination;
+    termination.holdWhile = [&form] { return form.inLongAction(); };
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, &form,
                      &QWidget::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &players,
-                     [&players](QSessionManager&) { players.commitData(); });
+                     [&players, &termination](QSessionManager&) {
+                         termination.whenSaveable([&players] { players.commitData(); });
+                     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &players,
                      [&players] { players.FormClose(); });
 
@@ -175,6 +186,8 @@ int main(int argc, char* argv[]) {
     auto showPlayers = [&form, &players, &playerFormShown] {
         if (std::exchange(playerFormShown, true)) return;
         players.showPlayerForm();
+        // Both windows are up, dressed in the player's look: this start has succeeded.
+        players.startReached();
         QTimer::singleShot(0, &form, &BoardWidget::loadMessageFont);
         // The sound output loads once both windows are up; a clip asked for earlier loads it.
         QTimer::singleShot(300, &form, [&form] { form.prepareSound(); });

@@ -181,6 +181,7 @@ void TForm1::buildControls() {
     for (const char* name : {"Bonus1", "BonusBomba"}) {
         TQVPngButton* b = button(QString::fromLatin1(name));
         auto* text = new QLabel(this);
+        text->setTextFormat(Qt::PlainText);
         text->setGeometry(b->geometry().adjusted(17, 0, -2, 0));
         text->setFont(captionFont);
         text->setAlignment(Qt::AlignCenter);
@@ -402,7 +403,9 @@ void TForm1::presentFrame() {
 }
 
 void TForm1::processEvents() {
+    ++eventRounds_;
     QCoreApplication::processEvents();
+    --eventRounds_;
 }
 
 // While a long action runs, input to the main window is dropped. Disabling the window would

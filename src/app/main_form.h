@@ -45,6 +45,10 @@ class TForm1 : public QWidget, public marblix::Host {
     static constexpr uint32_t CalmWaveAfterFrames = 64;
     // Loads the sound output now rather than at the first clip.
     void prepareSound() { sound_.prepare(); }
+    // True while a long action of the game (the score counter, a new game, the bomb, a
+    // player's load) runs and lets events through between its steps: the game is half
+    // changed, and a save now would not be accepted.
+    bool inLongAction() const { return eventRounds_ > 0 || !game_.mainEnabled(); }
 
     // Host
     void playClip(std::string_view clip) override;
@@ -111,6 +115,7 @@ class TForm1 : public QWidget, public marblix::Host {
     bool pictureShown_ = false;
     void reportFirstBoardFrame();
     bool inputBlocked_ = false;
+    int eventRounds_ = 0; // the game's own rounds of events, nested
 
     // ---- Players ----
   public:

@@ -81,6 +81,8 @@ void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry) {
     auto* label = new QLabel(parent);
+    // Skins and the score server write into these labels: their texts are never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setBold(true);

@@ -1,6 +1,7 @@
 #include "components/picture_store.h"
 
 #include "components/packed_picture.h"
+#include "components/safe_file.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -44,9 +45,9 @@ std::optional<FileStamp> stampOf(const QString& path) {
 }
 
 QByteArray digestOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return packed_picture::fileDigest(file.readAll());
+    // Never a blocking read: a skin's file may have become a named pipe since it was listed.
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureFileBytes);
+    return bytes ? packed_picture::fileDigest(*bytes) : QByteArray();
 }
 
 struct Store {

@@ -6,9 +6,10 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QVarLengthArray>
 #include <QtMath>
+
+#include "components/plain_text.h"
 
 namespace {
 
@@ -198,11 +199,8 @@ void TQVPngButton::setMenuPosition(TDropDownMenuPos position) {
 
 void TQVPngButton::setHint(const QString& hint) {
     m_hint = hint;
-    QString tip = hint;
-    tip.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Hints come from skins too: show them as the text they are, never as markup.
-    if (Qt::mightBeRichText(tip)) tip = Qt::convertFromPlainText(tip, Qt::WhiteSpacePre);
-    setToolTip(tip);
+    setPlainToolTip(this, hint);
 }
 
 void TQVPngButton::click() {

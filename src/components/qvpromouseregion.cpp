@@ -2,8 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTextDocument>
 #include <QtMath>
+
+#include "components/plain_text.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : QWidget(parent) {
 
 void TQVProMouseRegion::setHint(const QString& hint) {
     m_hint = hint;
-    QString tip = hint;
-    tip.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (Qt::mightBeRichText(tip)) tip = Qt::convertFromPlainText(tip, Qt::WhiteSpacePre);
-    setToolTip(tip);
+    setPlainToolTip(this, hint);
 }
 
 bool TQVProMouseRegion::event(QEvent* event) {

@@ -76,14 +76,11 @@ HttpAnswer QtHttpTransport::run(const QUrl& url, const QByteArray* body, int tim
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     answer.status = status.isValid() ? status.toInt() : 0;
     const QNetworkReply::NetworkError error = reply->error();
-    const bool authentication = (answer.status == 401 || answer.status == 407) &&
-                                (error == QNetworkReply::AuthenticationRequiredError ||
-                                 error == QNetworkReply::ProxyAuthenticationRequiredError);
     if (reply->isOpen()) answer.body = reply->readAll();
-    answer.ok = !givenUp && answer.status != 0 &&
-                (error == QNetworkReply::NoError || authentication) &&
-                (answer.status < 400 || answer.status == 401 || answer.status == 407) &&
-                answer.body.size() <= maxAnswerBytes;
+    // Only a 2xx answer is an answer: a request for a login (401, 407), a redirection that
+    // was not followed or any error status says nothing about the list or the upload.
+    answer.ok = !givenUp && answer.status >= 200 && answer.status < 300 &&
+                error == QNetworkReply::NoError && answer.body.size() <= maxAnswerBytes;
     if (!answer.ok) answer.body.clear();
     reply->deleteLater();
     return answer;

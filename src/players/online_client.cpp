@@ -9,6 +9,7 @@
 #include <span>
 
 #include "components/game_module.h"
+#include "components/plain_text.h"
 #include "core/countries.h"
 #include "core/game.h"
 #include "players/core/online_list.h"
@@ -24,6 +25,19 @@ bool isWebAddress(const QUrl& url) {
 
 QUrl toUrl(const std::string& address) {
     return QUrl(QString::fromStdString(address), QUrl::StrictMode);
+}
+
+// The number of players online as the label shows it: a count of at most nine digits, or
+// "???" for anything else the server sends.
+std::string onlineCount(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.remove_suffix(1);
+    const bool number =
+        !line.empty() && line.size() <= 9 &&
+        std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return number ? std::string(line) : std::string("???");
 }
 
 } // namespace
@@ -149,31 +163,45 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     const bool filled = marblix::readOnlineWindow(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())),
         score, list, online);
-    game.LOnline.Caption = game.messages.get(3) + " " + online;
+    game.LOnline.Caption = game.messages.get(3) + " " + onlineCount(online);
     NetBusy = false;
     return filled;
 }
 
 OnlineScores::Upload OnlineScores::BtnSendScoreClick() {
+    // The request waits with the event loop running, so the button can be pressed again
+    // meanwhile: that press is not a second upload.
+    if (UploadBusy) return Upload::Busy;
+    UploadBusy = true;
+    const Upload result = sendScores();
+    UploadBusy = false;
+    return result;
+}
+
+OnlineScores::Upload OnlineScores::sendScores() {
+    // Texts from the server or a skin can be of any length; the box must fit the screen.
+    const auto show = [this](const QString& text, const QString& caption) {
+        if (showMessage) showMessage(fitMessageText(text), caption);
+    };
     const std::optional<std::string> body = marblix::uploadBody(
         players_.registry(), marblix::playerKey(players_.CurrentUser), macId().toStdString());
     if (!body) {
-        if (showMessage) showMessage(message(13), message(12));
+        show(message(13), message(12));
         return Upload::NoRecords;
     }
     const HttpAnswer answer = Http.post(toUrl(marblix::uploadAddress(base_.toStdString())),
                                         QByteArray::fromStdString(*body));
     if (!answer.ok) {
-        if (showMessage) showMessage(message(9), message(10));
+        show(message(9), message(10));
         return Upload::Failed;
     }
     const marblix::UploadAnswer read = marblix::readUploadAnswer(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
     if (read.refused) {
-        if (showMessage) showMessage(QString::fromStdString(read.reason), QString());
+        show(QString::fromStdString(read.reason), QString());
         return Upload::Refused;
     }
-    if (askYesNo && askYesNo(message(11), message(12))) ImageScoreClick();
+    if (askYesNo && askYesNo(fitMessageText(message(11)), message(12))) ImageScoreClick();
     return Upload::Sent;
 }
 

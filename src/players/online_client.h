@@ -62,6 +62,8 @@ class OnlineScores : public QObject {
     const QString& macId();
     // True while a list fetch runs; a fetch asked for meanwhile is refused.
     bool NetBusy = false;
+    // True while an upload runs.
+    bool UploadBusy = false;
     HttpClient Http;
 
     // The score server's base address (the setting ScoreServer); the default when empty.
@@ -72,8 +74,9 @@ class OnlineScores : public QObject {
     // into LOnline. False when the fetch failed or was refused; the view then falls back.
     bool ScoreFromNet(marblix::ScoreList& list, int score);
 
-    enum class Upload { NoRecords, Failed, Refused, Sent };
-    // The settings form's BtnSendScore: sends the current player's best results.
+    enum class Upload { NoRecords, Failed, Refused, Sent, Busy };
+    // The settings form's BtnSendScore: sends the current player's best results. A press
+    // while an upload runs does nothing (Busy).
     Upload BtnSendScoreClick();
     // A click on the score list: the top-list page for the chosen country and the level.
     bool ImageScoreClick();
@@ -88,6 +91,7 @@ class OnlineScores : public QObject {
 
   private:
     QString message(int number) const;
+    Upload sendScores();
 
     marblix::Players& players_;
     QString base_;

@@ -4,16 +4,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "core/game.h"
 #include "players/core/online_list.h"
 #include "players/form_user.h"
 #include "players/online_client.h"
+#include "players/safe_start.h"
 #include "players/settings_registry.h"
 
 PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
@@ -223,7 +226,40 @@ void PlayerSession::ImageScoreClick() {
 }
 
 void PlayerSession::setSkinLists(marblix::SkinLists* lists) {
-    players_->skins = lists;
+    safeLists_ = lists ? std::make_unique<SafeStartLists>(*lists) : nullptr;
+    players_->skins = safeLists_.get();
+}
+
+QString PlayerSession::startMarkerFolder() const {
+    return QFileInfo(registry_->path()).path();
+}
+
+bool PlayerSession::beginStart() {
+    const StartMarker::Start start = StartMarker(startMarkerFolder()).begin();
+    if (start == StartMarker::Start::Normal || !safeLists_) return false;
+    safeLists_->keepBuiltInLook();
+    sayBuiltInLook_ = start == StartMarker::Start::AfterFailure;
+    return true;
+}
+
+void PlayerSession::startReached() {
+    StartMarker(startMarkerFolder()).reached();
+    // Said once both windows are up, in front of the player window.
+    if (std::exchange(sayBuiltInLook_, false) && showError)
+        showError(QStringLiteral("Poprzednie uruchomienie gry nie doszło do końca.\n\nGra ma "
+                                 "teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek "
+                                 "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
+                                 "zechcesz."));
+}
+
+void PlayerSession::skinChosen() {
+    if (safeLists_) safeLists_->skinChosen();
+    StartMarker(startMarkerFolder()).chosen();
+}
+
+void PlayerSession::ballsChosen() {
+    if (safeLists_) safeLists_->ballsChosen();
+    StartMarker(startMarkerFolder()).chosen();
 }
 
 void PlayerSession::GetUserName() {

@@ -10,6 +10,7 @@
 
 class QSessionManager;
 class OnlineScores;
+class SafeStartLists;
 class QWidget;
 class SettingsRegistry;
 class TFormUser;
@@ -57,6 +58,18 @@ class PlayerSession : public QObject {
     bool WyborMenuKasuj(int colourCount);
     // The settings form's skin and ball-set lists, once it exists.
     void setSkinLists(marblix::SkinLists* lists);
+
+    // Guarded starts: a marker file beside the settings file lives from beginStart, before
+    // the last player's load, until startReached, after the first picture. When the previous
+    // start left its marker, this start and the following ones keep the built-in look and
+    // balls (this one says so, once it is up); the players' stored choices stay until the player
+    // chooses in the settings window (skinChosen, ballsChosen). True when this start keeps
+    // the built-in look.
+    bool beginStart();
+    void startReached();
+    QString startMarkerFolder() const;
+    void skinChosen();
+    void ballsChosen();
     // After a skin change: the stored names replace the ones typed but not yet written.
     void GetUserName();
 
@@ -104,8 +117,10 @@ class PlayerSession : public QObject {
     std::unique_ptr<SettingsRegistry> registry_;
     std::unique_ptr<marblix::Players> players_;
     std::unique_ptr<OnlineScores> online_;
+    std::unique_ptr<SafeStartLists> safeLists_;
     QPointer<TFormUser> form_;
     bool playersRead_ = false; // FormCreate has read the players
     bool closed_ = false;
+    bool sayBuiltInLook_ = false; // this start found a failed one: said when it is up
     QSet<QString> reported_;
 };

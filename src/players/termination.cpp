@@ -1,6 +1,7 @@
 #include "players/termination.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,8 +32,11 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent) {
         char buffer[16];
         while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
         }
-        emit terminationRequested();
+        whenSaveable([this] { emit terminationRequested(); });
     });
+    holdTimer_ = new QTimer(this);
+    holdTimer_->setInterval(HoldPollMs);
+    connect(holdTimer_, &QTimer::timeout, this, &TerminationWatcher::runHeld);
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -47,4 +51,26 @@ TerminationWatcher::~TerminationWatcher() {
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
+}
+
+void TerminationWatcher::whenSaveable(std::function<void()> action) {
+    held_.push_back(std::move(action));
+    runHeld();
+}
+
+void TerminationWatcher::runHeld() {
+    if (holdWhile && holdWhile() && heldMs_ < HoldLimitMs) {
+        if (holdTimer_->isActive())
+            heldMs_ += HoldPollMs;
+        else
+            holdTimer_->start();
+        return;
+    }
+    holdTimer_->stop();
+    heldMs_ = 0;
+    // Each runs once; one that asks for another request queues it behind the rest.
+    std::vector<std::function<void()>> due;
+    due.swap(held_);
+    for (const auto& action : due)
+        action();
 }

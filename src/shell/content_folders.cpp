@@ -1,9 +1,11 @@
 #include "shell/content_folders.h"
 
 #include "components/picture_store.h"
+#include "components/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -72,7 +74,9 @@ std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
         for (const QString& name : names) {
             if (seen.contains(name)) continue;
             // The header tells a ball strip; a file that is none is left out.
-            QImageReader header(dir.filePath(name));
+            QFile file;
+            if (!openRegularFile(file, dir.filePath(name))) continue;
+            QImageReader header(&file);
             readAsPng(header);
             const QSize size = header.size();
             if (size.width() < BallCells * BallCell || size.height() < BallCell) continue;
@@ -92,12 +96,16 @@ QImage loadBallStrip(const QString& path, QString* error) {
     };
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(path));
-    QImageReader reader(path);
-    readAsPng(reader);
-    const QImage strip = reader.read();
-    if (strip.isNull())
+    // A strip needs 405 × 45 pixels; one far larger is refused before it is decoded.
+    QString why;
+    const PictureFile read = readPictureFile(path, MaxBallStripPixels, &why, "png", true);
+    if (read.tooLarge) return fail(why);
+    const QImage& strip = read.picture;
+    if (strip.isNull()) {
+        if (read.decoderError.isEmpty()) return fail(why); // not a file that may be read
         return fail(QStringLiteral("\"%1\" is not a readable PNG picture: %2")
-                        .arg(path, reader.errorString()));
+                        .arg(path, read.decoderError));
+    }
     if (strip.width() < BallCells * BallCell || strip.height() < BallCell)
         return fail(QStringLiteral("\"%1\" is %2 × %3 pixels; a ball set needs %4 × %5.")
                         .arg(path)

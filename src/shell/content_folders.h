@@ -36,6 +36,8 @@ inline const QString BuiltInBalls = QStringLiteral("WBUDOWANE");
 // Nine 45 × 45 cells side by side.
 inline constexpr int BallCell = 45;
 inline constexpr int BallCells = 9;
+// The largest ball strip decoded: far more than the 405 × 45 pixels a set needs.
+inline constexpr qint64 MaxBallStripPixels = 16 * 1000 * 1000;
 
 // Reads a ball strip: a PNG at least 405 × 45. Its alpha channel is not used: the cells are
 // plain colour pictures keyed by their own top-left pixels later. A null picture with `error`

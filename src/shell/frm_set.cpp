@@ -10,6 +10,7 @@
 
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "components/safe_file.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
 #include "shell/skin_loader.h"
@@ -499,6 +500,7 @@ void TFrmSet::BtnSettingClick() {
     useBuiltInPictures();
     if (skinPending_) {
         skinPending_ = false;
+        skinBudget_ = {};
         QString ignored; // a player's load reports no skin errors
         WczytajSkorke(this, &ignored);
     }
@@ -527,6 +529,19 @@ void TFrmSet::unregisterFont() {
     fontId_ = -1;
 }
 
+// The skin's font, when it ships one: a regular file inside the skin's folder, read without
+// waiting on it. Anything else (a named pipe, a link that leads out, a broken font) is passed
+// over, as a missing font is.
+void TFrmSet::registerFont() {
+    const QString font = findFileIgnoringCase(currentSkinFolder_ + QStringLiteral("MyFont.TTF"));
+    if (font.isEmpty()) return;
+    const QString real = QFileInfo(font).canonicalFilePath();
+    const QString folder = QFileInfo(currentSkinFolder_).canonicalFilePath();
+    if (real.isEmpty() || folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/'))) return;
+    if (const std::optional<QByteArray> bytes = readRegularFile(real, MaxFontFileBytes))
+        fontId_ = QFontDatabase::addApplicationFontFromData(*bytes);
+}
+
 bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
     if (form == this) useBuiltInPictures();
     if (skins_.empty()) return true; // no skins at all
@@ -537,18 +552,14 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
     currentSkinFolder_ = valid ? skins_[static_cast<std::size_t>(index)].folder : QString();
     const QString file = currentSkinFolder_ + QStringLiteral("skin.all");
     if (!valid || !QFileInfo(file).isFile()) return true;
-    if (mainWindow) {
-        const QString font =
-            findFileIgnoringCase(currentSkinFolder_ + QStringLiteral("MyFont.TTF"));
-        if (!font.isEmpty()) fontId_ = QFontDatabase::addApplicationFont(font);
-    }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(file, in.errorString());
+    if (mainWindow) registerFont();
+    QString why;
+    const std::optional<QByteArray> read = readRegularFile(file, MaxSkinFileBytes, &why);
+    if (!read) {
+        if (error) *error = why;
         return false;
     }
-    const QByteArray bytes = in.readAll();
+    const QByteArray& bytes = *read;
     const auto lines =
         marblix::skin::decodeLines(std::string_view(bytes.constData(), bytes.size()));
     SkinnedWindow target(form, currentSkinFolder_, [this](Key key, int32_t v) {
@@ -569,6 +580,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
             break;
         }
     });
+    target.setBudget(&skinBudget_);
     const auto failure =
         marblix::skin::applyLines(lines, currentSkinFolder_.toStdString(), target, game_.messages);
     if (!failure) return true;
@@ -599,6 +611,7 @@ void TFrmSet::rebuildBoard(bool adjust) {
 }
 
 bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
+    skinBudget_ = {};
     for (QWidget* form : {main_.window, static_cast<QWidget*>(this), playerWindow_.data()}) {
         if (!form) continue;
         if (form == this && !reportErrors && !isVisible()) {

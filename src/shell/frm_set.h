@@ -16,6 +16,7 @@
 
 #include "players/core/players.h"
 #include "shell/content_folders.h"
+#include "shell/skin_loader.h"
 
 namespace marblix {
 class Game;
@@ -158,9 +159,12 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     std::vector<BallSetEntry> ballSets_;
     QString currentSkinFolder_;
     int fontId_ = -1;
+    void registerFont();
+    static constexpr qint64 MaxSkinFileBytes = 4 * 1024 * 1024;
     QRect playingArea_{227, 134, 508, 508};
     bool shown_ = false;
     bool builtInPending_ = true;
     // A skin chosen by a player's load while this window was hidden reaches it when it shows.
     bool skinPending_ = false;
+    SkinPictureBudget skinBudget_; // shared by the windows one skin change dresses
 };

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "components/plain_text.h"
+
 namespace {
 // The points under the steps take the thumb's colour, which every look makes stand out.
 QColor averageColour(const QImage& picture, const QColor& fallback) {
@@ -90,9 +92,7 @@ void ImageSlider::setPictures(const QImage& hRuler, const QImage& hThumb, const 
 }
 
 void ImageSlider::setHint(const QString& hint) {
-    QString text = hint;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setToolTip(text);
+    setPlainToolTip(this, hint);
 }
 
 QSize ImageSlider::thumbSize() const {

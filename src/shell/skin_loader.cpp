@@ -9,7 +9,9 @@
 #include <QPalette>
 
 #include "components/picture_store.h"
+#include "components/plain_text.h"
 #include "components/qvpngbutton.h"
+#include "components/safe_file.h"
 #include "shell/image_slider.h"
 #include "shell/timage.h"
 
@@ -103,9 +105,10 @@ QString findFileIgnoringCase(const QString& path) {
 namespace {
 // loadSkinPicture with the skin folder's real path already found: a skin names a hundred
 // pictures in a few folders, and finding a real path asks the file system about every part
-// of it.
+// of it. What is decoded is taken from the budget; `tooLarge` tells a picture over it.
 QImage loadFromSkin(const std::optional<std::string>& file, const QString& realFolder,
-                    QString* error, QHash<QString, QString>& realFolders) {
+                    QString* error, QHash<QString, QString>& realFolders, SkinPictureBudget& budget,
+                    bool* tooLarge = nullptr) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -121,25 +124,37 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
     if (QImage same = builtInPictureLike(real); !same.isNull()) return same;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return fail(QStringLiteral("Cannot read the picture \"%1\": %2")
-                        .arg(written, reader.errorString()));
-    return picture;
+    QString why;
+    PictureFile read =
+        readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());
+    if (read.picture.isNull()) {
+        if (tooLarge) *tooLarge = read.tooLarge;
+        if (read.tooLarge)
+            return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels, more "
+                                       "than the %4 million pixels left to this skin.")
+                            .arg(written)
+                            .arg(read.size.width())
+                            .arg(read.size.height())
+                            .arg(budget.pixelsLeft / 1000000));
+        return fail(why.replace(real, written));
+    }
+    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+    return read.picture;
 }
 } // namespace
 
 QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
                        QString* error) {
     QHash<QString, QString> realFolders;
-    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error, realFolders);
+    SkinPictureBudget budget;
+    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error, realFolders,
+                        budget);
 }
 
 SkinnedWindow::SkinnedWindow(QWidget* window, const QString& skinFolder,
                              std::function<void(Key, int32_t)> board)
     : window_(window), realSkinFolder_(QFileInfo(skinFolder).canonicalFilePath()),
-      board_(std::move(board)) {}
+      budget_(&ownBudget_), board_(std::move(board)) {}
 
 QObject* SkinnedWindow::find(std::string_view name) const {
     if (!window_) return nullptr;
@@ -211,9 +226,7 @@ void setHint(QObject* o, const QString& hint) {
     if (o->metaObject()->indexOfProperty("Hint") >= 0) {
         o->setProperty("Hint", hint);
     } else if (auto* w = qobject_cast<QWidget*>(o)) {
-        QString tip = hint;
-        tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        w->setToolTip(tip);
+        setPlainToolTip(w, hint);
     }
 }
 
@@ -319,8 +332,16 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             // The score list draws its own picture.
             if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
                 return true;
-            // A picture that cannot be loaded is passed over: the old one stays.
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, nullptr, realFolders_);
+            // A picture that cannot be loaded is passed over: the old one stays. One too
+            // large for what is left of the skin's budget is an error, as for any key.
+            QString why;
+            bool tooLarge = false;
+            const QImage picture =
+                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_, &tooLarge);
+            if (tooLarge) {
+                error = why.toStdString();
+                return false;
+            }
             if (picture.isNull()) return true;
             if (auto* image = qobject_cast<TImage*>(w))
                 image->setPicture(picture);
@@ -371,7 +392,8 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         case Key::GlyphDisable:
         case Key::GlyphOver: {
             QString why;
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why, realFolders_);
+            const QImage picture =
+                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;
@@ -402,7 +424,8 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             s->setHorizontal(value.on);
         } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
             QString why;
-            const QImage picture = loadFromSkin(value.file, realSkinFolder_, &why, realFolders_);
+            const QImage picture =
+                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;

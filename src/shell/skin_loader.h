@@ -40,11 +40,22 @@ QString findFileIgnoringCase(const QString& path);
 QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
                        QString* error);
 
+// What a skin may decode of its pictures, shared by the windows one skin change dresses: a
+// small file named by a hundred keys, or a picture whose header promises a huge size, cannot
+// take gigabytes. A picture over what is left is refused as too large.
+struct SkinPictureBudget {
+    static constexpr qint64 Pixels = 64 * 1000 * 1000;
+    qint64 pixelsLeft = Pixels;
+};
+
 class SkinnedWindow : public marblix::skin::SkinWindow {
   public:
     // `board` takes the entries of `[Board]` (and of the main window's bevel `Board`).
     SkinnedWindow(QWidget* window, const QString& skinFolder,
                   std::function<void(marblix::skin::Key, int32_t)> board);
+
+    // Pictures are taken from this budget (one of the window's own unless set).
+    void setBudget(SkinPictureBudget* budget) { budget_ = budget ? budget : &ownBudget_; }
 
     // The window's control of that name, ignoring case; controls of other windows (a child
     // window shares the object tree) are not found.
@@ -64,5 +75,7 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
     // hundred controls, and a window has as many.
     mutable QHash<QString, QPointer<QObject>> controls_;
     mutable bool indexed_ = false;
+    SkinPictureBudget ownBudget_;
+    SkinPictureBudget* budget_;
     std::function<void(marblix::skin::Key, int32_t)> board_;
 };

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "components/plain_text.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -21,9 +23,7 @@ void TImage::setStretch(bool stretch) {
 }
 
 void TImage::setHint(const QString& hint) {
-    QString text = hint;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setToolTip(text);
+    setPlainToolTip(this, hint);
 }
 
 void TImage::paintEvent(QPaintEvent*) {

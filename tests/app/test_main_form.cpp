@@ -1,6 +1,7 @@
 // Window tests of the main form on the offscreen platform: the controls are where the layout
 // puts them, board clicks reach the game, keys and buttons run their handlers.
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -224,6 +225,27 @@ TEST(MainFormStart, TheFirstPictureHoldsTheBoard) {
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, form.board()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The online count and the message table's texts come from a server and from skins: markup in
+// them is shown as the text it is, never read (a picture of /dev/zero, thousands of nested
+// tables).
+TEST_F(MainFormTest, TextsFromOutsideInLabelsAreNeverMarkup) {
+    const std::string markup = "<b>Liczba</b> <img src=\"/dev/zero\">";
+    std::string tables;
+    for (int i = 0; i < 3000; ++i)
+        tables += "<table><tr><td>";
+    for (const std::string& text : {markup, tables + "1"}) {
+        game().LOnline.Caption = text;
+        game().LOnline.Visible = true;
+        form->syncFromModel();
+        QLabel* label = nullptr; // LOnline, which takes its name from the shell
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->text() == QString::fromStdString(text)) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(label->grab().isNull()); // drawn as text, in one piece
+    }
 }
 
 } // namespace

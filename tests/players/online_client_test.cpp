@@ -401,6 +401,98 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
     EXPECT_TRUE(messages.back().startsWith(QStringLiteral("Błąd|")));
 }
 
+TEST_F(OnlineTest, AnUploadSucceedsOnlyOnATwoHundredAnswer) {
+    struct Case {
+        const char* status;
+        OnlineScores::Upload expected;
+    };
+    // A login asked for by the server or a proxy is no answer: nobody logs in here.
+    const std::vector<Case> cases = {
+        {"200 OK", OnlineScores::Upload::Sent},
+        {"401 Unauthorized", OnlineScores::Upload::Failed},
+        {"407 Proxy Authentication Required", OnlineScores::Upload::Failed},
+        {"403 Forbidden", OnlineScores::Upload::Failed},
+        {"500 Internal Server Error", OnlineScores::Upload::Failed},
+    };
+    for (const Case& c : cases) {
+        FakeServer fake;
+        fake.reply = FakeServer::answer(c.status, "ok",
+                                        "WWW-Authenticate: Basic realm=\"x\"\r\n"
+                                        "Proxy-Authenticate: Basic realm=\"x\"\r\n");
+        online.setServer(fake.base());
+        messages.clear();
+        EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), c.expected) << c.status;
+        if (c.expected == OnlineScores::Upload::Failed) {
+            ASSERT_EQ(messages.size(), 1u) << c.status;
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Błąd|"))) << c.status;
+        }
+    }
+}
+
+TEST_F(OnlineTest, ASecondPressWhileAnUploadRunsDoesNothing) {
+    FakeServer slow; // answers only the first request, and only after the second press
+    online.setServer(slow.base());
+    online.Http.timeoutMs = 5000;
+    OnlineScores::Upload nested = OnlineScores::Upload::Sent;
+    QTimer::singleShot(0, [&] {
+        nested = online.BtnSendScoreClick();
+        slow.reply = FakeServer::answer("200 OK", "ok");
+    });
+    slow.respond = [&](const QByteArray&) {
+        // Waits for the nested press to have happened before it answers.
+        while (nested == OnlineScores::Upload::Sent)
+            QCoreApplication::processEvents();
+        return slow.reply;
+    };
+    EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Sent);
+    EXPECT_EQ(nested, OnlineScores::Upload::Busy);
+    EXPECT_EQ(slow.requests.size(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(online.UploadBusy);
+    // Once it has ended, the button sends again.
+    EXPECT_EQ(online.BtnSendScoreClick(), OnlineScores::Upload::Sent);
+    EXPECT_EQ(slow.requests.size(), 2);
+}
+
+TEST_F(OnlineTest, ALongRefusalIsCutToABoxThatFitsTheScreen) {
+    QByteArray reason = "error:" + QByteArray(3000, 'x') + ' ';
+    for (int i = 0; i < 200; ++i)
+        reason += "line " + QByteArray::number(i) + "\n";
+    FakeServer fake;
+    fake.reply = FakeServer::answer("200 OK", reason);
+    online.setServer(fake.base());
+    ASSERT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Refused);
+    ASSERT_EQ(messages.size(), 1u);
+    const QStringList lines = messages[0].mid(1).split(u'\n');
+    EXPECT_LE(lines.size(), 20);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 101);
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("xxxx")));
+    EXPECT_TRUE(messages[0].endsWith(QChar(0x2026)));
+}
+
+TEST_F(OnlineTest, TheOnlineCountIsANumberOfAtMostNineDigits) {
+    struct Case {
+        QByteArray count;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"42", "42"},  {"999999999", "999999999"},         {"1000000000", "???"},
+        {"-5", "???"}, {"<img src=\"/dev/zero\">", "???"}, {"<b>7</b>", "???"},
+    };
+    const QByteArray rows = "1,500,A,1980,pl,d\n2,400,B,1980,pl,d\n3,300,C,1980,pl,d\n"
+                            "4,200,D,1980,pl,d\n5,100,E,1980,pl,d\n6,90,F,1980,pl,d\n"
+                            "7,80,G,1980,pl,d\n8,70,H,1980,pl,d\n9,60,I,1980,pl,d\n"
+                            "10,50,J,1980,pl,d\n11,40,K,1980,pl,d\n";
+    for (const Case& c : cases) {
+        FakeServer fake;
+        fake.reply = FakeServer::answer("200 OK", rows + c.count);
+        online.setServer(fake.base());
+        online.ScoreFromNet(game().scores, 1000);
+        EXPECT_EQ(game().LOnline.Caption, onlineLabel(c.shown)) << c.count.toStdString();
+    }
+}
+
 // The running game: the score server named by the settings file, the click on the score list,
 // and the Online view button of the main window.
 TEST(OnlineGame, TheGameUsesTheServerOfTheSettingsFile) {

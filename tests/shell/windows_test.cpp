@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <sys/stat.h>
 
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
@@ -738,6 +740,132 @@ TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
     EXPECT_FALSE(polish.isVisible());
     polish.showInfo();
     EXPECT_EQ(polish.pos(), QPoint(10, 20));
+}
+
+// ---- Skins and ball sets from hostile hands ----
+
+// The text a tooltip shows: Qt reads it as markup when it looks like markup.
+QString shownToolTip(const QWidget* w) {
+    const QString tip = w->toolTip();
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+TEST_F(SettingsTest, MarkupInASkinsHintsIsShownAsText) {
+    const QByteArray tables = QByteArray("<table><tr><td>").repeated(15) + "x";
+    const struct {
+        const char* section;
+        QByteArray hint;
+    } cases[] = {
+        {"BtnClose", "<b>Zamknij</b>"},
+        {"LBonus4", "<img src=\"/dev/zero\">"},
+        {"BtnSClose", tables},
+        {"SkinScreenShot", "<i>obraz</i> & <u>podpis</u>"},
+        {"SliderBallSpeed", "<a href=\"file:///etc/passwd\">szybkość</a>"},
+        {"SkinList", "<h1>Skórki</h1>"},
+    };
+    QByteArray skin;
+    for (const auto& c : cases)
+        skin += "[" + QByteArray(c.section) + "]\nHint=" + c.hint + "\n";
+    addSkin(QStringLiteral("Hints"), skin);
+    create();
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Hints")));
+    ASSERT_TRUE(form->SkinListChange(true));
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.section);
+        QWidget* w = mainWindow.findChild<QWidget*>(name);
+        if (!w || w->window() != &mainWindow) w = form->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << c.section;
+        EXPECT_EQ(shownToolTip(w), QString::fromUtf8(c.hint)) << c.section;
+    }
+}
+
+// A picture of `width` × `height` pixels, written as PNG.
+void writePicture(const QString& path, int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+}
+
+TEST_F(SettingsTest, ASkinsPicturesShareOneDecodingBudget) {
+    // One file of ten million pixels named by seven buttons over two windows: the seventh
+    // would pass the 64 million pixels a skin may decode.
+    addSkin(QStringLiteral("Heavy"), "[BtnClose]\nGlyphUp=big.png\nGlyphDown=big.png\n"
+                                     "GlyphOver=big.png\nGlyphDisable=big.png\n"
+                                     "[BtnSClose]\nGlyphUp=big.png\nGlyphDown=big.png\n"
+                                     "GlyphOver=big.png\nLeft=3\n");
+    writePicture(skinFile(QStringLiteral("Heavy"), QStringLiteral("big.png")), 4000, 2500);
+    // A small file whose header promises 60000 × 60000 pixels is refused before decoding.
+    QByteArray bomb;
+    {
+        QBuffer buffer(&bomb);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    }
+    const QByteArray huge = QByteArray::fromHex("0000ea60"); // 60000
+    bomb.replace(16, 4, huge);
+    bomb.replace(20, 4, huge);
+    // The header's check sum over its type and data, so the header reads well.
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char byte : bomb.mid(12, 17)) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    bomb.replace(29, 4, QByteArray(crcBytes, 4));
+    addSkin(QStringLiteral("Bomb"), "[ImageSBgn]\nImage=bomb.png\n[BtnSClose]\nLeft=3\n");
+    ASSERT_TRUE(writeFile(skinFile(QStringLiteral("Bomb"), QStringLiteral("bomb.png")), bomb));
+    create();
+    form->BtnSettingClick(); // the settings window is dressed with the others
+    for (const char* name : {"Heavy", "Bomb"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        form->button(QStringLiteral("BtnSClose"))->move(969, 16);
+        form->SkinList->setCurrentIndex(skinIndex(QString::fromLatin1(name)));
+        EXPECT_FALSE(form->SkinListChange(true));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("too large"))) << errors[0].toStdString();
+        EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->x(), 969); // stopped there
+    }
+    // Each skin change has the whole budget again.
+    addSkin(QStringLiteral("Light"), "[BtnSClose]\nGlyphUp=big.png\nLeft=3\n");
+    writePicture(skinFile(QStringLiteral("Light"), QStringLiteral("big.png")), 4000, 2500);
+    form->FormCreate({root()});
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Light")));
+    EXPECT_TRUE(form->SkinListChange(true));
+}
+
+TEST_F(SettingsTest, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    // Read for a blocking read, each of these named pipes would wait for ever.
+    addSkin(QStringLiteral("Pipes"), "[BtnClose]\nLeft=5\nGlyphUp=pipe.png\n");
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(skinFile(QStringLiteral("Pipes"), QStringLiteral("MyFont.TTF")))
+                     .constData(),
+                 0600),
+        0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(skinFile(QStringLiteral("Pipes"), QStringLiteral("pipe.png")))
+                     .constData(),
+                 0600),
+        0);
+    QDir(root()).mkpath(QStringLiteral("Balls"));
+    const QString ballPipe = root() + QStringLiteral("Balls/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ballPipe).constData(), 0600), 0);
+    create();
+    EXPECT_EQ(form->BallsList->findText(QStringLiteral("pipe.png")), -1);
+    QString error;
+    EXPECT_TRUE(loadBallStrip(ballPipe, &error).isNull());
+
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Pipes")));
+    EXPECT_FALSE(form->SkinListChange(true));
+    EXPECT_EQ(form->skinFontId(), -1); // the font is passed over, as a missing one
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("pipe.png"))) << errors[0].toStdString();
+    EXPECT_EQ(mainButton->x(), 5);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+// Reads a file that must be a regular file, as every file named by a skin, a ball set or the
+// settings is: a named pipe, a socket or a device is refused at once and never waited on. The
+// path is looked at before it is opened, opened without blocking, and looked at again through
+// the open descriptor, so a file swapped in between is refused too. A file larger than
+// `maxBytes` is refused before it is read. On failure `error` says why, naming the file.
+// The largest picture file (skin pictures, ball sets) and font file the game reads.
+inline constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 MaxFontFileBytes = 32 * 1024 * 1024;
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes,
+                                          QString* error = nullptr);
+
+// Opens `file` on `path` for reading only when it is a regular file, checked as above, without
+// reading it.
+bool openRegularFile(QFile& file, const QString& path, QString* error = nullptr);
+
+// A picture file read as above and decoded only when its header promises at most `maxPixels`
+// pixels; Qt's allocation limit is set to match, for formats whose header says nothing.
+// `format` names the format to try first (from the file's extension), `pngOnly` allows no
+// other. A null picture on failure; `tooLarge` then tells a picture over the limit.
+struct PictureFile {
+    QImage picture;
+    bool tooLarge = false;
+    QSize size;           // as the header gave it, or as decoded
+    QString decoderError; // when the file was read but its picture was not
+};
+PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* error = nullptr,
+                            const QByteArray& format = {}, bool pngOnly = false);

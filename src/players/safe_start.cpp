@@ -1,0 +1,61 @@
+#include "players/safe_start.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+StartMarker::StartMarker(const QString& folder)
+    : starting_(folder + QStringLiteral("/starting")),
+      keepBuiltIn_(folder + QStringLiteral("/built-in-look")) {}
+
+StartMarker::Start StartMarker::begin() {
+    const Start start = QFileInfo::exists(starting_)      ? Start::AfterFailure
+                        : QFileInfo::exists(keepBuiltIn_) ? Start::StillKept
+                                                          : Start::Normal;
+    QDir().mkpath(QFileInfo(starting_).path());
+    QFile marker(starting_);
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        marker.write("The game is starting; it removes this file at its first picture.\n");
+    if (start == Start::AfterFailure) {
+        QFile keep(keepBuiltIn_);
+        if (keep.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            keep.write("A start failed: the built-in look is used until a look is chosen.\n");
+    }
+    return start;
+}
+
+void StartMarker::reached() {
+    QFile::remove(starting_);
+}
+
+void StartMarker::chosen() {
+    QFile::remove(keepBuiltIn_);
+}
+
+void SafeStartLists::keepBuiltInLook() {
+    keptSkin_ = lists_.skinIndex();
+    keptBalls_ = lists_.ballsIndex();
+    keepSkin_ = keepBalls_ = true;
+}
+
+int SafeStartLists::skinIndex() const {
+    return keepSkin_ ? keptSkin_ : lists_.skinIndex();
+}
+
+void SafeStartLists::applySkin(int index) {
+    if (keepSkin_)
+        keptSkin_ = index;
+    else
+        lists_.applySkin(index);
+}
+
+int SafeStartLists::ballsIndex() const {
+    return keepBalls_ ? keptBalls_ : lists_.ballsIndex();
+}
+
+void SafeStartLists::applyBalls(int index) {
+    if (keepBalls_)
+        keptBalls_ = index;
+    else
+        lists_.applyBalls(index);
+}
