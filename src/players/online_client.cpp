@@ -169,9 +169,13 @@ OnlineScores::Upload OnlineScores::BtnSendScoreClick() {
     }
     const marblix::UploadAnswer read = marblix::readUploadAnswer(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
-    if (read.refused) {
+    if (read.refused()) {
         if (showMessage) showMessage(QString::fromStdString(read.reason), QString());
         return Upload::Refused;
+    }
+    if (!read.accepted()) {
+        if (showMessage) showMessage(message(9), message(10));
+        return Upload::Failed;
     }
     if (askYesNo && askYesNo(message(11), message(12))) ImageScoreClick();
     return Upload::Sent;
