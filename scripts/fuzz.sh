@@ -33,13 +33,15 @@ mkdir -p build/fuzz/crashes
 for t in "${targets[@]}"; do
     mkdir -p "build/fuzz/corpus/$t"
     echo "== $t: $seconds s"
+    log="build/fuzz/$t.log"
+    status=0
     build/fuzz/marblix-fuzz-"$t" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="build/fuzz/crashes/$t-" \
-        "build/fuzz/corpus/$t" "fuzz/corpus/$t" 2>&1 |
-        grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==|SUMMARY|.*check failed|artifact_prefix|Test unit written)' || true
-    if [[ ${PIPESTATUS[0]} -ne 0 ]]; then
-        echo "== $t found a fault; see build/fuzz/crashes/" >&2
+        "build/fuzz/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|SUMMARY|.*check failed|Test unit written)' "$log" || true
+    if [[ $status -ne 0 ]]; then
+        echo "== $t found a fault (exit $status); see $log and build/fuzz/crashes/" >&2
         exit 1
     fi
 done
