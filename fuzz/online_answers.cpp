@@ -1,6 +1,7 @@
 // The score server's answers as the game reads them: the list for the Online view and the
 // answer to an upload. The first four bytes are the current score, the rest the answer.
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/score_list.h"
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     const std::string_view answer = fuzzText(data, size);
 
-    marblix::ScoreList list;
+    // On the heap: clang 14 crashes on this aggregate as a local variable.
+    const auto owned = std::make_unique<marblix::ScoreList>();
+    marblix::ScoreList& list = *owned;
     list.reset();
     std::string online;
     const bool filled = marblix::readOnlineWindow(answer, score, list, online);
