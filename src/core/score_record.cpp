@@ -56,6 +56,78 @@ std::optional<std::size_t> textLength(std::string_view text, bool allowBreaks) {
     return count;
 }
 
+// The next character of UTF-8 text, U+FFFD for a broken sequence (one byte skipped).
+char32_t nextCharacter(std::string_view text, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+        cp = c & 0x1Fu;
+        extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        cp = c & 0x0Fu;
+        extra = 2;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        cp = c & 0x07u;
+        extra = 3;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + extra >= text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cc = static_cast<unsigned char>(text[i + k]);
+        if ((cc & 0xC0u) != 0x80u) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3Fu);
+    }
+    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+void appendCharacter(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// White space and characters drawn as nothing: a name of only these looks empty in the list.
+bool invisible(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x85 || c == 0xA0 || c == 0xAD ||
+           c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x17B4 ||
+           c == 0x17B5 || (c >= 0x180B && c <= 0x180F) || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x2800 ||
+           c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
+           (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 std::optional<std::int32_t> parseScore(std::string_view text) {
     if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0'))
         return std::nullopt;
@@ -144,6 +216,65 @@ std::optional<std::vector<unsigned char>> fromHex(std::string_view hex) {
     return out;
 }
 
+bool playerTextCharacterAllowed(char32_t c) {
+    if (c == '|' || c == 0xFEFF || c == 0xFFFE) return false;
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+        c == 0x200F || c == 0x061C)
+        return false;
+    return !((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F ||
+             (c >= 0x80 && c < 0xA0));
+}
+
+bool playerNameAcceptable(std::string_view name) {
+    const auto length = textLength(name, true);
+    if (!length || *length < 1 || *length > MaxNameLength) return false;
+    bool visible = false;
+    for (std::size_t i = 0; i < name.size();) {
+        const char32_t c = nextCharacter(name, i);
+        if (!playerTextCharacterAllowed(c)) return false;
+        if (!invisible(c)) visible = true;
+    }
+    return visible;
+}
+
+bool playerYearAcceptable(std::string_view year) {
+    const auto length = textLength(year, false);
+    if (!length || *length > MaxYearLength) return false;
+    for (std::size_t i = 0; i < year.size();) {
+        if (!playerTextCharacterAllowed(nextCharacter(year, i))) return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string mendText(std::string_view text, std::size_t maxLength, bool allowBreaks) {
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < maxLength;) {
+        const char32_t c = nextCharacter(text, i);
+        if (!playerTextCharacterAllowed(c)) continue;
+        if (!allowBreaks && (c == '\t' || c == '\n' || c == '\r')) continue;
+        appendCharacter(out, c);
+        ++count;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string mendPlayerName(std::string_view name) {
+    if (playerNameAcceptable(name)) return std::string(name);
+    std::string out = mendText(name, MaxNameLength, true);
+    if (!playerNameAcceptable(out)) return std::string(PlaceholderName);
+    return out;
+}
+
+std::string mendPlayerYear(std::string_view year) {
+    if (playerYearAcceptable(year)) return std::string(year);
+    return mendText(year, MaxYearLength, false);
+}
+
 std::string buildScoreRecord(const ScoreRecord& r) {
     std::string out;
     out.reserve(64 + r.name.size() + r.countryName.size() + r.photo.size() * 2);
@@ -157,9 +288,9 @@ std::string buildScoreRecord(const ScoreRecord& r) {
     out += '|';
     out += r.countryCode;
     out += '|';
-    out += r.name;
+    out += mendPlayerName(r.name);
     out += '|';
-    out += r.year;
+    out += mendPlayerYear(r.year);
     out += '|';
     out += std::to_string(scoreCheck1(r.score));
     out += '|';
@@ -211,13 +342,10 @@ RecordCheck parseScoreRecord(std::string_view text, int colourCount) {
     r.countryName = f[3];
     r.countryCode = countryFlagCode(country);
 
-    const auto nameLength = textLength(f[5], true);
-    if (!nameLength || *nameLength < 1 || *nameLength > MaxNameLength)
-        return fail(RecordError::Name);
+    if (!playerNameAcceptable(f[5])) return fail(RecordError::Name);
     r.name = f[5];
 
-    const auto yearLength = textLength(f[6], false);
-    if (!yearLength || *yearLength > MaxYearLength) return fail(RecordError::Year);
+    if (!playerYearAcceptable(f[6])) return fail(RecordError::Year);
     r.year = f[6];
 
     if (f[7] != std::to_string(scoreCheck1(r.score)) ||
@@ -258,9 +386,11 @@ std::string_view recordErrorText(RecordError error) {
     case RecordError::Country:
         return "nieznany kraj albo kod kraju niezgodny z jego nazwą";
     case RecordError::Name:
-        return "imię gracza musi mieć od 1 do 30 znaków (bez znaków sterujących, w UTF-8)";
+        return "imię gracza musi mieć od 1 do 30 znaków w UTF-8, w tym widoczne, bez znaku |, "
+               "znaków sterujących i znaków zmiany kierunku tekstu";
     case RecordError::Year:
-        return "rok urodzenia może mieć najwyżej 4 znaki (bez znaków sterujących, w UTF-8)";
+        return "rok urodzenia może mieć najwyżej 4 znaki w UTF-8, bez znaku |, znaków "
+               "sterujących i znaków zmiany kierunku tekstu";
     case RecordError::CheckNumber:
         return "liczby kontrolne nie zgadzają się z wynikiem";
     case RecordError::Reserved:

@@ -45,8 +45,26 @@ struct ScoreRecord {
     std::vector<unsigned char> photo; // JPEG data
 };
 
+// Whether the server takes this player name: valid UTF-8 of 1 … 30 characters without "|",
+// control characters (line breaks and tabs aside), byte-order marks (U+FEFF, U+FFFE) or
+// bidirectional controls (U+202A–U+202E, U+2066–U+2069, U+200E, U+200F, U+061C), and not made
+// only of white space and invisible characters. The list shows names as they were sent, so a
+// name must neither look empty nor turn the text of the rows around it.
+bool playerNameAcceptable(std::string_view name);
+// The same for the year of birth: at most 4 such characters, empty allowed.
+bool playerYearAcceptable(std::string_view year);
+// Whether one character may stand in a name or year at all (the rules above, per character).
+bool playerTextCharacterAllowed(char32_t c);
+// The name as the record carries it: characters that may not stand in a name dropped (broken
+// UTF-8 bytes become U+FFFD), cut to 30 characters; "Gracz" when nothing visible is left.
+std::string mendPlayerName(std::string_view name);
+// The year as the record carries it: such characters dropped, cut to 4 characters.
+std::string mendPlayerYear(std::string_view year);
+inline constexpr std::string_view PlaceholderName = "Gracz";
+
 // The record text for r, with both check numbers computed from r.score and the photo written
-// as uppercase hexadecimal.
+// as uppercase hexadecimal. The name and year are mended first, so the server never refuses a
+// record for them.
 std::string buildScoreRecord(const ScoreRecord& r);
 
 // The score a stored record holds: the text before the first "|" as a number; nullopt when it
@@ -82,7 +100,7 @@ struct RecordCheck {
 // Checks a record sent for the level with colourCount colours (7, 5 or 3): the field count,
 // a non-negative 32-bit score, the level of that colour count, the game version, a country
 // name and code of the same table row, a name of 1 … 30 and a year of at most 4 characters
-// (UTF-8, no control characters except line breaks and tabs in the name), both check numbers,
+// (playerNameAcceptable, playerYearAcceptable), both check numbers,
 // an empty field 10, and a photo in hexadecimal that decodes to a JPEG of at most 64 KB.
 // The first failing field decides the error.
 RecordCheck parseScoreRecord(std::string_view text, int colourCount);

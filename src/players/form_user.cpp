@@ -11,16 +11,45 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/game.h"
+#include "core/score_record.h"
 #include "players/core/players.h"
 #include "players/country_flags.h"
 #include "shell/png_to_frm.h"
 
 namespace {
+
+// Drops what the score server would refuse in a name or year as it is typed: "|", byte-order
+// marks, text-direction controls and control characters, line breaks and tabs included.
+class PlayerTextValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        int keptBeforeCursor = 0;
+        int index = 0;
+        for (const char32_t c : input.toUcs4()) {
+            const int units = c > 0xFFFF ? 2 : 1;
+            const bool allowed =
+                marblix::playerTextCharacterAllowed(c) && c != '\t' && c != '\n' && c != '\r';
+            if (allowed) {
+                kept += QString::fromUcs4(&c, 1);
+                if (index < pos) keptBeforeCursor += units;
+            }
+            index += units;
+        }
+        if (kept != input) {
+            input = kept;
+            pos = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
 
 QImage picture(const QString& name) {
     return builtInPicture(QStringLiteral(":/images/players/%1").arg(name));
@@ -162,6 +191,7 @@ void TFormUser::buildControls() {
     EUserName->setFont(comic(14));
     EUserName->setStyleSheet(fieldStyle);
     EUserName->setText(QStringLiteral("Player1"));
+    EUserName->setValidator(new PlayerTextValidator(EUserName));
     connect(EUserName, &QLineEdit::textChanged, this, [this](const QString& text) {
         players_.EUserNameChange(text.toStdString());
         if (TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(players_.CurrentUser)))
@@ -175,6 +205,7 @@ void TFormUser::buildControls() {
     EUserYear->setFont(comic(14));
     EUserYear->setStyleSheet(fieldStyle);
     EUserYear->setText(QStringLiteral("1984"));
+    EUserYear->setValidator(new PlayerTextValidator(EUserYear));
     connect(EUserYear, &QLineEdit::textChanged, this,
             [this](const QString& text) { players_.EUserYearChange(text.toStdString()); });
 
@@ -267,6 +298,14 @@ void TFormUser::BtnLevelClick(int tag) {
 }
 
 void TFormUser::BtnUPlayClick() {
+    // A name that shows as nothing is no name: the player gives one before playing.
+    if (players_.CurrentUser != marblix::GuestSlot &&
+        !marblix::playerNameAcceptable(EUserName->text().toStdString())) {
+        players_.game().KPlaySound("SoundError");
+        EUserName->setFocus();
+        EUserName->selectAll();
+        return;
+    }
     players_.BtnUPlayClick();
     hide();
     players_.game().host().showScoreList();

@@ -197,9 +197,13 @@ OnlineScores::Upload OnlineScores::sendScores() {
     }
     const marblix::UploadAnswer read = marblix::readUploadAnswer(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
-    if (read.refused) {
+    if (read.refused()) {
         show(QString::fromStdString(read.reason), QString());
         return Upload::Refused;
+    }
+    if (!read.accepted()) {
+        show(message(9), message(10));
+        return Upload::Failed;
     }
     if (askYesNo && askYesNo(fitMessageText(message(11)), message(12))) ImageScoreClick();
     return Upload::Sent;

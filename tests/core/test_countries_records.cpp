@@ -217,6 +217,57 @@ TEST(ScoreRecordCheck, RefusesEachKindOfBadField) {
     }
 }
 
+// Names the list would show as empty, or that would turn the text of other rows around, are
+// refused by the server; the game mends them before it builds a record.
+TEST(PlayerNames, AcceptableNamesAndHowOthersAreMended) {
+    const struct {
+        const char* what;
+        std::string name;
+        bool acceptable;
+        std::string mended;
+    } cases[] = {
+        {"plain", "Ala", true, "Ala"},
+        {"Polish letters and spaces", "Żółw Tomek", true, "Żółw Tomek"},
+        {"30 characters", std::string(30, 'x'), true, std::string(30, 'x')},
+        {"a bar", "Ala|Kot", false, "AlaKot"},
+        {"only a bar", "|", false, "Gracz"},
+        {"only spaces", "   ", false, "Gracz"},
+        {"no-break and ideographic spaces", "\u00A0\u3000", false, "Gracz"},
+        {"zero-width characters", "\u200B\u2060\u3164", false, "Gracz"},
+        {"empty", "", false, "Gracz"},
+        {"byte-order mark", "\uFEFFAla", false, "Ala"},
+        {"U+FFFE", "Al\uFFFEa", false, "Ala"},
+        {"right-to-left override", "\u202EalA", false, "alA"},
+        {"isolates", "\u2066Ala\u2069", false, "Ala"},
+        {"marks", "\u200EA\u200Fl\u061Ca", false, "Ala"},
+        {"escape sequence", "a\x1B[2J", false, "a[2J"},
+        {"broken UTF-8", "Ala\xC5", false, "Ala\uFFFD"},
+        {"31 characters", std::string(31, 'x'), false, std::string(30, 'x')},
+        {"a visible character among invisible ones", " \u200B.", true, " \u200B."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(playerNameAcceptable(c.name), c.acceptable) << c.what;
+        EXPECT_EQ(mendPlayerName(c.name), c.mended) << c.what;
+        ScoreRecord r = sample();
+        r.name = c.name;
+        r.year = "19|8\u202E";
+        const RecordCheck check = parseScoreRecord(buildScoreRecord(r), 7);
+        ASSERT_TRUE(check.ok()) << c.what;
+        EXPECT_EQ(check.record.name, c.mended) << c.what;
+        EXPECT_EQ(check.record.year, "198") << c.what;
+    }
+    EXPECT_TRUE(playerYearAcceptable(""));
+    EXPECT_TRUE(playerYearAcceptable("1980"));
+    EXPECT_FALSE(playerYearAcceptable("19|0"));
+    EXPECT_FALSE(playerYearAcceptable("\u2067"));
+    EXPECT_EQ(parseScoreRecord(withField(buildScoreRecord(sample()), 6, "\u202Ex"), 7).error,
+              RecordError::Name);
+    EXPECT_EQ(parseScoreRecord(withField(buildScoreRecord(sample()), 6, " \u200B"), 7).error,
+              RecordError::Name);
+    EXPECT_EQ(parseScoreRecord(withField(buildScoreRecord(sample()), 7, "\uFEFF"), 7).error,
+              RecordError::Year);
+}
+
 TEST(ScoreRecordCheck, AcceptsTheLimits) {
     ScoreRecord r = sample(3);
     r.score = 2147483647;

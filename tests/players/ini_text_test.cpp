@@ -41,6 +41,9 @@ TEST(IniText, TextsSurviveAWriteAndARead) {
         "a\x1f"
         "F", // control characters followed by hex digits
         "trailing ",
+        "tab at the end\t",
+        std::string("@a\0b", 4), // "@" in front and a zero inside
+        "\xff\xfe not UTF-8",
         latin1ToUtf8(allBytes()), // every 8-bit code as one character
     };
     std::vector<IniEntry> entries;
@@ -49,6 +52,34 @@ TEST(IniText, TextsSurviveAWriteAndARead) {
     const auto values = read(writeIni(entries));
     for (std::size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(values.at("1/V" + std::to_string(i)), texts[i]) << "text " << i;
+}
+
+// What the reader accepts from a file comes back unchanged after a write and another read.
+TEST(IniText, WhatAFileGivesSurvivesARewrite) {
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a text beginning with @ that holds a zero", std::string("[1]\nA=@String(@@a\\0b)\n")},
+        {"a text ending in a tab", "[1]\nA=x\\t\n"},
+        {"a text ending in escaped spaces", "[1]\nA=x\\x20\\x20\n"},
+        {"a key ending in a backslash", "[General]\nUser1\\=Ala\n"},
+        {"a key made of a backslash only", "[General]\n\\=1\n"},
+        {"a key beginning with a backslash", "[1]\n\\x=1\n"},
+        {"a section and key with empty parts", "[a\\]\nb\\\\c=1\n"},
+        {"bytes that are not UTF-8", "[1]\nA=\xff\xc3(\xe2\x82\n"},
+        {"a zero byte followed by digits", "[1]\nA=\\0\\x31\n"},
+        {"a quoted text with an escaped quote", "[1]\nA=\" \\\"a\\\" \"\n"},
+        {"marker text without a zero", "[1]\nA=@String(abc)\nB=@@String(x)\n"},
+    };
+    for (const auto& c : cases) {
+        const auto first = read(c.file);
+        ASSERT_FALSE(first.empty()) << c.what;
+        std::vector<IniEntry> entries;
+        for (const auto& [path, value] : first)
+            entries.push_back({path, {value, false}});
+        EXPECT_EQ(read(writeIni(entries)), first) << c.what << "\n" << writeIni(entries);
+    }
 }
 
 TEST(IniText, RootValuesGoToGeneralAndPlayerKeysToNumberedSections) {

@@ -325,6 +325,21 @@ TEST_F(OnlineTest, TheRequestCarriesTheGamesHeadersAndTheFormBody) {
     EXPECT_TRUE(fellBackToAll());
 }
 
+TEST_F(OnlineTest, AnUploadAnsweredWithoutOkFailsWithTheErrorBox) {
+    const QByteArray bodies[] = {"", "<html><body>Sign in</body></html>", "okay"};
+    for (const QByteArray& body : bodies) {
+        FakeServer fake;
+        fake.reply = FakeServer::answer("200 OK", body);
+        online.setServer(fake.base());
+        messages.clear();
+        EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed)
+            << body.toStdString();
+        ASSERT_EQ(messages.size(), 1u) << body.toStdString();
+        EXPECT_EQ(messages[0],
+                  QStringLiteral("Błąd|Błąd podczas wysyłania wyniku - spróbuj ponownie później"));
+    }
+}
+
 TEST_F(OnlineTest, AServerThatFailsNeverStopsTheGame) {
     struct Case {
         const char* what;

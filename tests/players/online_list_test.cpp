@@ -93,7 +93,10 @@ TEST(OnlineWindow, FailuresShowQuestionMarksAndKeepWhatWasFilled) {
         {"only the count line", "5\r\n", 100, 0},
         {"an empty answer", "", 100, 0},
         {"points that are not a number", "1,lots,A,1980,pl,x\n2,10,B,1980,pl,x\n3\n", 100, 0},
-        {"fewer than ten rows", listAnswer(4), 20000, 5},
+        {"fewer than ten rows", listAnswer(4), 20000, 4},
+        // The count line is never a tenth row.
+        {"exactly nine rows", listAnswer(9), 20000, 9},
+        {"a count line the score would beat as a row", listAnswer(9, "1,0,X"), 1, 0},
     };
     for (const Case& c : cases) {
         ScoreList list;
@@ -108,6 +111,22 @@ TEST(OnlineWindow, FailuresShowQuestionMarksAndKeepWhatWasFilled) {
             else
                 EXPECT_EQ(name, "------") << c.what << " entry " << i;
         }
+    }
+}
+
+TEST(OnlineWindow, TheCountIsANumberOfAtMostNineDigits) {
+    const struct {
+        std::string line;
+        const char* shown;
+    } cases[] = {
+        {"17", "17"},  {" 0 ", "0"}, {"999999999", "999999999"},         {"1000000000", "???"},
+        {"-1", "???"}, {"", "???"},  {"<img src=\"/dev/zero\">", "???"}, {"12 34", "???"},
+    };
+    for (const auto& c : cases) {
+        ScoreList list;
+        std::string online;
+        EXPECT_TRUE(readOnlineWindow(listAnswer(10, c.line), 20000, list, online)) << c.line;
+        EXPECT_EQ(online, c.shown) << c.line;
     }
 }
 
@@ -155,13 +174,31 @@ TEST(UploadBody, FormEncodingKeepsEveryCharacterOfTheRecord) {
     EXPECT_EQ(formEncode("aZ09*-._~/"), "aZ09*-._%7E%2F");
 }
 
-TEST(UploadAnswer, AnErrorAnswerIsTheReasonAsItStands) {
-    EXPECT_FALSE(readUploadAnswer("ok").refused);
-    EXPECT_FALSE(readUploadAnswer("Error: not ours").refused);
-    EXPECT_FALSE(readUploadAnswer("").refused);
+TEST(UploadAnswer, OnlyOkIsSuccess) {
+    const struct {
+        const char* what;
+        std::string answer;
+        UploadAnswer::Outcome outcome;
+    } cases[] = {
+        {"ok", "ok", UploadAnswer::Accepted},
+        {"ok with a mark and a line break", "\xEF\xBB\xBFok\r\n", UploadAnswer::Accepted},
+        {"ok with white space around", " \t\nok \n\n", UploadAnswer::Accepted},
+        {"ok in UTF-16", std::string("\xFF\xFEo\0k\0", 6), UploadAnswer::Accepted},
+        {"an empty answer", "", UploadAnswer::Failed},
+        {"white space only", " \r\n", UploadAnswer::Failed},
+        {"an HTML page", "<html><body>ok</body></html>", UploadAnswer::Failed},
+        {"ok and more", "ok, but", UploadAnswer::Failed},
+        {"OK in capitals", "OK", UploadAnswer::Failed},
+        {"an error in another case", "Error: not ours", UploadAnswer::Failed},
+        {"an error", "error: no", UploadAnswer::Refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readUploadAnswer(c.answer).outcome, c.outcome) << c.what;
+}
 
+TEST(UploadAnswer, AnErrorAnswerIsTheReasonAsItStands) {
     const UploadAnswer markup = readUploadAnswer("error: <b>Zły</b> rekord\nlinia 2");
-    EXPECT_TRUE(markup.refused);
+    EXPECT_TRUE(markup.refused());
     EXPECT_EQ(markup.reason, " <b>Zły</b> rekord\nlinia 2");
 
     const UploadAnswer cp1250 = readUploadAnswer("error:\xAF\xF3\xB3w");

@@ -1,8 +1,10 @@
 // The main window with its players on the offscreen platform: the player form over the main
 // form, choosing players, their photos, the score list's views, and a game that survives the
 // end of the program.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,37 @@ TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
     clickUser("BtnUClose");
     EXPECT_FALSE(user()->isVisible());
     EXPECT_TRUE(game().TimerTrening.Enabled);
+}
+
+// What the score server would refuse never gets into a name: "|" and direction controls are
+// dropped as they are typed, and a name that shows as nothing keeps the player on the form.
+// Types each character as a key press with that text (keyClicks knows only ASCII keys).
+void typeText(QWidget* w, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+TEST_F(PlayerWindowTest, NamesTheServerWouldRefuseAreMendedOrRefused) {
+    user()->EUserName->clear();
+    typeText(user()->EUserName, QStringLiteral("A|l\u202Ea\uFEFF"));
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Ala"));
+    EXPECT_EQ(players().CurrentName, "Ala");
+    user()->EUserYear->clear();
+    typeText(user()->EUserYear, QStringLiteral("19|\u20668"));
+    EXPECT_EQ(user()->EUserYear->text(), QStringLiteral("198"));
+
+    for (const QString& name : {QString(), QStringLiteral("   "), QStringLiteral("\u200B\u3000")}) {
+        user()->EUserName->clear();
+        typeText(user()->EUserName, name);
+        clickUser("BtnUPlay");
+        EXPECT_TRUE(user()->isVisible()) << name.toStdString();
+    }
+    QTest::keyClicks(user()->EUserName, QStringLiteral("Ola"));
+    clickUser("BtnUPlay");
+    EXPECT_FALSE(user()->isVisible());
 }
 
 TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {

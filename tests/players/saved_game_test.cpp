@@ -184,6 +184,52 @@ TEST_F(SavedGameTest, ACheckSumThatMatchesCodesNoBallHasIsRejected) {
         EXPECT_LE(game().board.BoardCells[k].Colour, 8);
 }
 
+// A game whose check sum matches but whose scores no game can reach is refused whole: nothing
+// of it stays, its undo score included, so the score counter never adds past 32 bits.
+TEST_F(SavedGameTest, ScoresNoGameCanReachRejectTheGameAndLeaveNothing) {
+    const struct {
+        const char* what;
+        int32_t punkty;
+        int32_t pktc;
+        bool accepted;
+    } cases[] = {
+        {"the highest stored score", MaxStoredScore, MaxStoredScore, true},
+        {"a score near the 32-bit limit", INT_MAX - 5, 10, false},
+        {"an undo score near the 32-bit limit", 10, INT_MAX - 5, false},
+        {"a negative score", -1, 0, false},
+        {"a negative undo score", 0, INT_MIN, false},
+    };
+    for (const auto& c : cases) {
+        game().setScore(40);
+        game().UndoScore = 30;
+        save();
+        registry.setInteger("1", "Punkty", c.punkty);
+        registry.setInteger("1", "PktC", c.pktc);
+        registry.setInteger("1", "Tavrel",
+                            checkSum(c.punkty, c.pktc, registry.readBytes("1", "SaveP"),
+                                     registry.readBytes("1", "SaveC"),
+                                     registry.readBytes("1", "SaveB")));
+        game().UndoScore = 123;
+        load();
+        if (c.accepted) {
+            EXPECT_EQ(game().score(), c.punkty) << c.what;
+            EXPECT_EQ(game().UndoScore, c.pktc) << c.what;
+        } else {
+            EXPECT_EQ(game().score(), 0) << c.what;
+            EXPECT_EQ(game().UndoScore, 0) << c.what;
+        }
+    }
+}
+
+TEST_F(SavedGameTest, ARefusedGameLeavesNotItsUndoScore) {
+    game().UndoScore = 70;
+    save();
+    registry.setInteger("1", "PktC", 2'000'000'000); // the check sum no longer matches
+    load();
+    EXPECT_EQ(game().score(), 0);
+    EXPECT_EQ(game().UndoScore, 0);
+}
+
 TEST_F(SavedGameTest, ASaveDuringALongActionKeepsTheOldPanelAndScore) {
     game().setScore(100);
     save();

@@ -182,11 +182,15 @@ TEST_F(ScoreTablesTest, ClearingAllLeavesTheEmptyTable) {
 }
 
 TEST_F(ScoreTablesTest, ATableThatDoesNotReadIsShownEmpty) {
-    storeTable("1", {{7, 900}, {7, 800}});
-    registry.setText("1", "P5", "12 points");
-    run->start();
-    EXPECT_EQ(table(), (Rows{"-:450", "-:400", "-:350", "-:300", "-:250", "-:200", "-:150", "-:100",
-                             "-:50", "-:0"}));
+    // Points that are no number, and numbers no game reaches.
+    for (const char* points : {"12 points", "-5", "2147483647"}) {
+        storeTable("1", {{7, 900}, {7, 800}});
+        registry.setText("1", "P5", points);
+        run->start();
+        EXPECT_EQ(table(), (Rows{"-:450", "-:400", "-:350", "-:300", "-:250", "-:200", "-:150",
+                                 "-:100", "-:50", "-:0"}))
+            << points;
+    }
 }
 
 TEST_F(ScoreTablesTest, TheOnlineViewFallsBackToAllWithoutAServer) {

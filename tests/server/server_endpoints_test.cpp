@@ -108,6 +108,9 @@ TEST_P(ScoreServerTest, RefusesBadUploadsAndStoresNothingFromThem) {
         return record.replace(start, end == std::string::npos ? std::string::npos : end - start,
                               value);
     };
+    // The game never builds a record with an empty name; the server is sent one anyway.
+    std::string emptyName5 = buildScoreRecord(sampleRecord(5, 10, "X"));
+    emptyName5.replace(emptyName5.find("|X|"), 3, "||");
     ScoreRecord german = sampleRecord(7, 4321, "Ala");
     german.countryName = "Germany";
     german.countryCode = "pl";
@@ -132,8 +135,7 @@ TEST_P(ScoreServerTest, RefusesBadUploadsAndStoresNothingFromThem) {
         {"five-character year", uploadBody({{7, replaced(7, "19800")}}, Mac), "rok"},
         {"other version", uploadBody({{7, replaced(3, "4.2")}}, Mac), "wersja"},
         {"negative score", uploadBody({{7, replaced(1, "-5")}}, Mac), "nieujemną"},
-        {"one bad record among good ones",
-         uploadBody({{7, good}, {5, buildScoreRecord(sampleRecord(5, 10, ""))}}, Mac), "imię"},
+        {"one bad record among good ones", uploadBody({{7, good}, {5, emptyName5}}, Mac), "imię"},
         {"no records", "mac=" + Mac, "Brak wyników"},
         {"no identifier", "WWWScore7=" + formEncode(QByteArray::fromStdString(good)),
          "identyfikator"},

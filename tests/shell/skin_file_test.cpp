@@ -378,6 +378,51 @@ TEST_F(SkinFileTest, FailuresStopAtTheirLine) {
     EXPECT_EQ(messages.get(2), "Czas");
 }
 
+// Numbers are bounded before anything is computed from them: a playing area of nine cells of
+// 16 to 128 pixels, positions and sizes within ±8192, font sizes of 1 to 200 (a negative one
+// is pixels), rotations within ±3600 tenths of a degree.
+TEST_F(SkinFileTest, NumbersOutsideTheirBoundsStopAtTheirLine) {
+    const struct {
+        std::string section;
+        std::string entry;
+        bool accepted;
+    } cases[] = {
+        {"[Board]", "Width=144", true},
+        {"[Board]", "Width=143", false},
+        {"[Board]", "Height=1152", true},
+        {"[Board]", "Height=1153", false},
+        {"[Board]", "Width=2147483647", false},
+        {"[Board]", "Left=-8192", true},
+        {"[Board]", "Left=-8193", false},
+        {"[Board]", "Top=$7FFFFFFF", false},
+        {"[BtnSClose]", "Left=8192", true},
+        {"[BtnSClose]", "Top=-2147483648", false},
+        {"[ImageSBgn]", "Width=8193", false},
+        {"[SliderBallSpeed]", "Height=-8192", true},
+        {"[BtnSClose]", "FontSize=200", true},
+        {"[BtnSClose]", "FontSize=-200", true},
+        {"[BtnSClose]", "FontSize=201", false},
+        {"[BtnSClose]", "FontSize=0", false},
+        {"[Punkty]", "FontSize=-2147483648", false},
+        {"[Punkty]", "FontOrientation=3600", true},
+        {"[Punkty]", "FontOrientation=-3601", false},
+        {"[EUserYear]", "Color=$FFFFFFFF", true}, // colours use all 32 bits
+        {"[BtnSClose]", "TextPos=2147483647", true},
+    };
+    for (const auto& c : cases) {
+        window.calls.clear();
+        const auto error = run({c.section, c.entry, "Visible=1"});
+        EXPECT_EQ(!error, c.accepted) << c.section << " " << c.entry;
+        if (!error) continue;
+        EXPECT_EQ(error->line, 2) << c.entry;
+        const std::string value = c.entry.substr(c.entry.find('=') + 1);
+        EXPECT_EQ(error->message.rfind("'" + value + "' is out of range for ", 0), 0u)
+            << error->message;
+        for (const std::string& call : window.calls)
+            EXPECT_EQ(call.find(value), std::string::npos) << c.entry << ": " << call;
+    }
+}
+
 TEST_F(SkinFileTest, EmptyFileAndHeadersOnly) {
     EXPECT_FALSE(run({}));
     EXPECT_FALSE(run({"[]", "[", "[ImageSBgn]"}));

@@ -139,13 +139,14 @@ std::string unescapeValue(std::string_view s) {
                 out += e; // \" \' \? \\ \; \, and anything else: the character itself
             }
         }
-        if (quoted) keepUpTo = out.size();
+        keepUpTo = out.size(); // an escaped character is never trimmed, quoted or not
     }
     while (out.size() > keepUpTo && (out.back() == ' ' || out.back() == '\t'))
         out.pop_back();
-    // QSettings' markers for texts that begin with "@" or hold a zero character.
+    // QSettings' markers: "@String(…)" around a text that holds a zero character, and a second
+    // "@" in front of a text that begins with "@" (inside the marker too).
+    if (out.starts_with("@String(") && out.ends_with(")")) out = out.substr(8, out.size() - 9);
     if (out.starts_with("@@")) return out.substr(1);
-    if (out.starts_with("@String(") && out.ends_with(")")) return out.substr(8, out.size() - 9);
     return out;
 }
 
@@ -203,7 +204,14 @@ std::string iniValueText(const IniValue& value) {
         out += "\\x" + hex;
     };
     for (std::size_t i = 0; i < s.size();) {
+        const std::size_t start = i;
         const char32_t c = utf8::next(s, i);
+        if (c == utf8::Replacement && s.compare(start, 3, "\xEF\xBF\xBD") != 0) {
+            // A byte that is not UTF-8 goes out as it came in; the reader passes it through.
+            out += s[start];
+            escapeNextIfDigit = false;
+            continue;
+        }
         if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         if (escapeNextIfDigit && isHexDigit(c)) {
             hexEscape(c);
@@ -255,12 +263,33 @@ std::string iniValueText(const IniValue& value) {
     return out;
 }
 
+namespace {
+
+// The section a path is written in: the part before its first "/", unless that part or the
+// name after it would be empty; such a path stays whole in [General].
+std::string groupOf(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return {};
+    return path.substr(0, slash);
+}
+
+// A name inside its section: every "/" becomes the key separator "\\", the rest is escaped.
+std::string escapeName(std::string_view name) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = name.find('/', start);
+        out +=
+            escapeKey(name.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) return out;
+        out += '\\';
+        start = slash + 1;
+    }
+}
+
+} // namespace
+
 std::string writeIni(const std::vector<IniEntry>& entries) {
     std::vector<std::string> groups;
-    auto groupOf = [](const std::string& path) {
-        const std::size_t slash = path.find('/');
-        return slash == std::string::npos ? std::string() : path.substr(0, slash);
-    };
     for (const IniEntry& e : entries) {
         const std::string g = groupOf(e.first);
         if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
@@ -279,7 +308,7 @@ std::string writeIni(const std::vector<IniEntry>& entries) {
         for (const IniEntry& e : entries) {
             if (groupOf(e.first) != g) continue;
             const std::string name = g.empty() ? e.first : e.first.substr(g.size() + 1);
-            out += escapeKey(name) + "=" + iniValueText(e.second) + "\n";
+            out += escapeName(name) + "=" + iniValueText(e.second) + "\n";
         }
     }
     return out;

@@ -18,6 +18,18 @@ std::string lowercase(std::string_view text) {
     return out;
 }
 
+// The count line as the label shows it: a number of one to nine digits (spaces around it do
+// not count), anything else "???".
+std::string onlineCount(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return "???";
+    line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    if (line.size() > 9 ||
+        !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "???";
+    return std::string(line);
+}
+
 } // namespace
 
 std::string scoreServerBase(std::string_view setting) {
@@ -73,12 +85,14 @@ bool readOnlineWindow(std::string_view answer, int score, ScoreList& list, std::
         online = "???";
         return false;
     }
-    online = lines.back();
+    online = onlineCount(lines.back());
+    // Every line but the last is a row; the last is the count, never a row.
+    const std::size_t rows = lines.size() - 1;
 
     // The first row the score beats; 999 when it beats none, which no window reaches.
     int n = 999;
     if (lines.size() >= 2) {
-        for (std::size_t r = 0; r + 1 < lines.size(); ++r) {
+        for (std::size_t r = 0; r < rows; ++r) {
             const std::optional<int> points = parsePoints(listField(lines[r], 2));
             if (!points) {
                 online = "???";
@@ -94,7 +108,7 @@ bool readOnlineWindow(std::string_view answer, int score, ScoreList& list, std::
     const int first = std::max(n - 11, -1) + 1;
     for (int i = 1; i <= ScoreList::Rows; ++i) {
         const auto line = static_cast<std::size_t>(first + i - 1);
-        if (line >= lines.size()) {
+        if (line >= rows) {
             online = "???";
             return false;
         }
@@ -151,9 +165,18 @@ UploadAnswer readUploadAnswer(std::string_view answer) {
         text += lines[i];
     }
     constexpr std::string_view Prefix = "error:";
-    if (text.compare(0, Prefix.size(), Prefix) != 0) return {};
-    return {true, skin::firstCharacters(std::string_view(text).substr(Prefix.size()),
-                                        MaxReasonCharacters)};
+    if (text.compare(0, Prefix.size(), Prefix) == 0)
+        return {UploadAnswer::Refused,
+                skin::firstCharacters(std::string_view(text).substr(Prefix.size()),
+                                      MaxReasonCharacters)};
+    // Only the server's own word counts as success; an empty answer, a page from a proxy or
+    // a login portal does not.
+    constexpr std::string_view Space = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(Space);
+    if (first != std::string::npos &&
+        std::string_view(text).substr(first, text.find_last_not_of(Space) - first + 1) == "ok")
+        return {UploadAnswer::Accepted, {}};
+    return {UploadAnswer::Failed, {}};
 }
 
 } // namespace marblix

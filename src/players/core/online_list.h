@@ -41,8 +41,9 @@ std::string listField(std::string_view row, int n);
 // Reads a fetched list into the Online view's entries for the current score. The answer is
 // split into lines (a byte-order mark selects the encoding; without one UTF-8 when the bytes
 // are valid UTF-8, else Windows-1250). The last line is the number of players online: it goes
-// to `online`. The window is the top ten when the score beats one of the first eleven rows,
-// otherwise the ten rows just above the first row the score beats. False, with `online` set to
+// to `online` when it is a number of at most nine digits, else "???". The window is the top ten
+// when the score beats one of the first eleven rows, otherwise the ten rows just above the first
+// row the score beats. False, with `online` set to
 // "???", when the answer does not hold such a window (the score beats no row, a line is
 // missing, a points field is not a number); entries filled by then stay filled.
 bool readOnlineWindow(std::string_view answer, int score, ScoreList& list, std::string& online);
@@ -57,11 +58,16 @@ std::string formEncode(std::string_view text);
 std::optional<std::string> uploadBody(const Registry& registry, std::string_view key,
                                       std::string_view macId);
 
-// The server's answer to an upload. An answer starting with "error:" is the server's reason
-// for refusing it, shown to the player as it stands (at most 5000 characters).
+// The server's answer to an upload. Only "ok" (after a byte-order mark, with white space
+// around it) is success. An answer starting with "error:" is the server's reason for refusing
+// it, shown to the player as it stands (at most 5000 characters). Anything else (an empty
+// answer, an HTML page) means the upload failed.
 struct UploadAnswer {
-    bool refused = false;
+    enum Outcome { Failed, Accepted, Refused };
+    Outcome outcome = Failed;
     std::string reason; // UTF-8, only when refused
+    bool accepted() const { return outcome == Accepted; }
+    bool refused() const { return outcome == Refused; }
 };
 UploadAnswer readUploadAnswer(std::string_view answer);
 inline constexpr std::size_t MaxReasonCharacters = 5000;

@@ -204,7 +204,6 @@ void Players::WczytajUsera(int slot) {
     const auto pktc = registry_.readInteger(key, "PktC");
     const auto punkty = registry_.readInteger(key, "Punkty");
     const auto tavrel = registry_.readInteger(key, "Tavrel");
-    if (pktc) game_.UndoScore = *pktc;
     bool accepted = pktc && punkty && tavrel;
     if (accepted) {
         saved.PktC = *pktc;
@@ -216,10 +215,12 @@ void Players::WczytajUsera(int slot) {
     int highest = 0;
     if (accepted) {
         highest = restoreSavedGame(game_, saved);
+        game_.UndoScore = saved.PktC;
         game_.Kursor_Na_Wynik();
     } else {
         // Not this player's game any more: the board on screen goes on with a score of 0.
         game_.setScore(0);
+        game_.UndoScore = 0; // nothing of the refused game stays, its undo score included
         game_.Nowe();
     }
 
@@ -290,7 +291,7 @@ void Players::readTable(std::string_view key) {
     std::array<int32_t, ScoreList::Rows> points{};
     for (int r = 0; r < ScoreList::Rows; ++r) {
         const auto p = registry_.readInteger(key, rowName('P', r));
-        if (!p) {
+        if (!p || !storedScoreValid(*p)) {
             // A damaged table is shown empty rather than half read.
             list.emptyRows();
             return;
@@ -378,7 +379,7 @@ void Players::mergeStoredResults(ScoreList& list) {
         for (int r = 0; r < ScoreList::Rows && !damaged; ++r) {
             if (registry_.readString(key, rowName('N', r)) == "------") continue;
             const auto points = registry_.readInteger(key, rowName('P', r));
-            if (!points)
+            if (!points || !storedScoreValid(*points))
                 damaged = true;
             else
                 results.push_back({*points, registry_.readString(key, coloursName(r))});

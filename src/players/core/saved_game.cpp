@@ -90,6 +90,7 @@ bool SavedGame::checkSumMatches() const {
 // The game writes only these; anything else was made by hand, and drawing a ball picture for
 // it would read past the picture list.
 bool SavedGame::codesValid() const {
+    if (!storedScoreValid(Punkty) || !storedScoreValid(PktC)) return false;
     if (SaveP.size() != SavePLength || SaveC.size() != SaveCLength || SaveB.size() != SaveBLength)
         return false;
     for (char c : SaveP)

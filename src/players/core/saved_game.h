@@ -39,6 +39,13 @@ int32_t codeSum(std::string_view text, std::size_t positions);
 int32_t checkSum(int32_t punkty, int32_t pktc, std::string_view saveP, std::string_view saveC,
                  std::string_view saveB);
 
+// The highest score a stored game, undo score or table row may hold. No game comes near it,
+// and the score counter can add to it without leaving 32 bits.
+inline constexpr int32_t MaxStoredScore = 999'999'999;
+constexpr bool storedScoreValid(int32_t score) {
+    return score >= 0 && score <= MaxStoredScore;
+}
+
 struct SavedGame {
     std::string SaveP, SaveC, SaveB;
     int32_t PktC = 0;
@@ -49,7 +56,7 @@ struct SavedGame {
     // The current game in this form; Tavrel computed from the values.
     static SavedGame capture(const Game& game);
     // Tavrel matches the values (the rule of the stored game, sums over 81, 94 and 13
-    // positions) and every code is one the game can show.
+    // positions); every code is one the game can show and both scores are stored scores.
     bool checkSumMatches() const;
     bool codesValid() const;
 };

@@ -314,6 +314,52 @@ Form formOf(Key key) {
     return Form::Text;
 }
 
+namespace {
+
+struct Bounds {
+    int32_t low, high;
+};
+
+std::optional<Bounds> boundsOf(Key key, bool board) {
+    switch (key) {
+    case Key::Left:
+    case Key::Top:
+        return Bounds{-MaxGeometry, MaxGeometry};
+    case Key::Width:
+    case Key::Height:
+        if (board) return Bounds{9 * MinCellSize, 9 * MaxCellSize};
+        return Bounds{-MaxGeometry, MaxGeometry};
+    case Key::FontSize:
+        return Bounds{-MaxFontSize, MaxFontSize};
+    case Key::FontOrientation:
+        return Bounds{-MaxFontOrientation, MaxFontOrientation};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool inRange(Key key, int32_t number, bool board) {
+    const std::optional<Bounds> b = boundsOf(key, board);
+    if (!b) return true;
+    if (key == Key::FontSize && number == 0) return false; // 1 … 200 points or pixels
+    return number >= b->low && number <= b->high;
+}
+
+std::string outOfRange(Key key, std::string_view text, bool board) {
+    const Bounds b = boundsOf(key, board).value_or(Bounds{0, 0});
+    std::string message = "'";
+    message.append(text);
+    message += "' is out of range for ";
+    message += keyName(key);
+    if (key == Key::FontSize)
+        message += " (1 to 200, or -1 to -200 for pixels)";
+    else
+        message += " (" + std::to_string(b.low) + " to " + std::to_string(b.high) + ")";
+    return message;
+}
+
 bool takes(Kind kind, Key key) {
     switch (kind) {
     case Kind::Picture:
@@ -414,6 +460,7 @@ std::optional<LoadError> applyLines(const std::vector<std::string>& lines,
                 if (!k || !takes(Kind::Bevel, *k)) continue;
                 const auto number = toInteger(text);
                 if (!number) return LoadError{line, notAnInteger(text)};
+                if (!inRange(*k, *number, true)) return LoadError{line, outOfRange(*k, text, true)};
                 window.setBoard(*k, *number);
             }
         }
@@ -436,6 +483,10 @@ std::optional<LoadError> applyLines(const std::vector<std::string>& lines,
             case Form::Number: {
                 const auto number = toInteger(text);
                 if (!number) return LoadError{line, notAnInteger(text)};
+                // The bevel named Board is the playing area, with the bounds of [Board].
+                const bool board = kind == Kind::Bevel;
+                if (!inRange(*k, *number, board))
+                    return LoadError{line, outOfRange(*k, text, board)};
                 value.number = *number;
                 break;
             }

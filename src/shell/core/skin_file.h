@@ -95,6 +95,19 @@ enum class Form {
 };
 Form formOf(Key key);
 
+// The bounds of the numbers a skin may give; a number outside them stops the loading like one
+// that is not a number, before anything is computed from it.
+inline constexpr int32_t MaxGeometry = 8192;        // positions and sizes, either sign
+inline constexpr int32_t MinCellSize = 16;          // pixels of one cell of the playing area
+inline constexpr int32_t MaxCellSize = 128;         // the [Board] size is nine cells
+inline constexpr int32_t MaxFontSize = 200;         // points; a negative size is pixels
+inline constexpr int32_t MaxFontOrientation = 3600; // tenths of a degree, either sign
+// Whether the number suits the key (of the [Board] section when `board` is set); colours,
+// TextPos and message numbers take any number.
+bool inRange(Key key, int32_t number, bool board);
+// The error text of a number outside its key's bounds.
+std::string outOfRange(Key key, std::string_view text, bool board);
+
 // A value as its key's form reads it.
 struct Value {
     std::string text;                // as written (Caption and Hint with their continuations)
