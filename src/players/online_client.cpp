@@ -27,19 +27,6 @@ QUrl toUrl(const std::string& address) {
     return QUrl(QString::fromStdString(address), QUrl::StrictMode);
 }
 
-// The number of players online as the label shows it: a count of at most nine digits, or
-// "???" for anything else the server sends.
-std::string onlineCount(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-        line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
-        line.remove_suffix(1);
-    const bool number =
-        !line.empty() && line.size() <= 9 &&
-        std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return number ? std::string(line) : std::string("???");
-}
-
 } // namespace
 
 // ---- The network module ----
@@ -163,7 +150,7 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     const bool filled = marblix::readOnlineWindow(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())),
         score, list, online);
-    game.LOnline.Caption = game.messages.get(3) + " " + onlineCount(online);
+    game.LOnline.Caption = game.messages.get(3) + " " + online; // digits or "???"
     NetBusy = false;
     return filled;
 }
