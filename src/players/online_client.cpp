@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <algorithm>
 #include <span>
 
 #include "components/game_module.h"
