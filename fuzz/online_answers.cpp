@@ -6,8 +6,8 @@
 
 #include "core/score_list.h"
 #include "fuzz_check.h"
-#include "players/core/online_list.h"
-#include "shell/core/skin_file.h"
+#include "core/players/online_list.h"
+#include "core/skins/skin_file.h"
 
 namespace {
 

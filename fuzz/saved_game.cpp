@@ -8,10 +8,10 @@
 #include "core/random.h"
 #include "core/timers.h"
 #include "fuzz_check.h"
-#include "players/core/ini_text.h"
-#include "players/core/players.h"
-#include "players/core/registry.h"
-#include "players/core/saved_game.h"
+#include "core/players/ini_text.h"
+#include "core/players/players.h"
+#include "core/players/registry.h"
+#include "core/players/saved_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     marblix::MemoryRegistry registry;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "players/core/ini_text.h"
+#include "core/players/ini_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using Values = std::map<std::string, std::string>;

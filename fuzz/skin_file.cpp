@@ -7,7 +7,7 @@
 
 #include "core/messages.h"
 #include "fuzz_check.h"
-#include "shell/core/skin_file.h"
+#include "core/skins/skin_file.h"
 
 namespace {
 

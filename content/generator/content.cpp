@@ -10,7 +10,7 @@
 #include "art.h"
 #include "layouts.h"
 #include "paint.h"
-#include "shell/core/skin_file.h"
+#include "core/skins/skin_file.h"
 
 namespace gen {
 

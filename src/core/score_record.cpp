@@ -1,6 +1,7 @@
 #include "core/score_record.h"
 
 #include "core/countries.h"
+#include "core/text/codec.h"
 
 #include <bit>
 #include <charconv>
@@ -19,102 +20,14 @@ std::int32_t asSigned(std::uint32_t x) {
 // ones. Line breaks and tabs are allowed where allowBreaks is set.
 std::optional<std::size_t> textLength(std::string_view text, bool allowBreaks) {
     std::size_t count = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::uint32_t cp = 0;
-        std::size_t extra = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            cp = c & 0x1Fu;
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            cp = c & 0x0Fu;
-            extra = 2;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            cp = c & 0x07u;
-            extra = 3;
-        } else {
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const std::optional<char32_t> cp = text::decodeUtf8(text, i);
+        if (!cp) return std::nullopt;
+        const bool isBreak = *cp == '\r' || *cp == '\n' || *cp == '\t';
+        if ((*cp < 0x20 && !(allowBreaks && isBreak)) || *cp == 0x7F || (*cp >= 0x80 && *cp < 0xA0))
             return std::nullopt;
-        }
-        if (i + extra >= text.size()) return std::nullopt;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0u) != 0x80u) return std::nullopt;
-            cp = (cp << 6) | (cc & 0x3Fu);
-        }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        const bool isBreak = cp == '\r' || cp == '\n' || cp == '\t';
-        if ((cp < 0x20 && !(allowBreaks && isBreak)) || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
-            return std::nullopt;
-        i += extra + 1;
-        ++count;
     }
     return count;
-}
-
-// The next character of UTF-8 text, U+FFFD for a broken sequence (one byte skipped).
-char32_t nextCharacter(std::string_view text, std::size_t& i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-        cp = c & 0x1Fu;
-        extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        cp = c & 0x0Fu;
-        extra = 2;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        cp = c & 0x07u;
-        extra = 3;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + extra >= text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto cc = static_cast<unsigned char>(text[i + k]);
-        if ((cc & 0xC0u) != 0x80u) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3Fu);
-    }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += extra + 1;
-    return cp;
-}
-
-void appendCharacter(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // White space and characters drawn as nothing: a name of only these looks empty in the list.
@@ -230,7 +143,7 @@ bool playerNameAcceptable(std::string_view name) {
     if (!length || *length < 1 || *length > MaxNameLength) return false;
     bool visible = false;
     for (std::size_t i = 0; i < name.size();) {
-        const char32_t c = nextCharacter(name, i);
+        const char32_t c = text::nextUtf8(name, i);
         if (!playerTextCharacterAllowed(c)) return false;
         if (!invisible(c)) visible = true;
     }
@@ -241,7 +154,7 @@ bool playerYearAcceptable(std::string_view year) {
     const auto length = textLength(year, false);
     if (!length || *length > MaxYearLength) return false;
     for (std::size_t i = 0; i < year.size();) {
-        if (!playerTextCharacterAllowed(nextCharacter(year, i))) return false;
+        if (!playerTextCharacterAllowed(text::nextUtf8(year, i))) return false;
     }
     return true;
 }
@@ -252,10 +165,10 @@ std::string mendText(std::string_view text, std::size_t maxLength, bool allowBre
     std::string out;
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size() && count < maxLength;) {
-        const char32_t c = nextCharacter(text, i);
+        const char32_t c = text::nextUtf8(text, i);
         if (!playerTextCharacterAllowed(c)) continue;
         if (!allowBreaks && (c == '\t' || c == '\n' || c == '\r')) continue;
-        appendCharacter(out, c);
+        text::appendUtf8(out, c);
         ++count;
     }
     return out;

@@ -18,7 +18,7 @@
 #include "core/countries.h"
 #include "core/game.h"
 #include "core/score_record.h"
-#include "players/core/players.h"
+#include "core/players/players.h"
 #include "players/country_flags.h"
 #include "shell/png_to_frm.h"
 

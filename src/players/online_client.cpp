@@ -11,8 +11,8 @@
 #include "components/plain_text.h"
 #include "core/countries.h"
 #include "core/game.h"
-#include "players/core/online_list.h"
-#include "players/core/players.h"
+#include "core/players/online_list.h"
+#include "core/players/players.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <QString>
 
-#include "players/core/players.h"
+#include "core/players/players.h"
 
 // A marker file beside the settings file, there from the start until the first picture, and
 // a second one that keeps the built-in look from a failed start until the player chooses a

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/game.h"
-#include "players/core/online_list.h"
+#include "core/players/online_list.h"
 #include "players/form_user.h"
 #include "players/online_client.h"
 #include "players/safe_start.h"

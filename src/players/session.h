@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "players/core/players.h"
+#include "core/players/players.h"
 
 class QSessionManager;
 class OnlineScores;

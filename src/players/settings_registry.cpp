@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "players/core/ini_text.h"
+#include "core/players/ini_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "players/core/registry.h"
+#include "core/players/registry.h"
 
 // The registry of the game kept in one INI file that people and tools can read and edit:
 // $XDG_CONFIG_HOME/Marblix/Marblix.conf. The root key's values sit in [General], each player

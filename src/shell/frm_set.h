@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-#include "players/core/players.h"
+#include "core/players/players.h"
 #include "shell/content_folders.h"
 #include "shell/skin_loader.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/core/skin_file.h"
+#include "core/skins/skin_file.h"
 
 // The dynamic property that names a control's kind where its class does not tell it:
 // "picture", "label", "effectsLabel", "edit", "combo", "bevel" or "none".

@@ -12,8 +12,8 @@
 
 #include "app/main_form.h"
 #include "core/game.h"
-#include "players/core/registry.h"
-#include "players/core/saved_game.h"
+#include "core/players/registry.h"
+#include "core/players/saved_game.h"
 #include "players/session.h"
 #include "players/settings_registry.h"
 #include "players/termination.h"

@@ -4,8 +4,9 @@
 
 #include <map>
 
-#include "players/core/ini_text.h"
-#include "players/core/registry.h"
+#include "core/players/ini_text.h"
+#include "core/players/registry.h"
+#include "core/text/codec.h"
 
 namespace marblix {
 namespace {
@@ -44,7 +45,7 @@ TEST(IniText, TextsSurviveAWriteAndARead) {
         "tab at the end\t",
         std::string("@a\0b", 4), // "@" in front and a zero inside
         "\xff\xfe not UTF-8",
-        latin1ToUtf8(allBytes()), // every 8-bit code as one character
+        text::latin1ToUtf8(allBytes()), // every 8-bit code as one character
     };
     std::vector<IniEntry> entries;
     for (std::size_t i = 0; i < std::size(texts); ++i)

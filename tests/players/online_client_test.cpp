@@ -21,7 +21,7 @@
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/score_record.h"
-#include "players/core/online_list.h"
+#include "core/players/online_list.h"
 #include "players/online_client.h"
 #include "players/session.h"
 #include "players/settings_registry.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/score_list.h"
-#include "players/core/online_list.h"
-#include "players/core/registry.h"
+#include "core/players/online_list.h"
+#include "core/players/registry.h"
 
 namespace marblix {
 namespace {

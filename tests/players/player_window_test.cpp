@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
-#include "players/core/saved_game.h"
+#include "core/players/saved_game.h"
 #include "players/form_user.h"
 #include "players/session.h"
 

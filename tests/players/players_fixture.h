@@ -7,8 +7,8 @@
 
 #include "core/game.h"
 #include "fixtures.h"
-#include "players/core/players.h"
-#include "players/core/registry.h"
+#include "core/players/players.h"
+#include "core/players/registry.h"
 
 namespace marblix::testing {
 

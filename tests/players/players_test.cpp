@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/countries.h"
-#include "players/core/saved_game.h"
+#include "core/players/saved_game.h"
+#include "core/text/codec.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {
@@ -37,7 +38,7 @@ TEST_F(PlayersTest, AFreshAccountStartsWithPlayerOneAndAnEmptyTable) {
     EXPECT_EQ(run->balls(), 3);
     EXPECT_EQ(game().score(), 0);
     EXPECT_EQ(game().Level, 0);
-    EXPECT_EQ(stored("1", "SaveP"), latin1ToUtf8(encodeBoard(game())));
+    EXPECT_EQ(stored("1", "SaveP"), text::latin1ToUtf8(encodeBoard(game())));
     for (const char* name :
          {"SaveC", "SaveB", "PktC", "Punkty", "Tavrel", "TB1", "UserBalls", "UserSkin"})
         EXPECT_TRUE(registry.valueExists("1", name)) << name;

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "players/core/saved_game.h"
+#include "core/players/saved_game.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {

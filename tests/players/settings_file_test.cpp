@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "players/core/registry.h"
+#include "core/players/registry.h"
 #include "players/settings_registry.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/skin_file.h"
+#include "core/skins/skin_file.h"
+#include "core/text/codec.h"
 
 using namespace marblix;
 using namespace marblix::skin;
@@ -115,11 +116,11 @@ TEST(SkinText, LineBreaksOfEveryKind) {
 }
 
 TEST(SkinText, BrokenUtf8IsReadAsWindows1250) {
-    EXPECT_FALSE(isValidUtf8("\xC5"));         // truncated sequence
-    EXPECT_FALSE(isValidUtf8("\xC0\x80"));     // overlong
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80")); // surrogate
-    EXPECT_TRUE(isValidUtf8("Zażółć"));
-    EXPECT_EQ(windows1250ToUtf8("\x8C\x9F\x80"), "Śź€");
+    EXPECT_FALSE(text::isValidUtf8("\xC5"));         // truncated sequence
+    EXPECT_FALSE(text::isValidUtf8("\xC0\x80"));     // overlong
+    EXPECT_FALSE(text::isValidUtf8("\xED\xA0\x80")); // surrogate
+    EXPECT_TRUE(text::isValidUtf8("Zażółć"));
+    EXPECT_EQ(text::windows1250ToUtf8("\x8C\x9F\x80"), "Śź€");
 }
 
 TEST(SkinText, FirstCharactersCountsCharactersNotBytes) {

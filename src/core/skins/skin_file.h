@@ -27,8 +27,6 @@ namespace marblix::skin {
 // Windows-1250 (the Polish code page the skins were written in). Lines end at CR, LF or
 // CR LF; a final line break does not add an empty line.
 std::vector<std::string> decodeLines(std::string_view bytes);
-bool isValidUtf8(std::string_view bytes);
-std::string windows1250ToUtf8(std::string_view bytes);
 // At most `count` characters (code points) of a UTF-8 text.
 std::string firstCharacters(std::string_view text, std::size_t count);
 

@@ -1,4 +1,4 @@
-#include "players/core/saved_game.h"
+#include "core/players/saved_game.h"
 
 #include "core/game.h"
 

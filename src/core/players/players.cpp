@@ -1,12 +1,12 @@
-#include "players/core/players.h"
+#include "core/players/players.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/countries.h"
 #include "core/game.h"
+#include "core/players/saved_game.h"
 #include "core/score_record.h"
-#include "players/core/saved_game.h"
 
 namespace marblix {
 

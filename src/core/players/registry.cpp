@@ -1,31 +1,13 @@
-#include "players/core/registry.h"
+#include "core/players/registry.h"
 
 #include <charconv>
 
-#include "players/core/utf8.h"
+#include "core/text/codec.h"
 
 namespace marblix {
 
 std::string playerKey(int slot) {
     return std::to_string(slot);
-}
-
-std::string latin1ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes)
-        utf8::append(out, static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string utf8ToLatin1(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = utf8::next(text, i);
-        out += cp <= 0xFF ? static_cast<char>(cp) : '?';
-    }
-    return out;
 }
 
 std::optional<int32_t> parseInteger(std::string_view text) {
@@ -58,11 +40,11 @@ std::optional<bool> Registry::readBool(std::string_view key, std::string_view na
 }
 
 std::string Registry::readBytes(std::string_view key, std::string_view name) const {
-    return utf8ToLatin1(readString(key, name));
+    return text::utf8ToLatin1(readString(key, name));
 }
 
 void Registry::writeBytes(std::string_view key, std::string_view name, std::string_view bytes) {
-    setText(key, name, latin1ToUtf8(bytes));
+    setText(key, name, text::latin1ToUtf8(bytes));
 }
 
 bool MemoryRegistry::keyExists(std::string_view key) const {

@@ -77,11 +77,6 @@ class MemoryRegistry : public Registry {
     bool failWrites = false; // close() reports failure, as an unwritable file would
 };
 
-// Text conversions shared by the facility and its users.
-// Latin-1 bytes to UTF-8: each byte becomes the character with its code.
-std::string latin1ToUtf8(std::string_view bytes);
-// UTF-8 to Latin-1 bytes; a character beyond U+00FF or a broken sequence gives "?".
-std::string utf8ToLatin1(std::string_view text);
 // A whole decimal 32-bit integer with an optional sign and surrounding spaces; nullopt otherwise.
 std::optional<int32_t> parseInteger(std::string_view text);
 

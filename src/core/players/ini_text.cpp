@@ -1,8 +1,8 @@
-#include "players/core/ini_text.h"
+#include "core/players/ini_text.h"
 
 #include <algorithm>
 
-#include "players/core/utf8.h"
+#include "core/text/codec.h"
 
 namespace marblix {
 
@@ -63,8 +63,8 @@ std::string escapeKey(std::string_view key) {
 }
 
 void appendCodePoint(std::string& out, uint32_t value) {
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) value = utf8::Replacement;
-    utf8::append(out, static_cast<char32_t>(value));
+    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) value = text::Replacement;
+    text::appendUtf8(out, static_cast<char32_t>(value));
 }
 
 // The value part of one line, unescaped as QSettings does it, but never past the line's end:
@@ -205,13 +205,14 @@ std::string iniValueText(const IniValue& value) {
     };
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t start = i;
-        const char32_t c = utf8::next(s, i);
-        if (c == utf8::Replacement && s.compare(start, 3, "\xEF\xBF\xBD") != 0) {
+        const std::optional<char32_t> decoded = text::decodeUtf8(s, i);
+        if (!decoded) {
             // A byte that is not UTF-8 goes out as it came in; the reader passes it through.
             out += s[start];
             escapeNextIfDigit = false;
             continue;
         }
+        const char32_t c = *decoded;
         if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         if (escapeNextIfDigit && isHexDigit(c)) {
             hexEscape(c);
@@ -254,7 +255,7 @@ std::string iniValueText(const IniValue& value) {
                 hexEscape(c);
                 escapeNextIfDigit = true;
             } else {
-                utf8::append(out, c);
+                text::appendUtf8(out, c);
             }
         }
     }

@@ -1,9 +1,9 @@
-#include "players/core/online_list.h"
+#include "core/players/online_list.h"
 
 #include <algorithm>
 #include <array>
 
-#include "shell/core/skin_file.h"
+#include "core/skins/skin_file.h"
 
 namespace marblix {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/players/registry.h"
 #include "core/score_list.h"
-#include "players/core/registry.h"
 
 namespace marblix {
 
