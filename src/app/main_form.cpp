@@ -115,6 +115,7 @@ void TForm1::buildControls() {
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
     connect(board_, &BoardWidget::surfaceRebuilt, this,
             [this] { paceFrames(marblix::Game::FrameNeed::Full); });
+    connect(&timers_, &QtTimerService::framesStopped, board_, &BoardWidget::framesPaused);
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
