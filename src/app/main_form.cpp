@@ -658,9 +658,9 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
 
     connect(button(QStringLiteral("BtnSetting")), &TQVPngButton::clicked, settings,
             &TFrmSet::BtnSettingClick);
-    // The settings window stands in for this one while it is open, so the game's shortcuts
-    // work there too.
-    addShortcuts(settings);
+    // The settings window stands in for this one while it is open. It is this window's tool
+    // window, and Qt lets a window's shortcuts work in its tool windows, so the game's
+    // shortcuts work there too (shortcuts of its own would make every key ambiguous).
     for (const char* hide : {"BtnHide", "BtnHide2"})
         connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, windows,
                 &WindowGroup::hideGame);

@@ -65,8 +65,8 @@ void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TFormUser::TFormUser(marblix::Players& players, QWidget* mainForm)
-    : QWidget(mainForm, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      players_(players), mainForm_(mainForm) {
+    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players),
+      mainForm_(mainForm) {
     setObjectName(QStringLiteral("FormUser"));
     setWindowTitle(QStringLiteral("Wybierz Gracza"));
     setFixedSize(1024, 768);

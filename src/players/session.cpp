@@ -20,15 +20,17 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
                              const QString& settingsPath, const QString& dataFolder)
     : mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)), dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
-        // Shown once the event loop runs, in front of whichever form is on top by then.
+        // Shown once the event loop runs, in front of whichever form is on top by then. The
+        // box is modal, so no window of the game can come in front of it; it is shown without
+        // a loop of its own, and the game's timers and frames go on behind it.
         QTimer::singleShot(0, this, [this, text] {
             QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
             auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text,
                                         QMessageBox::Ok, over);
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowFlag(Qt::WindowStaysOnTopHint);
-            box->show(); // the game goes on meanwhile
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
             box->raise();
         });
     };

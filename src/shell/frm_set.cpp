@@ -214,10 +214,10 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
 } // namespace
 
 TFrmSet::TFrmSet(marblix::Game& game, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      game_(game), mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), game_(game),
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FrmSet"));
-    setWindowTitle(QStringLiteral("FrmSet"));
+    setWindowTitle(QStringLiteral("Marblix – Ustawienia"));
     setFixedSize(1024, 768);
     setAttribute(Qt::WA_TranslucentBackground);
     QFont f(QStringLiteral("Comic Sans MS"));
