@@ -27,7 +27,8 @@ socklen_t socketAddress(const QString& name, sockaddr_un* address) {
 
 SingleGame::SingleGame(const QString& settingsFile, QObject* parent)
     : QObject(parent), name_(socketName(settingsFile)),
-      lock_(settingsFile + QStringLiteral(".lock")) {
+      // Not "<file>.lock": that is the lock QSettings takes around each write of the file.
+      lock_(settingsFile + QStringLiteral(".game.lock")) {
     // Only a lock whose process is gone is stale, however old it is.
     lock_.setStaleLockTime(0);
 }

@@ -1,6 +1,7 @@
 // One game at a time on one set of saved games: the lock beside the settings file and the
 // knock that brings the running game forward.
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +34,18 @@ TEST_F(SingleGameTest, ASecondStartOnTheSameGamesAsksTheFirstToComeForward) {
     EXPECT_EQ(elsewhere.claim(), SingleGame::Claim::Owner) << "another settings folder";
 }
 
+// The game's own writes of the settings file take their own lock; the guard is not in the way.
+TEST_F(SingleGameTest, TheSettingsFileIsWrittenWhileTheGameHoldsIt) {
+    const QString file = settingsFile(QStringLiteral("a"));
+    SingleGame game(file);
+    ASSERT_EQ(game.claim(), SingleGame::Claim::Owner);
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("LastUser"), 2);
+    settings.sync();
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
 TEST_F(SingleGameTest, TheGamesAreFreeOnceTheFirstEnds) {
     {
         SingleGame first(settingsFile(QStringLiteral("a")));
@@ -54,7 +67,7 @@ TEST_F(SingleGameTest, TheLockOfAKilledGameNeverBlocks) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".lock")));
+    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".game.lock")));
     SingleGame next(file);
     EXPECT_EQ(next.claim(), SingleGame::Claim::Owner);
 }
