@@ -143,8 +143,14 @@ marblix::Registry& PlayerSession::registry() {
     return *registry_;
 }
 
-QString PlayerSession::languageKey() {
-    return QLocale::system().name().left(2).toUpper();
+QString PlayerSession::languageKey(const QLocale& locale) {
+    // The language alone picks no country for English, Swedish or Chinese speakers; the
+    // system's region does.
+    if (locale.territory() != QLocale::AnyTerritory) {
+        const QString region = QLocale::territoryToCode(locale.territory()).toUpper();
+        if (region.size() == 2) return region;
+    }
+    return locale.name().left(2).toUpper();
 }
 
 void PlayerSession::FormCreate(const QString& language) {

@@ -291,4 +291,25 @@ TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     box->close();
 }
 
+// The country box starts at the system's region; only where none is known does the language
+// choose, as it always did.
+TEST(CountryPreselection, TheSystemsRegionChoosesTheCountry) {
+    const struct {
+        const char* locale;
+        const char* key;
+        const char* country;
+    } cases[] = {
+        {"en_US", "US", "United States"},  {"sv_SE", "SE", "Sweden"},
+        {"de_AT", "AT", "Austria"},        {"pl_PL", "PL", "Poland"},
+        {"en_GB", "GB", "United Kingdom"}, {"C", "C", "Zimbabwe"},
+    };
+    for (const auto& c : cases) {
+        const QString key = PlayerSession::languageKey(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(key, QString::fromLatin1(c.key)) << c.locale;
+        const int country = marblix::Players::countryForLanguage(key.toStdString());
+        EXPECT_EQ(marblix::Countries()[std::size_t(country)].name, std::string(c.country))
+            << c.locale;
+    }
+}
+
 } // namespace
