@@ -61,6 +61,17 @@ TQVPngButton::TButtonStyle buttonStyle(marblix::ButtonStyle style) {
     return TQVPngButton::btNormal;
 }
 
+// A caption the button draws itself in the room its picture leaves beside the icon.
+void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setBold(true);
+    font.setPixelSize(12);
+    b->setFont(font);
+    b->setFontColor(QColor(60, 30, 10));
+    b->setTextPosition(TQVPngButton::tpOnGlyph);
+    b->setCaptionInsets(icon);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -173,24 +184,11 @@ void TForm1::buildControls() {
         button->setEnabled(false);
     }
     button(QStringLiteral("BonusBomba"))->setButtonStyle(TQVPngButton::btSpeed);
-    // The chance level or the clock, and the bomb points, are written on the pictures, which
-    // leave room for them beside their icons.
-    QFont captionFont(QStringLiteral("Comic Sans MS"));
-    captionFont.setBold(true);
-    captionFont.setPixelSize(12);
-    // The text sits right of the icon, over the button, and lets clicks through to it.
-    for (const char* name : {"Bonus1", "BonusBomba"}) {
-        TQVPngButton* b = button(QString::fromLatin1(name));
-        auto* text = new QLabel(this);
-        text->setGeometry(b->geometry().adjusted(17, 0, -2, 0));
-        text->setFont(captionFont);
-        text->setAlignment(Qt::AlignCenter);
-        QPalette pal = text->palette();
-        pal.setColor(QPalette::WindowText, QColor(60, 30, 10));
-        text->setPalette(pal);
-        text->setAttribute(Qt::WA_TransparentForMouseEvents);
-        captionLabels_[b] = text;
-    }
+    // The chance level or the clock, and the bomb points, are the buttons' own captions,
+    // drawn in the room their pictures leave beside the icon: a skin that moves, resizes,
+    // recolours or re-fonts a button takes its caption along.
+    for (const char* name : {"Bonus1", "BonusBomba"})
+        showCaptionBesideIcon(button(QString::fromLatin1(name)), QMargins(17, 0, 2, 0));
 
     panelLabels_["LBonus4"] = makePanelLabel(this, {936, 373, 46, 21});
     panelLabels_["LBonus6"] = makePanelLabel(this, {936, 396, 46, 21});
@@ -231,6 +229,10 @@ void TForm1::buildControls() {
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(v.tag);
     }
+    // The One view is the current player's: the button shows the name beside its icon.
+    TQVPngButton* one = button(QStringLiteral("BtnListOne"));
+    showCaptionBesideIcon(one, QMargins(19, 0, 2, 0));
+    one->setFontColor(QColor(255, 236, 200));
     scoreList_ = new ScoreListWidget(game_, this);
     scoreList_->setGeometry(13, 413, 190, 230);
     lonline_ = makePanelLabel(this, {13, 646, 190, 20});
@@ -310,11 +312,13 @@ void TForm1::paceFrames(marblix::Game::FrameNeed need) {
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
     if (b->isButtonEnabled() != m.Enabled) b->setEnabled(m.Enabled);
-    const QString caption = QString::fromStdString(m.Caption);
+    QString caption = QString::fromStdString(m.Caption);
+    if (b->textPosition() == TQVPngButton::tpOnGlyph && b->captionInsets() != QMargins()) {
+        // A long name is cut with "…" to the room beside the icon.
+        const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
+        caption = b->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
+    }
     if (b->caption() != caption) b->setCaption(caption);
-    if (auto it = captionLabels_.find(b);
-        it != captionLabels_.end() && it->second->text() != caption)
-        it->second->setText(caption);
     if (b->buttonStyle() != buttonStyle(m.Style)) b->setButtonStyle(buttonStyle(m.Style));
     if (b->isDown() != m.Down) b->setDown(m.Down);
     b->setTag(m.Tag);
@@ -323,13 +327,21 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
-    if (b->tag() == m.Glyph && !b->glyphUp().isNull()) return;
+    if (b->tag() == m.Glyph && b->glyphUp().isNull() == (m.Glyph <= 0)) return;
     b->setTag(m.Glyph);
+    if (m.Glyph <= 0) {
+        // An empty slot: no ball will come from it, and it shows no picture.
+        b->setGlyphUp(QPixmap());
+        b->setGlyphDown(QPixmap());
+        b->setGlyphOver(QPixmap());
+        b->setGlyphDisable(QPixmap());
+        return;
+    }
     QImage slot = previewSlot_.isNull()
                       ? QImage(50, 50, QImage::Format_ARGB32_Premultiplied)
                       : previewSlot_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (previewSlot_.isNull()) slot.fill(Qt::transparent);
-    if (m.Glyph > 0) {
+    {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);

@@ -101,7 +101,6 @@ class TForm1 : public QWidget, public marblix::Host {
     ScoreListWidget* scoreList_ = nullptr;
     QLabel* lonline_ = nullptr;
     std::map<QString, TQVPngButton*> buttons_;
-    std::map<TQVPngButton*, QLabel*> captionLabels_; // captions drawn beside a button's icon
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;
     QLabel* imageBonusBomba_ = nullptr;

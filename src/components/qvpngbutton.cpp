@@ -240,7 +240,8 @@ TQVPngButton::Look TQVPngButton::look() const {
     if (edge) look.edge = (state == bsDown || state == bsExclusive) ? Edge::Sunken : Edge::Raised;
 
     // Caption rectangle as left, top, right, bottom with exclusive right and bottom.
-    int left = 0, top = 0, right = w0, bottom = h0;
+    int left = m_captionInsets.left(), top = m_captionInsets.top();
+    int right = w0 - m_captionInsets.right(), bottom = h0 - m_captionInsets.bottom();
     const TGlyphState glyph = glyphState();
     if (glyph != gsNone) {
         const QPixmap& picture = shownGlyph(glyph);
@@ -305,6 +306,12 @@ TQVPngButton::Look TQVPngButton::look() const {
 
 void TQVPngButton::refresh(const Look& before) {
     if (look() != before) update();
+}
+
+void TQVPngButton::setCaptionInsets(const QMargins& insets) {
+    if (m_captionInsets == insets) return;
+    m_captionInsets = insets;
+    updateIfCaptionShown();
 }
 
 void TQVPngButton::updateIfCaptionShown() {

@@ -104,6 +104,52 @@ TEST_F(MainFormTest, PanelShowsTheModel) {
     EXPECT_TRUE(shown);
 }
 
+// The captions of the random bonus, the bomb and the One view are the buttons' own: they
+// go where a skin puts the button, and the One view shows the player's name, cut to fit.
+TEST_F(MainFormTest, ButtonsDrawTheirOwnCaptions) {
+    const struct {
+        const char* button;
+        marblix::ButtonModel* model;
+        const char* caption;
+    } cases[] = {
+        {"Bonus1", &game().Bonus1, "???"},
+        {"BonusBomba", &game().BonusBomba, "25"},
+        {"BtnListOne", &game().BtnListOne, "Ala"},
+    };
+    for (const auto& c : cases) {
+        TQVPngButton* b = form->button(QString::fromLatin1(c.button));
+        c.model->Caption.clear();
+        form->syncFromModel();
+        const QImage bare = b->grab().toImage();
+        c.model->Caption = c.caption;
+        form->syncFromModel();
+        EXPECT_EQ(b->caption(), QString::fromLatin1(c.caption)) << c.button;
+        EXPECT_NE(b->textPosition(), TQVPngButton::tpNone) << c.button;
+        EXPECT_NE(b->grab().toImage(), bare) << c.button << ": the caption is not drawn";
+        // Moved as a skin moves it, the caption goes along: nothing of it stays behind.
+        b->move(b->pos() + QPoint(0, 200));
+        const auto labels = form->findChildren<QLabel*>();
+        for (QLabel* l : labels)
+            EXPECT_FALSE(l->isVisible() && l->text() == QString::fromLatin1(c.caption))
+                << c.button << ": a caption left at the old place";
+    }
+    game().BtnListOne.Caption = "Bartłomiej Zdzisławski-Wiśniewski";
+    form->syncFromModel();
+    const QString shown = form->button(QStringLiteral("BtnListOne"))->caption();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+}
+
+// An empty preview slot shows no picture; a filled one shows its ball.
+TEST_F(MainFormTest, AnEmptyPreviewSlotShowsNoPicture) {
+    game().KNew3.Glyph = 0;
+    game().KNew3.Tag = 0;
+    form->syncFromModel();
+    EXPECT_TRUE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
+    game().KNew3.Glyph = 2;
+    form->syncFromModel();
+    EXPECT_FALSE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
+}
+
 // ---- Frames on screen ----
 
 class BoardFrames : public MainFormTest {
