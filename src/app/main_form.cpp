@@ -667,6 +667,17 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
     for (const char* label : {"LBonus4", "LBonus5", "LBonus6", "LBonus8"})
         name(panelLabels_[label], label, "label");
     name(board_, "DXDraw", "none");
+    // Two hidden labels a skin may name: the game's name and the bomb's drawn colour. They
+    // show nothing; a skin that shows them sees the game's name and an empty label.
+    for (const char* hidden : {"LGameName", "BBWybKolor"}) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        name(label, hidden, "label");
+    }
+    findChild<QLabel*>(QStringLiteral("LGameName"))->setText(QStringLiteral("Marblix"));
+    findChild<QLabel*>(QStringLiteral("LGameName"))->setGeometry(586, 508, 120, 24);
 
     connect(button(QStringLiteral("BtnSetting")), &TQVPngButton::clicked, settings,
             &TFrmSet::BtnSettingClick);

@@ -413,6 +413,14 @@ void drawCentredLines(QPainter& painter, const QRect& r, const QString& text, bo
 void TQVPngButton::drawCaption(QPainter& painter, const Look& look) const {
     const QRect& r = look.captionRect;
     painter.setBackgroundMode(Qt::TransparentMode);
+    // A skin's FontOrientation (tenths of a degree, counter-clockwise) turns the caption
+    // about its middle.
+    if (const int tenths = property("FontOrientation").toInt(); tenths % 3600 != 0) {
+        const QPointF centre = QRectF(r).center();
+        painter.translate(centre);
+        painter.rotate(-tenths / 10.0);
+        painter.translate(-centre);
+    }
     if (!look.captionDisabled) {
         if (m_shadow) {
             painter.setPen(m_shadowColor);

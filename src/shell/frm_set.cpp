@@ -336,6 +336,7 @@ void TFrmSet::buildControls() {
     // Under the title, clear of the panels of every shipped skin; a skin may move it by name.
     KeyHelp = new KeyHelpPanel(this, ImageSBgn);
     KeyHelp->setObjectName(QStringLiteral("KeyHelp"));
+    KeyHelp->setProperty("skinKind", QStringLiteral("label")); // Left, Top, Visible and the font
     KeyHelp->setGeometry(202, 128, 620, 98);
 
     TQVPngButton* grafik = addButton(QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63},
