@@ -18,6 +18,7 @@
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "players/form_user.h"
+#include "players/online_client.h"
 #include "players/session.h"
 #include "render/board_widget.h"
 #include "shell/frm_set.h"
@@ -311,7 +312,8 @@ void TForm1::paceFrames(marblix::Game::FrameNeed need) {
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
-    if (b->isButtonEnabled() != m.Enabled) b->setEnabled(m.Enabled);
+    const bool enabled = m.Enabled && !(onlineFetching_ && m.name == "BtnListOnline");
+    if (b->isButtonEnabled() != enabled) b->setEnabled(enabled);
     QString caption = QString::fromStdString(m.Caption);
     if (b->textPosition() == TQVPngButton::tpOnGlyph && b->captionInsets() != QMargins()) {
         // A long name is cut with "…" to the room beside the icon.
@@ -610,6 +612,18 @@ void TForm1::attachPlayers(PlayerSession* session) {
     // leave no window active when the player window goes).
     session->withForm(this, [this](TFormUser* user) {
         connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+    });
+    // While the Online list is fetched, its button waits greyed and the pointer is busy.
+    connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {
+        if (onlineFetching_ == running) return;
+        onlineFetching_ = running;
+        TQVPngButton* online = button(QStringLiteral("BtnListOnline"));
+        online->setEnabled(!running && game_.BtnListOnline.Enabled);
+        online->repaint();
+        if (running)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
     });
 }
 

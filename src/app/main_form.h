@@ -120,6 +120,7 @@ class TForm1 : public QWidget, public marblix::Host {
 
   private:
     PlayerSession* players_ = nullptr;
+    bool onlineFetching_ = false; // a list fetch is waiting for the score server
 
     // ---- Shell ----
   public:
