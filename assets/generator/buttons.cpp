@@ -355,8 +355,8 @@ std::map<QString, QImage> makeButtons() {
     addAllStates(
         out, "BtnListOne", bodyOf("BtnListOne", 1, 1, 1, 3), glass,
         [](QPainter& p, const QRectF& b, const Style& st) {
+            // The rest is left free for the button's caption, the current player's name.
             ink(p, icons::person(QRectF(b.left() + 6, b.center().y() - 7, 13, 14)), st);
-            word(p, "One", 12, QPointF(b.left() + 19 + (b.width() - 21) / 2, b.center().y()), st);
         },
         true);
 

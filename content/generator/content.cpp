@@ -25,6 +25,7 @@ struct Skin {
     bool windows1250 = false; // else UTF-8 with a byte-order mark
     BallStyle previewBalls = BallStyle::Classic;
     QColor labelColour, scoreColour, comboBase, comboText, editBase, editText, userText;
+    int comboFontSize = 10; // the lists' longest names must fit their boxes
     std::vector<std::pair<int, QString>> messages;
     QString author;
 };
@@ -153,7 +154,8 @@ bool writeSkin(const QString& root, const Skin& s) {
             lines << QStringLiteral("Hint=Nowa gra od początku.")
                   << QStringLiteral("Ta gra się kończy,")
                   << QStringLiteral("a jej wynik trafia na listę.");
-        if (c.name == QLatin1String("Bonus1") || c.name == QLatin1String("BonusBomba"))
+        if (c.name == QLatin1String("Bonus1") || c.name == QLatin1String("BonusBomba") ||
+            c.name == QLatin1String("BtnListOne"))
             lines << QStringLiteral("FontName=%1").arg(s.fontFamily)
                   << QStringLiteral("FontColor=%1").arg(colour(t.faceText))
                   << QStringLiteral("FontSize=9") << QStringLiteral("FontBold=1");
@@ -176,7 +178,11 @@ bool writeSkin(const QString& root, const Skin& s) {
     }
 
     // ---- Settings window ----
-    const std::vector<Control> settingsControls = settingsButtons();
+    std::vector<Control> settingsControls = settingsButtons();
+    // This skin's send button fills its rectangle: it stays below the results panel (which
+    // ends at 536) and above the sound button's face (582).
+    for (Control& c : settingsControls)
+        if (c.name == QLatin1String("BtnSendScore")) c.rect = QRect(15, 538, 230, 42);
     Pictures settingsPictures;
     for (const Control& c : settingsControls)
         buttonPictures(settingsPictures, QStringLiteral("settings/"), c, t);
@@ -199,12 +205,16 @@ bool writeSkin(const QString& root, const Skin& s) {
               << QStringLiteral("FontName=%1").arg(s.fontFamily)
               << QStringLiteral("FontColor=%1").arg(colour(s.comboText))
               << QStringLiteral("Color=%1").arg(colour(s.comboBase))
-              << QStringLiteral("FontSize=10") << QString();
+              << QStringLiteral("FontSize=%1").arg(s.comboFontSize) << QString();
     lines << QStringLiteral("[SkinScreenShot]") << QStringLiteral("Image=screenshot.png")
           << QString();
 
     // ---- Player window ----
-    const std::vector<Control> playerControls = playerButtons();
+    std::vector<Control> playerControls = playerButtons();
+    // This skin's play button fills its rectangle: it stays right of the level panel, which
+    // ends at 848.
+    for (Control& c : playerControls)
+        if (c.name == QLatin1String("BtnUPlay")) c.rect = QRect(854, 556, 110, 118);
     Pictures playerPictures;
     for (const Control& c : playerControls)
         buttonPictures(playerPictures, QStringLiteral("player/"), c, t);
@@ -367,6 +377,7 @@ bool writeContent(const QString& contentDir, const QString& playFont,
     meadow.scoreColour = QColor(84, 40, 8);
     meadow.comboBase = QColor(255, 253, 240);
     meadow.comboText = QColor(46, 86, 36);
+    meadow.comboFontSize = 8; // Comfortaa is wide: "WBUDOWANE" must fit the ball-set box
     meadow.editBase = QColor(255, 253, 240);
     meadow.editText = QColor(46, 86, 36);
     meadow.userText = QColor(46, 86, 36);

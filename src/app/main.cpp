@@ -13,10 +13,12 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "app/single_game.h"
 #include "components/picture_store.h"
 #include "players/form_user.h"
 #include "players/online_client.h"
 #include "players/session.h"
+#include "players/settings_registry.h"
 #include "players/termination.h"
 #include "render/board_widget.h"
 #include "shell/content_folders.h"
@@ -67,6 +69,10 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     skipHopelessBusLaunch();
     QApplication app(argc, argv);
+    // One game on one set of saved games: a second start brings the running game forward.
+    SingleGame single(SettingsRegistry::defaultPath());
+    if (single.claim() == SingleGame::Claim::Running) return 0;
+    QObject::connect(&single, &SingleGame::raiseRequested, &app, bringWindowsForward);
     // Qt copies the large start-up pictures on its pool's threads; let them go soon after, so
     // that nothing wakes up later on an idle board.
     QThreadPool::globalInstance()->setExpiryTimeout(3000);

@@ -18,6 +18,7 @@
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "players/form_user.h"
+#include "players/online_client.h"
 #include "players/session.h"
 #include "render/board_widget.h"
 #include "shell/frm_set.h"
@@ -59,6 +60,17 @@ TQVPngButton::TButtonStyle buttonStyle(marblix::ButtonStyle style) {
         break;
     }
     return TQVPngButton::btNormal;
+}
+
+// A caption the button draws itself in the room its picture leaves beside the icon.
+void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setBold(true);
+    font.setPixelSize(12);
+    b->setFont(font);
+    b->setFontColor(QColor(60, 30, 10));
+    b->setTextPosition(TQVPngButton::tpOnGlyph);
+    b->setCaptionInsets(icon);
 }
 
 } // namespace
@@ -115,6 +127,7 @@ void TForm1::buildControls() {
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
     connect(board_, &BoardWidget::surfaceRebuilt, this,
             [this] { paceFrames(marblix::Game::FrameNeed::Full); });
+    connect(&timers_, &QtTimerService::framesStopped, board_, &BoardWidget::framesPaused);
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
@@ -172,25 +185,11 @@ void TForm1::buildControls() {
         button->setEnabled(false);
     }
     button(QStringLiteral("BonusBomba"))->setButtonStyle(TQVPngButton::btSpeed);
-    // The chance level or the clock, and the bomb points, are written on the pictures, which
-    // leave room for them beside their icons.
-    QFont captionFont(QStringLiteral("Comic Sans MS"));
-    captionFont.setBold(true);
-    captionFont.setPixelSize(12);
-    // The text sits right of the icon, over the button, and lets clicks through to it.
-    for (const char* name : {"Bonus1", "BonusBomba"}) {
-        TQVPngButton* b = button(QString::fromLatin1(name));
-        auto* text = new QLabel(this);
-        text->setTextFormat(Qt::PlainText);
-        text->setGeometry(b->geometry().adjusted(17, 0, -2, 0));
-        text->setFont(captionFont);
-        text->setAlignment(Qt::AlignCenter);
-        QPalette pal = text->palette();
-        pal.setColor(QPalette::WindowText, QColor(60, 30, 10));
-        text->setPalette(pal);
-        text->setAttribute(Qt::WA_TransparentForMouseEvents);
-        captionLabels_[b] = text;
-    }
+    // The chance level or the clock, and the bomb points, are the buttons' own captions,
+    // drawn in the room their pictures leave beside the icon: a skin that moves, resizes,
+    // recolours or re-fonts a button takes its caption along.
+    for (const char* name : {"Bonus1", "BonusBomba"})
+        showCaptionBesideIcon(button(QString::fromLatin1(name)), QMargins(17, 0, 2, 0));
 
     panelLabels_["LBonus4"] = makePanelLabel(this, {936, 373, 46, 21});
     panelLabels_["LBonus6"] = makePanelLabel(this, {936, 396, 46, 21});
@@ -231,6 +230,10 @@ void TForm1::buildControls() {
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(v.tag);
     }
+    // The One view is the current player's: the button shows the name beside its icon.
+    TQVPngButton* one = button(QStringLiteral("BtnListOne"));
+    showCaptionBesideIcon(one, QMargins(19, 0, 2, 0));
+    one->setFontColor(QColor(255, 236, 200));
     scoreList_ = new ScoreListWidget(game_, this);
     scoreList_->setGeometry(13, 413, 190, 230);
     lonline_ = makePanelLabel(this, {13, 646, 190, 20});
@@ -309,12 +312,15 @@ void TForm1::paceFrames(marblix::Game::FrameNeed need) {
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
-    if (b->isButtonEnabled() != m.Enabled) b->setEnabled(m.Enabled);
-    const QString caption = QString::fromStdString(m.Caption);
+    const bool enabled = m.Enabled && !(onlineFetching_ && m.name == "BtnListOnline");
+    if (b->isButtonEnabled() != enabled) b->setEnabled(enabled);
+    QString caption = QString::fromStdString(m.Caption);
+    if (b->textPosition() == TQVPngButton::tpOnGlyph && b->captionInsets() != QMargins()) {
+        // A long name is cut with "…" to the room beside the icon.
+        const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
+        caption = b->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
+    }
     if (b->caption() != caption) b->setCaption(caption);
-    if (auto it = captionLabels_.find(b);
-        it != captionLabels_.end() && it->second->text() != caption)
-        it->second->setText(caption);
     if (b->buttonStyle() != buttonStyle(m.Style)) b->setButtonStyle(buttonStyle(m.Style));
     if (b->isDown() != m.Down) b->setDown(m.Down);
     b->setTag(m.Tag);
@@ -323,13 +329,21 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
-    if (b->tag() == m.Glyph && !b->glyphUp().isNull()) return;
+    if (b->tag() == m.Glyph && b->glyphUp().isNull() == (m.Glyph <= 0)) return;
     b->setTag(m.Glyph);
+    if (m.Glyph <= 0) {
+        // An empty slot: no ball will come from it, and it shows no picture.
+        b->setGlyphUp(QPixmap());
+        b->setGlyphDown(QPixmap());
+        b->setGlyphOver(QPixmap());
+        b->setGlyphDisable(QPixmap());
+        return;
+    }
     QImage slot = previewSlot_.isNull()
                       ? QImage(50, 50, QImage::Format_ARGB32_Premultiplied)
                       : previewSlot_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (previewSlot_.isNull()) slot.fill(Qt::transparent);
-    if (m.Glyph > 0) {
+    {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);
@@ -601,6 +615,18 @@ void TForm1::attachPlayers(PlayerSession* session) {
     session->withForm(this, [this](TFormUser* user) {
         connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
     });
+    // While the Online list is fetched, its button waits greyed and the pointer is busy.
+    connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {
+        if (onlineFetching_ == running) return;
+        onlineFetching_ = running;
+        TQVPngButton* online = button(QStringLiteral("BtnListOnline"));
+        online->setEnabled(!running && game_.BtnListOnline.Enabled);
+        online->repaint();
+        if (running)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 void TForm1::storeScoreTable(int score, int row) {
@@ -657,12 +683,23 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
     for (const char* label : {"LBonus4", "LBonus5", "LBonus6", "LBonus8"})
         name(panelLabels_[label], label, "label");
     name(board_, "DXDraw", "none");
+    // Two hidden labels a skin may name: the game's name and the bomb's drawn colour. They
+    // show nothing; a skin that shows them sees the game's name and an empty label.
+    for (const char* hidden : {"LGameName", "BBWybKolor"}) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        name(label, hidden, "label");
+    }
+    findChild<QLabel*>(QStringLiteral("LGameName"))->setText(QStringLiteral("Marblix"));
+    findChild<QLabel*>(QStringLiteral("LGameName"))->setGeometry(586, 508, 120, 24);
 
     connect(button(QStringLiteral("BtnSetting")), &TQVPngButton::clicked, settings,
             &TFrmSet::BtnSettingClick);
-    // The settings window stands in for this one while it is open, so the game's shortcuts
-    // work there too.
-    addShortcuts(settings);
+    // The settings window stands in for this one while it is open. It is this window's tool
+    // window, and Qt lets a window's shortcuts work in its tool windows, so the game's
+    // shortcuts work there too (shortcuts of its own would make every key ambiguous).
     for (const char* hide : {"BtnHide", "BtnHide2"})
         connect(button(QString::fromLatin1(hide)), &TQVPngButton::clicked, windows,
                 &WindowGroup::hideGame);

@@ -105,7 +105,6 @@ class TForm1 : public QWidget, public marblix::Host {
     ScoreListWidget* scoreList_ = nullptr;
     QLabel* lonline_ = nullptr;
     std::map<QString, TQVPngButton*> buttons_;
-    std::map<TQVPngButton*, QLabel*> captionLabels_; // captions drawn beside a button's icon
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;
     QLabel* imageBonusBomba_ = nullptr;
@@ -126,6 +125,7 @@ class TForm1 : public QWidget, public marblix::Host {
 
   private:
     PlayerSession* players_ = nullptr;
+    bool onlineFetching_ = false; // a list fetch is waiting for the score server
 
     // ---- Shell ----
   public:

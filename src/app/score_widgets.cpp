@@ -13,6 +13,10 @@ ScoreLabel::ScoreLabel(QWidget* parent) : QWidget(parent) {
     f.setBold(true);
     f.setPixelSize(23);
     setFont(f);
+    // The score's colour; a skin's FontColor replaces it.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(70, 35, 12));
+    setPalette(pal);
 }
 
 void ScoreLabel::setText(const QString& text) {
@@ -24,9 +28,16 @@ void ScoreLabel::setText(const QString& text) {
 void ScoreLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // A skin's FontOrientation (tenths of a degree, counter-clockwise) turns the text about
+    // the label's middle.
+    if (const int tenths = property("FontOrientation").toInt(); tenths % 3600 != 0) {
+        p.translate(rect().center());
+        p.rotate(-tenths / 10.0);
+        p.translate(-rect().center());
+    }
     p.setPen(QColor(255, 255, 255, 170));
     p.drawText(rect().translated(1, 1), Qt::AlignCenter, text_);
-    p.setPen(QColor(70, 35, 12));
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(rect(), Qt::AlignCenter, text_);
 }
 

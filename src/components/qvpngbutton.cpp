@@ -238,7 +238,8 @@ TQVPngButton::Look TQVPngButton::look() const {
     if (edge) look.edge = (state == bsDown || state == bsExclusive) ? Edge::Sunken : Edge::Raised;
 
     // Caption rectangle as left, top, right, bottom with exclusive right and bottom.
-    int left = 0, top = 0, right = w0, bottom = h0;
+    int left = m_captionInsets.left(), top = m_captionInsets.top();
+    int right = w0 - m_captionInsets.right(), bottom = h0 - m_captionInsets.bottom();
     const TGlyphState glyph = glyphState();
     if (glyph != gsNone) {
         const QPixmap& picture = shownGlyph(glyph);
@@ -303,6 +304,12 @@ TQVPngButton::Look TQVPngButton::look() const {
 
 void TQVPngButton::refresh(const Look& before) {
     if (look() != before) update();
+}
+
+void TQVPngButton::setCaptionInsets(const QMargins& insets) {
+    if (m_captionInsets == insets) return;
+    m_captionInsets = insets;
+    updateIfCaptionShown();
 }
 
 void TQVPngButton::updateIfCaptionShown() {
@@ -404,6 +411,14 @@ void drawCentredLines(QPainter& painter, const QRect& r, const QString& text, bo
 void TQVPngButton::drawCaption(QPainter& painter, const Look& look) const {
     const QRect& r = look.captionRect;
     painter.setBackgroundMode(Qt::TransparentMode);
+    // A skin's FontOrientation (tenths of a degree, counter-clockwise) turns the caption
+    // about its middle.
+    if (const int tenths = property("FontOrientation").toInt(); tenths % 3600 != 0) {
+        const QPointF centre = QRectF(r).center();
+        painter.translate(centre);
+        painter.rotate(-tenths / 10.0);
+        painter.translate(-centre);
+    }
     if (!look.captionDisabled) {
         if (m_shadow) {
             painter.setPen(m_shadowColor);

@@ -8,6 +8,7 @@
 //
 // The button repaints only when something it draws has changed.
 #pragma once
+#include <QMargins>
 
 #include <QColor>
 #include <QMenu>
@@ -124,6 +125,11 @@ class TQVPngButton : public QWidget {
     int margin() const { return m_margin; }
     void setMargin(int margin);
 
+    // Room kept free of the caption at the button's edges, for a picture that carries an
+    // icon at one end and leaves the rest for the caption. None by default.
+    QMargins captionInsets() const { return m_captionInsets; }
+    void setCaptionInsets(const QMargins& insets);
+
     // Non-zero: a click on a button inside a QDialog ends the dialog with this result.
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result) { m_modalResult = result; }
@@ -234,6 +240,7 @@ class TQVPngButton : public QWidget {
     mutable QImage m_glyphImages[4];
     qint64 m_glyphImageKeys[4] = {};
     int m_margin = -1;
+    QMargins m_captionInsets;
     int m_modalResult = 0;
     QPointer<QMenu> m_menu;
     QMetaObject::Connection m_menuDestroyed;

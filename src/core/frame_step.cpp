@@ -15,6 +15,8 @@ void Game::DXTimerTimer() {
 
 Game::FrameNeed Game::frameNeed() const {
     if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
+    // The message's last picture is still on the board: one more frame takes it away.
+    if (!frame_.floating.text.empty()) return FrameNeed::Full;
     bool wave = false;
     for (int k = 1; k <= CellTotal; ++k) {
         const TBoardCell& c = board.BoardCells[k];

@@ -169,11 +169,14 @@ void Game::Kursor_Na_Wynik() {
         break;
     case ScoreView::Online:
         // The fetched window still holds the score: nothing to fetch.
-        if (scores.entryPoints(1) >= p && scores.entryPoints(ScoreList::Rows) < p) break;
-        if (scores.source && scores.source->ScoreFromNet(scores, p)) break;
-        // No list from the server: the ALL view takes its place.
+        if (onlineFetched_ && scores.entryPoints(1) >= p && scores.entryPoints(ScoreList::Rows) < p)
+            break;
+        onlineFetched_ = scores.source && scores.source->ScoreFromNet(scores, p);
+        if (onlineFetched_) break;
+        // No list from the server: the ALL view takes its place, without the online count.
         BtnListOnline.Down = false;
         BtnListALL.Down = true;
+        LOnline.Visible = false;
         scores.view = ScoreView::All;
         [[fallthrough]];
     case ScoreView::All:
@@ -192,7 +195,9 @@ void Game::BtnListClick(int tag) {
     BtnListOne.Down = tag == 3;
     LOnline.Visible = tag == 1;
     scores.view = static_cast<ScoreView>(tag);
-    if (tag == 1 && scores.source) scores.source->ScoreFromNet(scores, score());
+    // The rows shown belong to the view before: the Online view fetches once, in
+    // Kursor_Na_Wynik, and again only if the score lies outside the window it got.
+    onlineFetched_ = false;
     Kursor_Na_Wynik();
 }
 

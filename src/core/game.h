@@ -272,6 +272,8 @@ class Game {
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;
+    // The Online view's rows came from the server (not from the view before it).
+    bool onlineFetched_ = false;
     std::vector<std::string> soundLog_;
 };
 

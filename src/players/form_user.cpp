@@ -94,15 +94,20 @@ void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TFormUser::TFormUser(marblix::Players& players, QWidget* mainForm)
-    : QWidget(mainForm, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      players_(players), mainForm_(mainForm) {
+    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players),
+      mainForm_(mainForm) {
     setObjectName(QStringLiteral("FormUser"));
     setWindowTitle(QStringLiteral("Wybierz Gracza"));
     setFixedSize(1024, 768);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(comic(13));
     background_ = picture(QStringLiteral("background.png"));
-    ImagePhoto = picture(QStringLiteral("default_photo.png"));
+    ImagePhoto = new UserPhotoView(this);
+    ImagePhoto->setObjectName(QStringLiteral("ImagePhoto"));
+    ImagePhoto->setProperty("skinKind", QStringLiteral("picture"));
+    ImagePhoto->setGeometry(935, 72, 81, 81);
+    ImagePhoto->setPicture(picture(QStringLiteral("default_photo.png")));
+    ImagePhoto->hide();
     buildControls();
     choosePhotoFile = [this] {
         return QFileDialog::getOpenFileName(
@@ -233,8 +238,9 @@ void TFormUser::buildControls() {
 
     UserPhoto = new UserPhotoView(this);
     UserPhoto->setObjectName(QStringLiteral("UserPhoto"));
+    UserPhoto->setProperty("skinKind", QStringLiteral("picture"));
     UserPhoto->setGeometry(826, 128, 81, 81);
-    UserPhoto->setPicture(ImagePhoto);
+    UserPhoto->setPicture(ImagePhoto->picture());
     connect(UserPhoto, &UserPhotoView::clicked, this, &TFormUser::UserImageChangeClick);
 }
 
@@ -270,9 +276,9 @@ void TFormUser::loadPhoto(int slot) {
     QImage photo = reader.read();
     if (photo.isNull()) {
         // Missing or unreadable: the slot gets the default portrait, also on disk.
-        photo = ImagePhoto;
+        photo = ImagePhoto->picture();
         QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
-        if (!ImagePhoto.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+        if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
     }
     UserPhoto->setPicture(photo);
 }

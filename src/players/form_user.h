@@ -18,6 +18,8 @@ class Players;
 // change it.
 class UserPhotoView : public QWidget {
     Q_OBJECT
+    // A skin's Image= for the picture.
+    Q_PROPERTY(QImage Picture READ picture WRITE setPicture)
   public:
     explicit UserPhotoView(QWidget* parent = nullptr);
     void setPicture(const QImage& picture);
@@ -72,7 +74,7 @@ class TFormUser : public QWidget {
     void setDataFolder(const QString& folder) { dataFolder_ = folder; }
     QString photoPath(int slot) const;
     // The built-in default portrait (ImagePhoto).
-    const QImage& defaultPhoto() const { return ImagePhoto; }
+    const QImage& defaultPhoto() const { return ImagePhoto->picture(); }
 
     TQVPngButton* button(const QString& name) const;
     QLineEdit* EUserName = nullptr;
@@ -113,7 +115,7 @@ class TFormUser : public QWidget {
     marblix::Players& players_;
     QWidget* mainForm_;
     QImage background_;
-    QImage ImagePhoto;
+    UserPhotoView* ImagePhoto = nullptr; // hidden: the default portrait, which a skin may replace
     QString dataFolder_;
     std::map<QString, TQVPngButton*> buttons_;
     bool shapeApplied_ = false;

@@ -139,8 +139,10 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     if (NetBusy) return false;
     NetBusy = true;
     marblix::Game& game = players_.game();
+    emit fetchRunning(true);
     const HttpAnswer answer = Http.get(
         toUrl(marblix::listAddress(base_.toStdString(), game.Level, macId().toStdString())));
+    emit fetchRunning(false);
     if (!answer.ok) {
         NetBusy = false;
         return false;

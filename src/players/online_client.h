@@ -89,6 +89,10 @@ class OnlineScores : public QObject {
     // Opens a web page in the browser.
     std::function<bool(const QString& url)> browseUrl = openWebAddress;
 
+  signals:
+    // A list fetch started (true) or ended (false): the window shows that it waits.
+    void fetchRunning(bool running);
+
   private:
     QString message(int number) const;
     Upload sendScores();

@@ -23,15 +23,17 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
                              const QString& settingsPath, const QString& dataFolder)
     : mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)), dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
-        // Shown once the event loop runs, in front of whichever form is on top by then.
+        // Shown once the event loop runs, in front of whichever form is on top by then. The
+        // box is modal, so no window of the game can come in front of it; it is shown without
+        // a loop of its own, and the game's timers and frames go on behind it.
         QTimer::singleShot(0, this, [this, text] {
             QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
             auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text,
                                         QMessageBox::Ok, over);
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowFlag(Qt::WindowStaysOnTopHint);
-            box->show(); // the game goes on meanwhile
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
             box->raise();
         });
     };
@@ -144,8 +146,14 @@ marblix::Registry& PlayerSession::registry() {
     return *registry_;
 }
 
-QString PlayerSession::languageKey() {
-    return QLocale::system().name().left(2).toUpper();
+QString PlayerSession::languageKey(const QLocale& locale) {
+    // The language alone picks no country for English, Swedish or Chinese speakers; the
+    // system's region does.
+    if (locale.territory() != QLocale::AnyTerritory) {
+        const QString region = QLocale::territoryToCode(locale.territory()).toUpper();
+        if (region.size() == 2) return region;
+    }
+    return locale.name().left(2).toUpper();
 }
 
 void PlayerSession::FormCreate(const QString& language) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -37,8 +38,10 @@ class PlayerSession : public QObject {
     QString dataFolder() const { return dataFolder_; }
     QString settingsPath() const;
 
-    // The language key of the system: the first two letters of its language, upper-cased.
-    static QString languageKey();
+    // The key that preselects the player's country: the region of `locale` (its ISO 3166
+    // alpha-2 code: en_US gives "US", sv_SE "SE"); where no region is known, the first two
+    // letters of its language, upper-cased.
+    static QString languageKey(const QLocale& locale = QLocale::system());
 
     // The player form's creation: the shared settings, the names, the last player's game.
     void FormCreate(const QString& language = languageKey());

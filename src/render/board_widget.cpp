@@ -81,7 +81,13 @@ QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
 
 void BoardWidget::present(bool now) {
     const marblix::Frame& next = game_.frame();
-    ++framesThisSecond_;
+    if (ratePaused_) {
+        ratePaused_ = false;
+        fpsClock_.restart();
+        framesThisSecond_ = 0;
+    }
+    // A frame drawn at a slower pace stands for as many periods as it shows.
+    framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, game_.FrameStride));
     if (fpsClock_.elapsed() >= 1000) {
         fps_ = static_cast<int>(framesThisSecond_ * 1000 / fpsClock_.restart());
         framesThisSecond_ = 0;
@@ -114,6 +120,8 @@ void BoardWidget::present(bool now) {
     if (next.floating != shown_.floating) dirty += shownFloat_ | nextFloat;
     if (next.showFps != shownFps_ || (next.showFps && fps_ != shownFpsValue_))
         dirty += QRect(0, 0, 120, 22);
+    // A message larger than the board (a growing "RESTART") is drawn on the board only.
+    dirty &= rect();
 
     shown_ = next;
     shownFloat_ = nextFloat;

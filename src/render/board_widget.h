@@ -38,6 +38,10 @@ class BoardWidget : public QWidget {
     // Shows the game's current frame: repaints what changed, at once when `now`.
     void present(bool now);
     int frameRate() const { return fps_; }
+    // The frame loop stopped (a still board, an inactive game): the rate keeps its value, and
+    // its measurement starts afresh with the next frame, so the pause never counts as frames
+    // that took long.
+    void framesPaused() { ratePaused_ = true; }
     bool initialized() const { return !background_.isNull(); }
 
     // ---- Keyboard play ----
@@ -112,6 +116,7 @@ class BoardWidget : public QWidget {
     QElapsedTimer fpsClock_;
     int framesThisSecond_ = 0;
     int fps_ = 50;
+    bool ratePaused_ = false;
     QSize tileSize_;
     QPoint focusCell_{5, 5}; // the middle of the board until the player chooses
     bool focusShown_ = false;

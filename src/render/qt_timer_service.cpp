@@ -54,5 +54,8 @@ void QtTimerService::updateFrameTimer() {
     QTimer& frame = timers_[static_cast<int>(TimerId::DXTimer)];
     const bool run = wanted_[static_cast<int>(TimerId::DXTimer)] && active_ && !held_;
     if (run && !frame.isActive()) frame.start();
-    if (!run && frame.isActive()) frame.stop();
+    if (!run && frame.isActive()) {
+        frame.stop();
+        emit framesStopped();
+    }
 }

@@ -20,6 +20,10 @@ class QtTimerService : public QObject, public marblix::TimerService {
     // Holds the frame timer while the picture would not change; the game still counts it as on.
     void holdFrames(bool hold);
 
+  signals:
+    // The frame timer stopped: held on a still board, or the application went inactive.
+    void framesStopped();
+
   private:
     void applicationStateChanged(Qt::ApplicationState state);
     void updateFrameTimer();

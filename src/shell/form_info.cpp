@@ -36,10 +36,9 @@ QString TFormInfo::systemLanguageKey() {
 }
 
 TFormInfo::TFormInfo(QWidget* mainWindow, const QString& languageKey)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FormInfo"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(QStringLiteral("Marblix – Informacje"));
     setFixedSize(430, 250);
     setAttribute(Qt::WA_TranslucentBackground);
 

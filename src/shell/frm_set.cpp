@@ -215,10 +215,10 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
 } // namespace
 
 TFrmSet::TFrmSet(marblix::Game& game, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      game_(game), mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), game_(game),
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FrmSet"));
-    setWindowTitle(QStringLiteral("FrmSet"));
+    setWindowTitle(QStringLiteral("Marblix – Ustawienia"));
     setFixedSize(1024, 768);
     setAttribute(Qt::WA_TranslucentBackground);
     QFont f(QStringLiteral("Comic Sans MS"));
@@ -337,6 +337,7 @@ void TFrmSet::buildControls() {
     // Under the title, clear of the panels of every shipped skin; a skin may move it by name.
     KeyHelp = new KeyHelpPanel(this, ImageSBgn);
     KeyHelp->setObjectName(QStringLiteral("KeyHelp"));
+    KeyHelp->setProperty("skinKind", QStringLiteral("label")); // Left, Top, Visible and the font
     KeyHelp->setGeometry(202, 128, 620, 98);
 
     TQVPngButton* grafik = addButton(QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63},

@@ -249,7 +249,9 @@ void setFontKey(QWidget* w, Key key, const Value& value) {
         font.setPixelSize(skinFontPixels(value.number));
         break;
     case Key::FontOrientation:
+        // Controls that draw their own text turn it by this angle.
         w->setProperty("FontOrientation", value.number);
+        w->update();
         return;
     default:
         return;

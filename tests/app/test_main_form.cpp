@@ -2,6 +2,7 @@
 // puts them, board clicks reach the game, keys and buttons run their handlers.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/main_form.h"
 #include "components/qvpngbutton.h"
 #include "render/board_widget.h"
+#include "shell/window_group.h"
 
 namespace {
 
@@ -101,6 +103,52 @@ TEST_F(MainFormTest, PanelShowsTheModel) {
     for (QLabel* l : labels)
         shown = shown || (l->isVisible() && l->text() == QStringLiteral("x3"));
     EXPECT_TRUE(shown);
+}
+
+// The captions of the random bonus, the bomb and the One view are the buttons' own: they
+// go where a skin puts the button, and the One view shows the player's name, cut to fit.
+TEST_F(MainFormTest, ButtonsDrawTheirOwnCaptions) {
+    const struct {
+        const char* button;
+        marblix::ButtonModel* model;
+        const char* caption;
+    } cases[] = {
+        {"Bonus1", &game().Bonus1, "???"},
+        {"BonusBomba", &game().BonusBomba, "25"},
+        {"BtnListOne", &game().BtnListOne, "Ala"},
+    };
+    for (const auto& c : cases) {
+        TQVPngButton* b = form->button(QString::fromLatin1(c.button));
+        c.model->Caption.clear();
+        form->syncFromModel();
+        const QImage bare = b->grab().toImage();
+        c.model->Caption = c.caption;
+        form->syncFromModel();
+        EXPECT_EQ(b->caption(), QString::fromLatin1(c.caption)) << c.button;
+        EXPECT_NE(b->textPosition(), TQVPngButton::tpNone) << c.button;
+        EXPECT_NE(b->grab().toImage(), bare) << c.button << ": the caption is not drawn";
+        // Moved as a skin moves it, the caption goes along: nothing of it stays behind.
+        b->move(b->pos() + QPoint(0, 200));
+        const auto labels = form->findChildren<QLabel*>();
+        for (QLabel* l : labels)
+            EXPECT_FALSE(l->isVisible() && l->text() == QString::fromLatin1(c.caption))
+                << c.button << ": a caption left at the old place";
+    }
+    game().BtnListOne.Caption = "Bartłomiej Zdzisławski-Wiśniewski";
+    form->syncFromModel();
+    const QString shown = form->button(QStringLiteral("BtnListOne"))->caption();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+}
+
+// An empty preview slot shows no picture; a filled one shows its ball.
+TEST_F(MainFormTest, AnEmptyPreviewSlotShowsNoPicture) {
+    game().KNew3.Glyph = 0;
+    game().KNew3.Tag = 0;
+    form->syncFromModel();
+    EXPECT_TRUE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
+    game().KNew3.Glyph = 2;
+    form->syncFromModel();
+    EXPECT_FALSE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
 }
 
 // ---- Frames on screen ----
@@ -204,6 +252,80 @@ TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     QTest::keyClick(form.get(), Qt::Key_F);
     QTest::qWait(100);
     EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
+}
+
+// A still board stops the frame loop. The pause is no slow frame: a message that follows it
+// (a new game's "RESTART", the points of a line) is drawn, its last picture is taken away
+// when it ends, and nothing of it lands on the window outside the board.
+TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
+    game().FloatFrames = 0; // the first game's message
+    const QRect board = form->board()->geometry();
+    const QRect frameAbove(board.left(), board.top() - 12, board.width(), 12);
+    QTest::qWait(100);
+    const QImage frameBefore = onScreen(frameAbove);
+    auto stillFor = [&](int ms) {
+        QTRY_VERIFY(game().frame().floating.text.empty());
+        QTest::qWait(ms); // the frame loop stands still
+        EXPECT_EQ(game().frameNeed(), marblix::Game::FrameNeed::None);
+    };
+    // Every frame of a message shows it, to its end.
+    auto drawnToTheEnd = [&](const std::string& text, int atLeast) {
+        int frames = 0;
+        while (game().FloatFrames > 0 && frames < 100) {
+            game().DXTimerTimer();
+            ASSERT_EQ(game().frame().floating.text, text) << "frame " << frames;
+            ++frames;
+        }
+        EXPECT_GE(frames, atLeast) << text;
+    };
+    stillFor(1100);
+    QTest::mouseClick(form->button(QStringLiteral("BtnRestart")), Qt::LeftButton);
+    ASSERT_EQ(game().FloatText, "RESTART");
+    drawnToTheEnd("RESTART", 40);
+    QTRY_VERIFY_WITH_TIMEOUT(game().frame().floating.text.empty(), 1000);
+    QTest::qWait(50);
+    EXPECT_EQ(onScreen(board),
+              form->board()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "the message's last picture";
+    EXPECT_EQ(onScreen(frameAbove), frameBefore) << "painted beside the board";
+    // A message in the board's corner, larger than the room it has there.
+    const QRect corner(board.left() - 12, board.top() - 12, 60, 12);
+    const QImage cornerBefore = onScreen(corner);
+    game().FloatText = "88888";
+    game().FloatX = 8;
+    game().FloatY = 8;
+    game().FloatSize = 30;
+    game().FloatFrames = 3;
+    drawnToTheEnd("88888", 3);
+    EXPECT_EQ(onScreen(corner), cornerBefore) << "painted beside the board";
+
+    // Four in a row and a fifth ball to close it, after another still second.
+    for (int k = 1; k <= marblix::CellTotal; ++k)
+        game().board.BoardCells[k].Colour = 0;
+    for (int x = 1; x <= 4; ++x)
+        game().board.BoardCells[marblix::cellIndex(x, 5)].Colour = 2;
+    game().board.BoardCells[marblix::cellIndex(5, 1)].Colour = 2;
+    form->syncFromModel();
+    stillFor(1100);
+    clickCell(5, 1);
+    clickCell(5, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(game().FloatText, std::string("10"), 2000);
+    drawnToTheEnd("10", 10);
+}
+
+// A press on the board selects; it never starts dragging the window.
+TEST_F(MainFormTest, APressOnTheBoardDoesNotDragTheWindow) {
+    WindowGroup group;
+    group.setMainWindow(form.get());
+    group.addGroupWindow(form.get(), [] { return QImage(); });
+    const QPoint at(100, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, at, form->board()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->board(), &press);
+    EXPECT_FALSE(group.dragging());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form->board()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->board(), &release);
 }
 
 // The program starts the board display before the window first shows, so the window's first

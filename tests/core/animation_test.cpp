@@ -284,6 +284,25 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
     }
 }
 
+// A message's last picture stays on the board until a frame without it is drawn, so the
+// frames go on for one frame after the message's own frames are over.
+TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
+    setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
+              ".........", ".........", "........."});
+    game.FloatText = "RESTART";
+    game.FloatFrames = 2;
+    game.FloatSize = 10;
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_EQ(game.frameNeed(), Game::FrameNeed::Full) << "frame " << frame;
+        game.frameStep();
+        EXPECT_EQ(game.frame().floating.text, "RESTART") << "frame " << frame;
+    }
+    EXPECT_EQ(game.frameNeed(), Game::FrameNeed::Full) << "the last picture is still shown";
+    game.frameStep();
+    EXPECT_TRUE(game.frame().floating.text.empty());
+    EXPECT_EQ(game.frameNeed(), Game::FrameNeed::None);
+}
+
 // At half pace each frame stands for two, so the wave keeps its speed; a long action draws
 // its own frames one period apart again.
 TEST_F(Animation, FrameStrideKeepsTheWaveSpeed) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -320,7 +321,7 @@ TEST_F(OnlineTest, TheRequestCarriesTheGamesHeadersAndTheFormBody) {
 
     fake.requests.clear();
     showOnline(1000, 2);
-    ASSERT_EQ(fake.requests.size(), 2); // on the view button, and again: "ok" is no list
+    ASSERT_EQ(fake.requests.size(), 1); // one click, one request: "ok" is no list
     EXPECT_TRUE(fake.requests[0].startsWith("GET /Score/getScore.php?level=2&m=1A2B3C4D HTTP"));
     EXPECT_TRUE(fellBackToAll());
 }
@@ -404,11 +405,17 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
         busyMeanwhile = online.NetBusy;
         nestedResult = online.ScoreFromNet(game().scores, 1000);
     });
+    QSignalSpy running(&online, &OnlineScores::fetchRunning);
     showOnline(1000);
     EXPECT_TRUE(busyMeanwhile); // the timer ran while the request waited
     EXPECT_FALSE(nestedResult);
-    EXPECT_EQ(silent.requests.size(), 2); // the view button's fetch and Kursor_Na_Wynik's
+    // One request, so one wait before the ALL view takes over, without the online count.
+    EXPECT_EQ(silent.requests.size(), 1);
     EXPECT_TRUE(fellBackToAll());
+    EXPECT_FALSE(game().LOnline.Visible);
+    ASSERT_EQ(running.size(), 2); // the window saw the fetch start and end
+    EXPECT_TRUE(running[0][0].toBool());
+    EXPECT_FALSE(running[1][0].toBool());
     EXPECT_FALSE(online.NetBusy);
 
     EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);

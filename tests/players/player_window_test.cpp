@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,7 +71,9 @@ class PlayerWindowTest : public ::testing::Test {
 
 TEST_F(PlayerWindowTest, ThePlayerFormOpensOverTheMainForm) {
     EXPECT_TRUE(user()->isVisible());
-    EXPECT_TRUE(user()->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A tool window of the main window: in front of it, not of other programs.
+    EXPECT_EQ(user()->windowType(), Qt::Tool);
+    EXPECT_FALSE(user()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(user()->parentWidget(), form.get());
     EXPECT_EQ(user()->pos(), form->pos());
     EXPECT_EQ(user()->size(), QSize(1024, 768));
@@ -295,6 +298,51 @@ TEST_F(PlayerWindowTest, TheLastGameIsBackBeforeThePlayerFormIsMade) {
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser3"))->isDown());
     EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Poland"));
     EXPECT_FALSE(user()->UserPhoto->picture().isNull());
+}
+
+// An error box is modal, in front of the window the player sees, and never above other
+// programs: no window of the game can come in front of it.
+TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
+    QTemporaryDir dir;
+    TForm1 form;
+    form.FormCreate();
+    form.game().SoundOn = false;
+    PlayerSession session(
+        &form, form.game(), [&form] { form.syncFromModel(); },
+        dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));
+    form.attachPlayers(&session);
+    session.FormCreate(QStringLiteral("PL"));
+    form.show();
+    session.showPlayerForm();
+    session.showError(QStringLiteral("<b>not markup</b>"));
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = session.form()->findChild<QMessageBox*>()) != nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->close();
+}
+
+// The country box starts at the system's region; only where none is known does the language
+// choose, as it always did.
+TEST(CountryPreselection, TheSystemsRegionChoosesTheCountry) {
+    const struct {
+        const char* locale;
+        const char* key;
+        const char* country;
+    } cases[] = {
+        {"en_US", "US", "United States"},  {"sv_SE", "SE", "Sweden"},
+        {"de_AT", "AT", "Austria"},        {"pl_PL", "PL", "Poland"},
+        {"en_GB", "GB", "United Kingdom"}, {"C", "C", "Zimbabwe"},
+    };
+    for (const auto& c : cases) {
+        const QString key = PlayerSession::languageKey(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(key, QString::fromLatin1(c.key)) << c.locale;
+        const int country = marblix::Players::countryForLanguage(key.toStdString());
+        EXPECT_EQ(marblix::Countries()[std::size_t(country)].name, std::string(c.country))
+            << c.locale;
+    }
 }
 
 } // namespace

@@ -409,7 +409,9 @@ TEST_F(SettingsTest, ButtonsThatLeadElsewhere) {
     form->BtnSettingClick();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->pos(), QPoint(40, 30));
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Marblix – Ustawienia"));
     form->button(QStringLiteral("BtnSClose"))->click();
     EXPECT_FALSE(form->isVisible());
     form->BtnSettingClick();

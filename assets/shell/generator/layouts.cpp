@@ -164,7 +164,10 @@ std::vector<Control> mainButtons() {
     add("BtnSetting", {212, 671, 182, 49}, art(QStringLiteral("Ustawienia"), Icon::Gear));
     add("BtnListOnline", {13, 384, 60, 26}, art(QStringLiteral("Online"), Icon::Globe), true);
     add("BtnListALL", {78, 384, 60, 26}, art(QStringLiteral("ALL"), Icon::Players), true);
-    add("BtnListOne", {143, 384, 60, 26}, art(QStringLiteral("One"), Icon::Player), true);
+    // The One view's caption is the current player's name, drawn by the game beside the icon.
+    ButtonArt one = art(QString(), Icon::Player);
+    one.iconLeft = true;
+    add("BtnListOne", {143, 384, 60, 26}, one, true);
     add("BtnLevel1", {128, 696, 31, 30}, art(QString(), Icon::Marbles), true);
     add("BtnLevel2", {91, 696, 34, 31}, art(QString(), Icon::Clock), true);
     add("BtnLevel3", {58, 696, 31, 30}, art(QString(), Icon::Smile), true);

@@ -1,0 +1,120 @@
+// A skin reaches every control it may name on the real windows: the hidden labels, the score
+// label's colour and angle, the settings window's key panel and the player window's photos.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "components/qvpngbutton.h"
+#include "players/form_user.h"
+#include "players/session.h"
+#include "shell/frm_set.h"
+#include "shell/window_group.h"
+
+namespace {
+
+class SkinComponents : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        form->game().SoundOn = false;
+        settings = new TFrmSet(form->game(), form.get());
+        settings->attachMainWindow(form->shellHooks());
+        settings->showError = [this](const QString& text) { errors << text; };
+        form->attachShell(settings, &windows);
+        session = std::make_unique<PlayerSession>(
+            form.get(), form->game(), [this] { form->syncFromModel(); },
+            dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));
+        session->showError = [this](const QString& text) { errors << text; };
+        form->attachPlayers(session.get());
+        session->FormCreate(QStringLiteral("PL"));
+        settings->attachPlayerWindow(session->form(), [] {});
+    }
+    void TearDown() override {
+        session.reset();
+        form.reset();
+    }
+    // Writes the skin and applies it.
+    void applySkin(const QByteArray& text) {
+        const QString folder = dir.path() + QStringLiteral("/content/Skins/Test/");
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("skin.all"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        QImage photo(40, 40, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        ASSERT_TRUE(photo.save(folder + QStringLiteral("photo.png")));
+        settings->FormCreate({dir.path() + QStringLiteral("/content/")});
+        settings->SkinList->setCurrentIndex(settings->SkinList->findText(QStringLiteral("Test")));
+        ASSERT_TRUE(settings->SkinListChange(true)) << errors.join(u'\n').toStdString();
+    }
+
+    QTemporaryDir dir;
+    QStringList errors;
+    WindowGroup windows;
+    std::unique_ptr<TForm1> form;
+    TFrmSet* settings = nullptr; // a child of the main window
+    std::unique_ptr<PlayerSession> session;
+};
+
+TEST_F(SkinComponents, EveryNamedControlTakesTheSkinsKeys) {
+    applySkin("[Punkty]\r\nFontColor=$0000FF\r\nFontOrientation=900\r\n"
+              "[LGameName]\r\nVisible=1\r\nLeft=600\r\n"
+              "[BBWybKolor]\r\nLeft=5\r\nTop=6\r\n"
+              "[KeyHelp]\r\nLeft=10\r\nTop=20\r\nVisible=0\r\n"
+              "[UserPhoto]\r\nLeft=100\r\nTop=110\r\n"
+              "[ImagePhoto]\r\nImage=photo.png\r\n"
+              "[Bonus1]\r\nLeft=20\r\nTop=30\r\nFontOrientation=900\r\n");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    auto* punkty = form->findChild<QWidget*>(QStringLiteral("Punkty"));
+    ASSERT_NE(punkty, nullptr);
+    EXPECT_EQ(punkty->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(punkty->property("FontOrientation").toInt(), 900);
+
+    auto* gameName = form->findChild<QLabel*>(QStringLiteral("LGameName"));
+    ASSERT_NE(gameName, nullptr);
+    EXPECT_FALSE(gameName->isHidden());
+    EXPECT_EQ(gameName->x(), 600);
+    EXPECT_EQ(gameName->text(), QStringLiteral("Marblix"));
+    auto* colour = form->findChild<QLabel*>(QStringLiteral("BBWybKolor"));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->pos(), QPoint(5, 6));
+    EXPECT_TRUE(colour->isHidden());
+
+    EXPECT_EQ(settings->KeyHelp->pos(), QPoint(10, 20));
+    EXPECT_TRUE(settings->KeyHelp->isHidden());
+
+    TFormUser* user = session->form();
+    auto* photo = user->findChild<QWidget*>(QStringLiteral("UserPhoto"));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->pos(), QPoint(100, 110));
+    EXPECT_EQ(user->defaultPhoto().pixelColor(5, 5), QColor(Qt::green));
+
+    TQVPngButton* bonus1 = form->button(QStringLiteral("Bonus1"));
+    EXPECT_EQ(bonus1->pos(), QPoint(20, 30));
+    EXPECT_EQ(bonus1->property("FontOrientation").toInt(), 900);
+}
+
+// The score is drawn in the skin's colour: red pixels appear where the score is written.
+TEST_F(SkinComponents, TheScoreIsDrawnInTheSkinsColour) {
+    applySkin("[Punkty]\r\nFontColor=$0000FF\r\n");
+    form->game().setScore(888);
+    form->syncFromModel();
+    auto* punkty = form->findChild<QWidget*>(QStringLiteral("Punkty"));
+    const QImage shown = punkty->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < shown.height() && !red; ++y)
+        for (int x = 0; x < shown.width() && !red; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_TRUE(red);
+}
+
+} // namespace
