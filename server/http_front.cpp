@@ -267,6 +267,15 @@ class Session : public std::enable_shared_from_this<Session> {
     // that far.
     QByteArray seenRequestLine() const {
         if (!requestLine_.isEmpty()) return requestLine_;
+        if (parser_ && !parser_->get().method_string().empty()) {
+            // The request line was read (the headers or the body were not).
+            const auto& request = parser_->get();
+            return QByteArray(request.method_string().data(),
+                              static_cast<qsizetype>(request.method_string().size())) +
+                   ' ' +
+                   QByteArray(request.target().data(),
+                              static_cast<qsizetype>(request.target().size()));
+        }
         const auto data = buffer_.cdata();
         const QByteArrayView raw(static_cast<const char*>(data.data()),
                                  static_cast<qsizetype>(std::min<std::size_t>(data.size(), 2048)));
