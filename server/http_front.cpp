@@ -138,9 +138,11 @@ struct HttpFront::Core {
 // them in order.
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(HttpFront::Core& core, tcp::socket socket, ConnectionTable::Id id, QHostAddress peer)
+    Session(HttpFront::Core& core, tcp::socket socket, ConnectionTable::Id id, QHostAddress peer,
+            QString peerKey)
         : core_(core), stream_(std::move(socket)), buffer_(HeaderLimit + 8 * 1024), id_(id),
-          peer_(std::move(peer)), serviceTimer_(stream_.get_executor()) {}
+          peer_(std::move(peer)), peerKey_(std::move(peerKey)),
+          serviceTimer_(stream_.get_executor()) {}
 
     ~Session() {
         releaseBody();
@@ -326,6 +328,7 @@ class Session : public std::enable_shared_from_this<Session> {
             QByteArray(request.target().data(), static_cast<qsizetype>(request.target().size())));
         in.body = QByteArray(request.body().data(), static_cast<qsizetype>(request.body().size()));
         in.peer = peer_;
+        in.peerKey = peerKey_;
         for (const auto& field : request) {
             if (!beast::iequals(field.name_string(), "x-forwarded-for")) continue;
             if (!in.forwardedFor.isEmpty()) in.forwardedFor += ',';
@@ -438,6 +441,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::flat_buffer buffer_;
     ConnectionTable::Id id_;
     QHostAddress peer_;
+    QString peerKey_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::int64_t charged_ = 0;
     Clock::time_point started_ = Clock::now();
@@ -483,7 +487,8 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
     const auto remote = socket.remote_endpoint(endpointEc);
     if (endpointEc) return accept();
     QHostAddress peer = toQt(remote.address());
-    const std::string key = clientKeyOf(peer).toStdString();
+    QString peerKey = clientKeyOf(peer);
+    const std::string key = peerKey.toStdString();
     const bool limited = !service.isTrustedProxy(peer);
     std::shared_ptr<Session> session;
     std::shared_ptr<Session> victim;
@@ -501,8 +506,8 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
             // Answers go out in a few pieces; without this, delayed acknowledgements stall
             // each by tens of milliseconds.
             socket.set_option(tcp::no_delay(true), endpointEc);
-            session =
-                std::make_shared<Session>(*this, std::move(socket), admission.id, std::move(peer));
+            session = std::make_shared<Session>(*this, std::move(socket), admission.id,
+                                                std::move(peer), std::move(peerKey));
             sessions.emplace(admission.id, session);
         }
     }

@@ -192,6 +192,7 @@ QString ScoreService::clientAddress(const HttpRequest& request) const {
 }
 
 QString ScoreService::clientKey(const HttpRequest& request) const {
+    if (!request.peerKey.isEmpty() && request.forwardedFor.isEmpty()) return request.peerKey;
     return clientKeyOf(QHostAddress(clientAddress(request)));
 }
 

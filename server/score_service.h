@@ -27,6 +27,7 @@ struct HttpRequest {
     QByteArray body;
     QHostAddress peer;
     QByteArray forwardedFor; // the X-Forwarded-For header
+    QString peerKey;         // clientKeyOf(peer) when already known, else empty
 };
 
 struct HttpReply {

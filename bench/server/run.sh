@@ -228,7 +228,10 @@ rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 start_server port "$work/scores.sqlite" "$work/server-abuse.log" 1024
 curl -s -o /dev/null "http://127.0.0.1:$port$list_path"
 abuse_list="$(measure "http://127.0.0.1:$port$list_path")"
+sleep 3 # the count is at most 2 s old
+abuse_online_before="$(curl -s "http://127.0.0.1:$port$list_path" | tail -n 1)"
 abuse_random="$(measure "http://127.0.0.1:$port/Score/getScore.php" "$here/random_ids.lua")"
+sleep 3
 abuse_online="$(curl -s "http://127.0.0.1:$port$list_path" | tail -n 1)"
 
 python3 "$here/slow_clients.py" slow "$port" 1000 2>>"$work/slow.log" &
@@ -306,7 +309,8 @@ Under abuse (SQLite, the server's file limit 1024):
 | list, 400 uploads holding 507 KB of 512 KB | $abuse_bodies |
 | list of new machines, the database locked by another process | $abuse_locked |
 
-Players online after the random identifiers: $abuse_online. Descriptors open in the server
+Players online before the random identifiers: $abuse_online_before (the upload run's machines),
+after: $abuse_online. Descriptors open in the server
 with the slow connections: $abuse_slow_open. Server memory (RSS): $((rss_before / 1024)) MB
 before the half-sent bodies, $((rss_during / 1024)) MB while they were held, $((rss_after / 1024))
 MB after they left. An upload while the database was locked: $locked_upload.
