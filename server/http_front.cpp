@@ -348,16 +348,18 @@ class Session : public std::enable_shared_from_this<Session> {
     void askService(HttpRequest in) {
         auto abandoned = std::make_shared<std::atomic<bool>>(false);
         pending_ = std::make_shared<HttpRequest>(std::move(in));
+        const std::uint64_t job = ++job_;
         std::weak_ptr<Session> weak = shared_from_this();
         ScoreService* service = &core_.service;
         QMetaObject::invokeMethod(
             service,
-            [service, weak, abandoned, request = pending_] {
+            [service, weak, abandoned, job, request = pending_] {
                 if (abandoned->load()) return;
                 HttpReply out = service->handle(*request);
                 if (auto self = weak.lock()) {
-                    net::post(self->stream_.get_executor(),
-                              [self, out = std::move(out)] { self->onServiceReply(out); });
+                    net::post(self->stream_.get_executor(), [self, job, out = std::move(out)] {
+                        self->onServiceReply(job, out);
+                    });
                 }
             },
             Qt::QueuedConnection);
@@ -372,8 +374,9 @@ class Session : public std::enable_shared_from_this<Session> {
         });
     }
 
-    void onServiceReply(const HttpReply& out) {
-        if (!pending_) return; // answered 503 already
+    void onServiceReply(std::uint64_t job, const HttpReply& out) {
+        // Answered 503 already; the connection may be waiting for a later request by now.
+        if (!pending_ || job != job_) return;
         serviceTimer_.cancel();
         answer(*pending_, out);
     }
@@ -451,6 +454,7 @@ class Session : public std::enable_shared_from_this<Session> {
     bool closeAfter_ = false;
     bool http10KeepAlive_ = false;
     std::shared_ptr<HttpRequest> pending_;
+    std::uint64_t job_ = 0; // the request handed to the database thread last
     std::shared_ptr<std::atomic<bool>> abandoned_;
     net::steady_timer serviceTimer_;
     QByteArray replyBody_;
