@@ -77,14 +77,13 @@ QByteArray timestamp() {
     return cachedText + tail;
 }
 
-} // namespace
-
-void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
+// One line from its parts, the first two already made safe.
+void logEntry(const QByteArray& method, const QByteArray& target, int status, double milliseconds) {
     QByteArray line = timestamp();
     line += ' ';
-    line += logSafe(method);
+    line += method;
     line += ' ';
-    line += logSafe(redactedTarget(url));
+    line += target;
     line += ' ';
     line += QByteArray::number(status);
     line += ' ';
@@ -93,25 +92,19 @@ void logRequest(QByteArrayView method, const QUrl& url, int status, double milli
     logLine(line);
 }
 
-} // namespace marblix::server
+} // namespace
 
-namespace marblix::server {
+void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
+    logEntry(logSafe(method), logSafe(redactedTarget(url)), status, milliseconds);
+}
 
 void logMalformed(QByteArrayView requestLine, int status, double milliseconds) {
     const QList<QByteArray> parts = requestLine.toByteArray().split(' ');
     const QByteArray method = parts.value(0).left(16);
-    QByteArray line = timestamp();
-    line += ' ';
-    line += method.isEmpty() ? QByteArray("-") : logSafe(method);
-    line += ' ';
-    line += parts.size() > 1 ? logSafe(redactedTarget(QUrl::fromEncoded(parts[1].left(2048))))
-                             : QByteArray("-");
-    line += ' ';
-    line += QByteArray::number(status);
-    line += ' ';
-    line += QByteArray::number(milliseconds, 'f', 3);
-    line += "ms";
-    logLine(line);
+    logEntry(method.isEmpty() ? QByteArray("-") : logSafe(method),
+             parts.size() > 1 ? logSafe(redactedTarget(QUrl::fromEncoded(parts[1].left(2048))))
+                              : QByteArray("-"),
+             status, milliseconds);
 }
 
 } // namespace marblix::server
