@@ -16,9 +16,9 @@ test=(
   xvfb xauth xdotool imagemagick sox
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
-  # the score server and its tests: Qt HttpServer and SQL drivers, a throw-away PostgreSQL
-  # server, and a browser that opens the top-list page
-  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
+  # PostgreSQL server, and a browser that opens the top-list page
+  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
 )
 case "${1:-play}" in
   play) packages=("${play[@]}") ;;

@@ -1,260 +1,537 @@
 #include "http_front.h"
 
+#include "connection_table.h"
 #include "request_log.h"
 
-#include <QCoreApplication>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
-#include <QMetaEnum>
-#include <QTcpSocket>
-
+#include <QElapsedTimer>
 #include <QMetaObject>
-#include <QSemaphore>
+#include <QUrl>
 
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace marblix::server {
 
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 namespace {
 
-// Room for the request line and headers on top of the largest accepted body.
-constexpr qint64 HeaderAllowance = 16 * 1024;
+// The request line and headers together; the game's are a few hundred bytes.
+constexpr std::size_t HeaderLimit = 16 * 1024;
+// Descriptors kept back from the connection cap for the database, the log and the like.
+constexpr int ReservedDescriptors = 64;
+// How long accepting rests when the process has no descriptor left.
+constexpr int AcceptPauseMs = 100;
 
-const QByteArray SecurityHeaders[][2] = {
+const std::array<std::pair<const char*, const char*>, 3> SecurityHeaders{{
     {"Content-Security-Policy",
      "default-src 'none'; img-src 'self'; style-src 'self'; form-action 'self'; "
      "base-uri 'none'; frame-ancestors 'none'"},
     {"X-Content-Type-Options", "nosniff"},
     {"Referrer-Policy", "no-referrer"},
-};
+}};
 
-QByteArray methodName(QHttpServerRequest::Method method) {
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    case QHttpServerRequest::Method::Connect:
-        return "CONNECT";
-    default:
-        return "OTHER";
-    }
+const QByteArray TextType = QByteArrayLiteral("text/plain; charset=utf-8");
+
+HttpReply plain(int status, const QString& text) {
+    HttpReply reply;
+    reply.status = status;
+    reply.contentType = TextType;
+    reply.body = text.toUtf8();
+    reply.headers.emplaceBack("Cache-Control", "no-store");
+    return reply;
 }
 
-// Content-Length from a complete header block, or -1.
-qint64 contentLength(const QByteArray& head) {
-    for (const QByteArray& line : head.split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0) continue;
-        if (line.left(colon).trimmed().compare("content-length", Qt::CaseInsensitive) != 0)
-            continue;
-        bool ok = false;
-        const qint64 n = line.mid(colon + 1).trimmed().toLongLong(&ok);
-        return ok ? n : -1;
-    }
-    return -1;
+std::int64_t steadyMs() {
+    return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+QHostAddress toQt(const net::ip::address& address) {
+    if (address.is_v4()) return QHostAddress(address.to_v4().to_uint());
+    const auto bytes = address.to_v6().to_bytes();
+    return QHostAddress(bytes.data());
+}
+
+int fileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+
+bool outOfDescriptors(const beast::error_code& ec) {
+    const int value = ec.value();
+    return ec.category() == boost::system::system_category() &&
+           (value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM);
+}
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 } // namespace
 
-ConnectionGuard::ConnectionGuard(QTcpSocket* socket, ScoreHttpServer* server)
-    : QObject(socket), socket_(socket), server_(server),
-      lastActivity_(ScoreHttpServer::steadyMs()) {
-    // Connected before Qt's parser sees the socket, so this runs first on every read.
-    connect(socket_, &QTcpSocket::readyRead, this, &ConnectionGuard::onReadyRead);
-    connect(socket_, &QTcpSocket::bytesWritten, this,
-            [this] { lastActivity_ = ScoreHttpServer::steadyMs(); });
-    connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        if (server_) server_->connectionClosed();
-    });
-}
+class Session;
 
-void ConnectionGuard::closeIfIdle(qint64 idleSince) {
-    if (lastActivity_ < idleSince && socket_->state() == QAbstractSocket::ConnectedState)
-        socket_->disconnectFromHost();
-}
+struct HttpFront::Core {
+    Core(HttpFront* owner, ScoreService& service, const ServerOptions& options)
+        : owner(owner), service(service), options(options),
+          cap(options.maxConnections > 0 ? options.maxConnections
+                                         : std::max(16, fileLimit() - ReservedDescriptors)),
+          table(cap, options.maxConnectionsPerAddress), budget(options.bodyMemoryBytes),
+          acceptor(ioc), acceptPause(ioc) {}
 
-void ConnectionGuard::requestDone() {
-    received_ = 0;
-    requestLine_.clear();
-}
+    void accept();
+    void onAccept(const beast::error_code& ec, tcp::socket socket);
+    void sessionEnded(ConnectionTable::Id id);
+    void setWaiting(ConnectionTable::Id id, std::int64_t sinceMs) {
+        std::lock_guard lock(mutex);
+        table.setWaiting(id, sinceMs);
+    }
 
-bool ConnectionGuard::wantsClose(const QByteArray& connectionHeader) const {
-    const QByteArray value = connectionHeader.trimmed().toLower();
-    if (value.contains("close")) return true;
-    return http10_ && !value.contains("keep-alive");
-}
+    HttpFront* owner;
+    ScoreService& service;
+    const ServerOptions options;
+    const int cap;
 
-void ConnectionGuard::onReadyRead() {
-    if (refused_) return;
-    lastActivity_ = ScoreHttpServer::steadyMs();
-    const qint64 available = socket_->bytesAvailable();
-    if (received_ == 0 && available > 0) {
-        const QByteArray head = socket_->peek(std::min<qint64>(available, HeaderAllowance));
-        const qsizetype lineEnd = head.indexOf('\n');
-        requestLine_ = (lineEnd < 0 ? head : head.left(lineEnd)).trimmed().left(2048);
-        http10_ = requestLine_.endsWith("HTTP/1.0");
-        const qsizetype headEnd = head.indexOf("\r\n\r\n");
-        if (headEnd >= 0 && contentLength(head.left(headEnd)) > MaxUploadBytes) {
-            refuseTooLarge();
+    std::mutex mutex; // guards table and sessions
+    ConnectionTable table;
+    std::unordered_map<ConnectionTable::Id, std::weak_ptr<Session>> sessions;
+    MemoryBudget budget;
+    std::atomic<bool> stopping{false};
+    std::int64_t lastPauseLog = -1'000'000;
+
+    net::io_context ioc;
+    tcp::acceptor acceptor;
+    net::steady_timer acceptPause;
+    std::vector<std::thread> threads;
+};
+
+// One connection: reads requests one after the other, each within its deadlines, and answers
+// them in order.
+class Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(HttpFront::Core& core, tcp::socket socket, ConnectionTable::Id id, QHostAddress peer,
+            QString peerKey)
+        : core_(core), stream_(std::move(socket)), buffer_(HeaderLimit + 8 * 1024), id_(id),
+          peer_(std::move(peer)), peerKey_(std::move(peerKey)),
+          serviceTimer_(stream_.get_executor()) {}
+
+    ~Session() {
+        releaseBody();
+        core_.sessionEnded(id_);
+    }
+
+    void start() {
+        net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+    }
+    // Another connection needs the place, or the server stops: closes at once when waiting for
+    // the client; a connection being answered finishes that answer (and closes when stopping).
+    void evict(bool stopping) {
+        net::dispatch(stream_.get_executor(), [self = shared_from_this(), stopping] {
+            if (stopping) self->closeAfter_ = true;
+            if (!self->busy_ || !stopping) {
+                beast::error_code ignored;
+                self->stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                self->stream_.cancel();
+            }
+        });
+    }
+
+  private:
+    void waitForNextRequest() {
+        busy_ = false;
+        core_.setWaiting(id_, steadyMs());
+        if (closeAfter_) return closeGracefully();
+        if (buffer_.size() > 0) return readHeader();
+        // Idle between requests; the header deadline starts with the next byte.
+        stream_.expires_after(milliseconds(core_.options.idleTimeoutMs));
+        stream_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    self->buffer_.commit(n);
+                                    if (ec || n == 0) return;
+                                    self->readHeader();
+                                });
+    }
+
+    void readHeader() {
+        started_ = Clock::now();
+        requestLine_.clear();
+        parser_.emplace();
+        parser_->header_limit(HeaderLimit);
+        parser_->body_limit(MaxUploadBytes);
+        stream_.expires_after(milliseconds(core_.options.headerTimeoutMs));
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+    }
+
+    void onHeader(beast::error_code ec) {
+        if (ec) return onReadError(ec);
+        const auto& request = parser_->get();
+        requestLine_ =
+            QByteArray(request.method_string().data(),
+                       static_cast<qsizetype>(request.method_string().size())) +
+            ' ' +
+            QByteArray(request.target().data(), static_cast<qsizetype>(request.target().size()));
+        // Beast refuses conflicting lengths; a transfer coding other than plain "chunked"
+        // (which Beast would read to the end of the connection) is refused here.
+        const auto encodings = request.count(http::field::transfer_encoding);
+        if (encodings > 1 ||
+            (encodings == 1 &&
+             !beast::iequals(request[http::field::transfer_encoding], "chunked")) ||
+            (encodings == 1 && request.count(http::field::content_length) > 0) ||
+            (request.version() == 10 && encodings > 0))
+            return refuseMalformed(400);
+        if (parser_->is_done()) return handle();
+
+        // The whole request, body included, within its deadline from the first byte.
+        stream_.expires_at(started_ + milliseconds(core_.options.requestTimeoutMs));
+        if (const auto length = parser_->content_length()) {
+            if (!chargeBody(static_cast<std::int64_t>(*length))) return refuseBusy();
+        }
+        if (beast::iequals(request[http::field::expect], "100-continue")) {
+            static const char Continue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+            net::async_write(stream_, net::buffer(Continue, sizeof Continue - 1),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (ec) return;
+                                 self->readBody();
+                             });
             return;
         }
+        readBody();
     }
-    received_ += available;
-    if (received_ > MaxUploadBytes + HeaderAllowance) refuseTooLarge();
-}
 
-void ConnectionGuard::refuseTooLarge() {
-    refused_ = true;
-    QElapsedTimer timer;
-    timer.start();
-    // Take the socket away from Qt's parser and drop what it buffered.
-    disconnect(socket_, &QTcpSocket::readyRead, nullptr, nullptr);
-    if (socket_->isTransactionStarted()) socket_->rollbackTransaction();
-    socket_->skip(socket_->bytesAvailable());
+    void readBody() {
+        http::async_read_some(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onBody(ec); });
+    }
 
-    const QByteArray body =
-        QStringLiteral("error: Przesłane dane są za duże (najwyżej 512 KB).").toUtf8();
-    QByteArray reply = "HTTP/1.1 413 Payload Too Large\r\n"
-                       "Content-Type: text/plain; charset=utf-8\r\n"
-                       "Connection: close\r\n";
-    for (const auto& header : SecurityHeaders)
-        reply += header[0] + ": " + header[1] + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    socket_->write(reply);
+    void onBody(beast::error_code ec) {
+        if (ec) return onReadError(ec);
+        // Chunked bodies announce nothing: the body's memory is paid for as it grows.
+        if (!chargeBody(static_cast<std::int64_t>(parser_->get().body().capacity())))
+            return refuseBusy();
+        if (parser_->is_done()) return handle();
+        readBody();
+    }
 
-    // Read and discard the rest of the body while the answer goes out, then close our side:
-    // closing with unread data would reset the connection and could lose the answer.
-    connect(socket_, &QTcpSocket::readyRead, this,
-            [this] { socket_->skip(socket_->bytesAvailable()); });
-    connect(socket_, &QTcpSocket::bytesWritten, this, [this] {
-        if (socket_->bytesToWrite() == 0)
-            ::shutdown(static_cast<int>(socket_->socketDescriptor()), SHUT_WR);
+    bool chargeBody(std::int64_t bytes) {
+        if (bytes <= charged_) return true;
+        if (!core_.budget.take(bytes - charged_)) return false;
+        charged_ = bytes;
+        return true;
+    }
+    void releaseBody() {
+        core_.budget.give(charged_);
+        charged_ = 0;
+    }
+
+    void onReadError(const beast::error_code& ec) {
+        if (ec == http::error::body_limit) return refuseTooLarge();
+        if (ec == http::error::header_limit) return refuseMalformed(431);
+        if (ec.category() == http::make_error_code(http::error::bad_target).category() &&
+            ec != http::error::end_of_stream && ec != http::error::partial_message &&
+            ec != http::error::need_more)
+            return refuseMalformed(400);
+        // A timeout, the client gone, or the connection closed to make room: nothing to say.
+    }
+
+    // What reached the log for a request that broke the rules: its request line, when it got
+    // that far.
+    QByteArray seenRequestLine() const {
+        if (!requestLine_.isEmpty()) return requestLine_;
+        if (parser_ && !parser_->get().method_string().empty()) {
+            // The request line was read (the headers or the body were not).
+            const auto& request = parser_->get();
+            return QByteArray(request.method_string().data(),
+                              static_cast<qsizetype>(request.method_string().size())) +
+                   ' ' +
+                   QByteArray(request.target().data(),
+                              static_cast<qsizetype>(request.target().size()));
+        }
+        const auto data = buffer_.cdata();
+        const QByteArrayView raw(static_cast<const char*>(data.data()),
+                                 static_cast<qsizetype>(std::min<std::size_t>(data.size(), 2048)));
+        const qsizetype end = raw.indexOf('\n');
+        return (end < 0 ? raw : raw.first(end)).toByteArray().trimmed();
+    }
+
+    void refuseMalformed(int status) {
+        const HttpReply reply =
+            plain(status, status == 431 ? QStringLiteral("error: Za duże nagłówki żądania.")
+                                        : QStringLiteral("error: Niepoprawne żądanie HTTP."));
+        logMalformed(seenRequestLine(), status, msSince(started_));
+        closeAfter_ = true;
+        send(reply, false);
+    }
+
+    void refuseTooLarge() {
+        const HttpReply reply =
+            plain(413, QStringLiteral("error: Przesłane dane są za duże (najwyżej 512 KB)."));
+        logMalformed(seenRequestLine(), 413, msSince(started_));
+        closeAfter_ = true;
+        send(reply, false);
+    }
+
+    void refuseBusy() {
+        const HttpReply reply =
+            plain(503, QStringLiteral("error: Serwer wyników jest chwilowo "
+                                      "przeciążony. Spróbuj ponownie później."));
+        logMalformed(seenRequestLine(), 503, msSince(started_));
+        closeAfter_ = true;
+        send(reply, false);
+    }
+
+    void handle() {
+        busy_ = true;
+        core_.setWaiting(id_, -1);
+        auto& request = parser_->get();
+        head_ = request.method() == http::verb::head;
+        if (!request.keep_alive() || core_.stopping) closeAfter_ = true;
+        http10KeepAlive_ = request.version() == 10 && !closeAfter_;
+
+        HttpRequest in;
+        // HEAD is answered as GET is, without the body.
+        in.method = head_ ? QByteArray("GET")
+                          : QByteArray(request.method_string().data(),
+                                       static_cast<qsizetype>(request.method_string().size()));
+        in.url = QUrl::fromEncoded(
+            QByteArray(request.target().data(), static_cast<qsizetype>(request.target().size())));
+        in.body = QByteArray(request.body().data(), static_cast<qsizetype>(request.body().size()));
+        in.peer = peer_;
+        in.peerKey = peerKey_;
+        for (const auto& field : request) {
+            if (!beast::iequals(field.name_string(), "x-forwarded-for")) continue;
+            if (!in.forwardedFor.isEmpty()) in.forwardedFor += ',';
+            in.forwardedFor +=
+                QByteArray(field.value().data(), static_cast<qsizetype>(field.value().size()));
+        }
+        parser_.reset();
+        releaseBody();
+
+        HttpReply out;
+        if (core_.service.fastReply(in, &out)) return answer(in, out);
+        askService(std::move(in));
+    }
+
+    // The database's thread handles it; when it has not by the time limit, 503, and the work
+    // is dropped if it has not started yet.
+    void askService(HttpRequest in) {
+        auto abandoned = std::make_shared<std::atomic<bool>>(false);
+        pending_ = std::make_shared<HttpRequest>(std::move(in));
+        const std::uint64_t job = ++job_;
+        std::weak_ptr<Session> weak = shared_from_this();
+        ScoreService* service = &core_.service;
+        QMetaObject::invokeMethod(
+            service,
+            [service, weak, abandoned, job, request = pending_] {
+                if (abandoned->load()) return;
+                HttpReply out = service->handle(*request);
+                if (auto self = weak.lock()) {
+                    net::post(self->stream_.get_executor(), [self, job, out = std::move(out)] {
+                        self->onServiceReply(job, out);
+                    });
+                }
+            },
+            Qt::QueuedConnection);
+        abandoned_ = abandoned;
+        serviceTimer_.expires_after(milliseconds(core_.options.storeTimeoutMs));
+        serviceTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec || !self->pending_) return;
+            self->abandoned_->store(true);
+            self->answer(*self->pending_,
+                         plain(503, QStringLiteral("error: Serwer wyników jest chwilowo "
+                                                   "niedostępny. Spróbuj ponownie później.")));
+        });
+    }
+
+    void onServiceReply(std::uint64_t job, const HttpReply& out) {
+        // Answered 503 already; the connection may be waiting for a later request by now.
+        if (!pending_ || job != job_) return;
+        serviceTimer_.cancel();
+        answer(*pending_, out);
+    }
+
+    void answer(const HttpRequest& in, const HttpReply& out) {
+        // Logged before the answer leaves, so the line exists once the client has the answer.
+        logRequest(head_ ? QByteArrayView("HEAD") : QByteArrayView(in.method), in.url, out.status,
+                   msSince(started_));
+        pending_.reset();
+        send(out, head_);
+    }
+
+    void send(const HttpReply& out, bool headOnly) {
+        replyBody_ = out.body;
+        auto& response = response_;
+        response = {};
+        response.version(11);
+        response.result(static_cast<unsigned>(out.status));
+        response.set(http::field::content_type,
+                     beast::string_view(out.contentType.constData(),
+                                        static_cast<std::size_t>(out.contentType.size())));
+        for (const auto& [name, value] : SecurityHeaders)
+            response.set(name, value);
+        for (const auto& [name, value] : out.headers) {
+            response.insert(
+                beast::string_view(name.constData(), static_cast<std::size_t>(name.size())),
+                beast::string_view(value.constData(), static_cast<std::size_t>(value.size())));
+        }
+        if (closeAfter_)
+            response.set(http::field::connection, "close");
+        else if (http10KeepAlive_)
+            response.set(http::field::connection, "keep-alive");
+        response.content_length(static_cast<std::uint64_t>(replyBody_.size()));
+        if (!headOnly)
+            response.body() = {replyBody_.constData(), static_cast<std::size_t>(replyBody_.size())};
+        // A client that does not read its answer is cut off at the request's deadline.
+        stream_.expires_after(milliseconds(core_.options.requestTimeoutMs));
+        http::async_write(stream_, response_,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              self->replyBody_.clear();
+                              if (ec) return;
+                              self->waitForNextRequest();
+                          });
+    }
+
+    // Closes our side and reads what the client still sends until it closes too: closing
+    // with unread data would reset the connection and could lose the answer.
+    void closeGracefully() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(milliseconds(core_.options.headerTimeoutMs));
+        drain();
+    }
+    void drain() {
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(16 * 1024),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    if (ec) return;
+                                    self->drain();
+                                });
+    }
+
+    HttpFront::Core& core_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    ConnectionTable::Id id_;
+    QHostAddress peer_;
+    QString peerKey_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::int64_t charged_ = 0;
+    Clock::time_point started_ = Clock::now();
+    QByteArray requestLine_;
+    bool busy_ = false;
+    bool head_ = false;
+    bool closeAfter_ = false;
+    bool http10KeepAlive_ = false;
+    std::shared_ptr<HttpRequest> pending_;
+    std::uint64_t job_ = 0; // the request handed to the database thread last
+    std::shared_ptr<std::atomic<bool>> abandoned_;
+    net::steady_timer serviceTimer_;
+    QByteArray replyBody_;
+    http::response<http::span_body<const char>> response_;
+};
+
+void HttpFront::Core::accept() {
+    acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        onAccept(ec, std::move(socket));
     });
-    QTimer::singleShot(10'000, socket_, [socket = socket_] { socket->abort(); });
-
-    const QList<QByteArray> parts = requestLine_.split(' ');
-    const QByteArray method = parts.value(0, "-").left(16);
-    const QUrl target = QUrl::fromEncoded(parts.value(1));
-    logRequest(method, target, 413, static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
-void GuardedTcpServer::incomingConnection(qintptr descriptor) {
-    auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        return;
+void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) {
+    if (stopping || !acceptor.is_open()) return;
+    if (ec) {
+        if (outOfDescriptors(ec)) {
+            // Accepting again at once would fail again at once: rest until connections end.
+            const std::int64_t now = steadyMs();
+            if (now - lastPauseLog >= 10'000) {
+                lastPauseLog = now;
+                logLine("no file descriptor left: accepting paused (raise LimitNOFILE or lower "
+                        "--max-connections)");
+            }
+            acceptPause.expires_after(milliseconds(AcceptPauseMs));
+            acceptPause.async_wait([this](beast::error_code waitEc) {
+                if (!waitEc) accept();
+            });
+            return;
+        }
+        return accept();
     }
-    // Answers are written in a few pieces; without this, delayed acknowledgements stall each
-    // answer by tens of milliseconds.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    new ConnectionGuard(socket, owner_);
-    owner_->connectionOpened();
-    addPendingConnection(socket);
-}
 
-ScoreHttpServer::ScoreHttpServer(ScoreService& service, QObject* parent)
-    : QAbstractHttpServer(parent), service_(service) {
-    connect(&idleSweep_, &QTimer::timeout, this, &ScoreHttpServer::closeIdleConnections);
-    idleSweep_.start(IdleTimeoutMs / 4);
-}
-
-qint64 ScoreHttpServer::steadyMs() {
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
-void ScoreHttpServer::closeIdleConnections() {
-    const qint64 idleSince = steadyMs() - IdleTimeoutMs;
-    for (ConnectionGuard* guard : findChildren<ConnectionGuard*>())
-        guard->closeIfIdle(idleSince);
-}
-
-bool ScoreHttpServer::listenOn(int descriptor, QString* error) {
-    auto* tcp = new GuardedTcpServer(this);
-    if (!tcp->setSocketDescriptor(descriptor)) {
-        *error = tcp->errorString();
-        delete tcp;
-        return false;
-    }
-    bind(tcp);
-    return true;
-}
-
-void ScoreHttpServer::stopAccepting() {
-    stopping_ = true;
-    for (QTcpServer* tcp : servers())
-        tcp->close();
-    for (QTcpSocket* socket : findChildren<QTcpSocket*>())
-        socket->disconnectFromHost();
-    if (open_ == 0) Q_EMIT drained();
-}
-
-void ScoreHttpServer::connectionClosed() {
-    --open_;
-    if (stopping_ && open_ == 0) Q_EMIT drained();
-}
-
-bool ScoreHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    QElapsedTimer timer;
-    timer.start();
-
-    HttpRequest in;
-    in.method = methodName(request.method());
-    in.url = request.url();
-    in.body = request.body();
-    in.peer = socket->peerAddress();
-    in.forwardedFor = request.value("x-forwarded-for");
-    HttpReply out;
-    if (!service_.fastReply(in, &out)) {
-        if (QThread::currentThread() == service_.thread()) {
-            out = service_.handle(in);
-        } else {
-            QMetaObject::invokeMethod(
-                &service_, [&] { out = service_.handle(in); }, Qt::BlockingQueuedConnection);
+    beast::error_code endpointEc;
+    const auto remote = socket.remote_endpoint(endpointEc);
+    if (endpointEc) return accept();
+    QHostAddress peer = toQt(remote.address());
+    QString peerKey = clientKeyOf(peer);
+    const std::string key = peerKey.toStdString();
+    const bool limited = !service.isTrustedProxy(peer);
+    std::shared_ptr<Session> session;
+    std::shared_ptr<Session> victim;
+    {
+        std::lock_guard lock(mutex);
+        const auto admission = table.open(key, limited, steadyMs());
+        if (admission.evict != 0) {
+            const auto it = sessions.find(admission.evict);
+            if (it != sessions.end()) {
+                victim = it->second.lock();
+                sessions.erase(it);
+            }
+        }
+        if (admission.id != 0) {
+            // Answers go out in a few pieces; without this, delayed acknowledgements stall
+            // each by tens of milliseconds.
+            socket.set_option(tcp::no_delay(true), endpointEc);
+            session = std::make_shared<Session>(*this, std::move(socket), admission.id,
+                                                std::move(peer), std::move(peerKey));
+            sessions.emplace(admission.id, session);
         }
     }
-
-    auto* guard = socket->findChild<ConnectionGuard*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool close = stopping_ || !guard || guard->wantsClose(request.value("connection"));
-    if (guard) guard->requestDone();
-
-    QHttpServerResponse response(out.contentType, out.body,
-                                 static_cast<QHttpServerResponse::StatusCode>(out.status));
-    for (const auto& header : SecurityHeaders)
-        response.addHeader(header[0], header[1]);
-    for (const auto& [name, value] : out.headers)
-        response.addHeader(name, value);
-    if (close) response.addHeader("Connection", "close");
-    // Logged before the answer leaves, so the line exists once the client has the answer.
-    logRequest(in.method, in.url, out.status, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    response.write(makeResponder(request, socket));
-    if (close) socket->disconnectFromHost();
-    return true;
+    if (victim) victim->evict(false);
+    if (session)
+        session->start();
+    else
+        socket.close(endpointEc); // over the caps with nobody to give way: closed at once
+    accept();
 }
 
-void ScoreHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {
-    // handleRequest answers everything.
+void HttpFront::Core::sessionEnded(ConnectionTable::Id id) {
+    HttpFront* tell = nullptr;
+    {
+        std::lock_guard lock(mutex);
+        table.close(id);
+        sessions.erase(id);
+        if (stopping && sessions.empty()) tell = owner;
+    }
+    if (tell) QMetaObject::invokeMethod(tell, &HttpFront::drained, Qt::QueuedConnection);
 }
 
 int openListeningSocket(const QHostAddress& address, quint16 port, QString* error) {
@@ -288,10 +565,11 @@ int openListeningSocket(const QHostAddress& address, quint16 port, QString* erro
     }
     const int on = 1;
     const int off = 0;
+    // SO_REUSEADDR lets a restart bind while old connections linger in TIME_WAIT; it does not
+    // let a second listener share the port (SO_REUSEPORT would, silently).
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on));
     if (dualStack) ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 1024) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 4096) != 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         return -1;
@@ -308,78 +586,77 @@ quint16 socketPort(int descriptor) {
     return ntohs(reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port);
 }
 
-// A thread that makes its server, runs its event loop and deletes the server again, so the
-// server and its sockets live and die on that thread.
-class HttpFront::Worker : public QThread {
-  public:
-    Worker(ScoreService& service, int descriptor) : service_(service), descriptor_(descriptor) {}
-
-    ScoreHttpServer* server = nullptr;
-    QString error;
-    QSemaphore ready;
-    bool ok = false;
-
-  protected:
-    void run() override {
-        server = new ScoreHttpServer(service_);
-        ok = server->listenOn(descriptor_, &error);
-        ready.release();
-        if (ok) exec();
-        delete server;
-        server = nullptr;
-    }
-
-  private:
-    ScoreService& service_;
-    int descriptor_;
-};
-
-HttpFront::HttpFront(ScoreService& service, int threads, QObject* parent)
-    : QObject(parent), service_(service), threads_(std::max(1, threads)) {}
+HttpFront::HttpFront(ScoreService& service, const ServerOptions& options, QObject* parent)
+    : QObject(parent), core_(std::make_shared<Core>(this, service, options)) {}
 
 HttpFront::~HttpFront() {
     finish();
+    std::lock_guard lock(core_->mutex);
+    core_->owner = nullptr; // sessions still held by the loop end without telling anyone
+}
+
+int HttpFront::connectionCap() const {
+    return core_->cap;
 }
 
 quint16 HttpFront::start(const QHostAddress& address, quint16 port, QString* error) {
-    quint16 bound = port;
-    for (int i = 0; i < threads_; ++i) {
-        const int fd = openListeningSocket(address, bound, error);
-        if (fd < 0) return 0;
-        bound = socketPort(fd);
-        auto worker = std::make_unique<Worker>(service_, fd);
-        worker->setObjectName(QStringLiteral("http-%1").arg(i + 1));
-        worker->start();
-        worker->ready.acquire();
-        if (!worker->ok) {
-            *error = worker->error;
-            worker->wait();
-            ::close(fd);
-            return 0;
-        }
-        connect(worker->server, &ScoreHttpServer::drained, this, [this] {
-            if (++drained_ == static_cast<int>(workers_.size())) Q_EMIT drained();
+    const int fd = openListeningSocket(address, port, error);
+    if (fd < 0) return 0;
+    const quint16 bound = socketPort(fd);
+    beast::error_code ec;
+    sockaddr_storage storage{};
+    socklen_t length = sizeof(storage);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length);
+    core_->acceptor.assign(storage.ss_family == AF_INET6 ? tcp::v6() : tcp::v4(), fd, ec);
+    if (ec) {
+        *error = QString::fromStdString(ec.message());
+        ::close(fd);
+        return 0;
+    }
+    core_->accept();
+    const int threads = std::max(1, core_->options.threads);
+    for (int i = 0; i < threads; ++i) {
+        core_->threads.emplace_back([core = core_.get()] {
+            for (;;) {
+                try {
+                    core->ioc.run();
+                    return;
+                } catch (const std::exception& e) {
+                    logLine(QByteArray("http thread: ") + e.what());
+                }
+            }
         });
-        workers_.push_back(std::move(worker));
     }
     return bound;
 }
 
 void HttpFront::stopAccepting() {
-    drained_ = 0;
-    for (const auto& worker : workers_) {
-        QMetaObject::invokeMethod(worker->server, &ScoreHttpServer::stopAccepting,
-                                  Qt::QueuedConnection);
+    Core& core = *core_;
+    core.stopping = true;
+    net::post(core.acceptor.get_executor(), [&core] {
+        beast::error_code ignored;
+        core.acceptor.close(ignored);
+        core.acceptPause.cancel();
+    });
+    std::vector<std::shared_ptr<Session>> open;
+    {
+        std::lock_guard lock(core.mutex);
+        for (const auto& [id, weak] : core.sessions) {
+            if (auto session = weak.lock()) open.push_back(std::move(session));
+        }
+        if (core.sessions.empty())
+            QMetaObject::invokeMethod(this, &HttpFront::drained, Qt::QueuedConnection);
     }
+    for (const auto& session : open)
+        session->evict(true);
 }
 
 void HttpFront::finish() {
-    for (const auto& worker : workers_) {
-        worker->quit();
-        while (!worker->wait(10))
-            QCoreApplication::processEvents();
-    }
-    workers_.clear();
+    if (!core_) return;
+    core_->ioc.stop();
+    for (std::thread& thread : core_->threads)
+        thread.join();
+    core_->threads.clear();
 }
 
 } // namespace marblix::server

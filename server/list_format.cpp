@@ -4,12 +4,23 @@
 
 namespace marblix::server {
 
+namespace {
+
+// Marks and controls that change the direction of the text around them.
+bool isBidiControl(char16_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
 QString listSafeText(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
         switch (c.unicode()) {
         case u',':
-            c = QChar(0x201A);
+            out += QChar(0x201A);
             break;
         case u'\r':
         case u'\n':
@@ -17,9 +28,11 @@ QString listSafeText(const QString& text) {
         case 0x0085:
         case 0x2028:
         case 0x2029:
-            c = u' ';
+            out += u' ';
             break;
         default:
+            // A row is shown as one line of text: a name must not reorder the fields after it.
+            if (!isBidiControl(c.unicode())) out += c;
             break;
         }
     }

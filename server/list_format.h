@@ -19,7 +19,8 @@ struct ListedResult {
 inline constexpr int ListRowLimit = 1000;
 
 // The list text has no quoting: a comma in a name or year becomes U+201A (a low quotation mark
-// that looks like a comma) and every line break or tab a space.
+// that looks like a comma), every line break or tab a space, and marks and controls of the
+// writing direction (U+061C, U+200E/F, U+202A–E, U+2066–9) are left out.
 QString listSafeText(const QString& text);
 
 // "dd-MM-yyyy" of the day, in the server's time zone.

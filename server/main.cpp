@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,6 +30,10 @@ void onSignal(int) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Request bodies of up to 512 KB come and go: a fixed threshold keeps each in memory of
+    // its own that goes back to the system when freed (glibc would otherwise raise the
+    // threshold after the first few and keep the memory in its heap).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("marblix-score-server"));
 
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marblix-score-server: %s\n", qPrintable(error));
         return 1;
     }
-    HttpFront http(service, options->threads);
+    HttpFront http(service, *options);
     const quint16 port = http.start(options->address, options->port, &error);
     if (port == 0) {
         std::fprintf(stderr, "marblix-score-server: cannot listen on %s:%u: %s\n",
@@ -78,10 +83,12 @@ int main(int argc, char** argv) {
     const QString shown = options->address.protocol() == QAbstractSocket::IPv6Protocol
                               ? u'[' + options->address.toString() + u']'
                               : options->address.toString();
-    logLine(QStringLiteral("marblix-score-server listening on %1:%2, database %3")
+    logLine(QStringLiteral("marblix-score-server listening on %1:%2, database %3, at most %4 "
+                           "connections")
                 .arg(shown)
                 .arg(port)
                 .arg(options->database.describe())
+                .arg(http.connectionCap())
                 .toUtf8());
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);

@@ -1,10 +1,15 @@
 #pragma once
 #include <QHash>
+#include <QHostAddress>
 #include <QString>
 
 #include <deque>
 
 namespace marblix::server {
+
+// The key limits count a client under: its IPv4 address (also when written IPv4-mapped), or
+// for IPv6 the /64 network, which one subscriber gets whole and can fill with addresses.
+QString clientKeyOf(const QHostAddress& address);
 
 // At most `limit` uploads per address in any 60-second window. Kept in this process only: with
 // several instances behind a balancer each one counts its own share.

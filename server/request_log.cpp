@@ -27,6 +27,25 @@ QByteArray redactedTarget(const QUrl& url) {
     return out;
 }
 
+QByteArray logSafe(QByteArrayView text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void logLine(const QByteArray& text) {
     QByteArray line = text;
     line += '\n';
@@ -58,20 +77,34 @@ QByteArray timestamp() {
     return cachedText + tail;
 }
 
-} // namespace
-
-void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
+// One line from its parts, the first two already made safe.
+void logEntry(const QByteArray& method, const QByteArray& target, int status, double milliseconds) {
     QByteArray line = timestamp();
     line += ' ';
-    line += method.toByteArray();
+    line += method;
     line += ' ';
-    line += redactedTarget(url);
+    line += target;
     line += ' ';
     line += QByteArray::number(status);
     line += ' ';
     line += QByteArray::number(milliseconds, 'f', 3);
     line += "ms";
     logLine(line);
+}
+
+} // namespace
+
+void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
+    logEntry(logSafe(method), logSafe(redactedTarget(url)), status, milliseconds);
+}
+
+void logMalformed(QByteArrayView requestLine, int status, double milliseconds) {
+    const QList<QByteArray> parts = requestLine.toByteArray().split(' ');
+    const QByteArray method = parts.value(0).left(16);
+    logEntry(method.isEmpty() ? QByteArray("-") : logSafe(method),
+             parts.size() > 1 ? logSafe(redactedTarget(QUrl::fromEncoded(parts[1].left(2048))))
+                              : QByteArray("-"),
+             status, milliseconds);
 }
 
 } // namespace marblix::server

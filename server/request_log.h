@@ -8,8 +8,16 @@ namespace marblix::server {
 // except the public ones (level, country, id). The machine identifier m stays out of logs.
 QByteArray redactedTarget(const QUrl& url);
 
+// Text from a request made safe for a log line: control bytes, DEL, bytes past ASCII and the
+// backslash become \xNN (the backslash \\), so nothing a client sends can move the
+// terminal's cursor, colour it or fake a line.
+QByteArray logSafe(QByteArrayView text);
+
 // One line on standard error: local time, method, redacted target, status, milliseconds.
 void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds);
+// The same for a request that was not HTTP: what its first line held, made safe and with the
+// query redacted.
+void logMalformed(QByteArrayView requestLine, int status, double milliseconds);
 void logLine(const QByteArray& text);
 
 } // namespace marblix::server

@@ -22,6 +22,11 @@ class ScoreLists {
     // The list text with the online count as its last line. The text is kept between calls,
     // so repeated fetches share one buffer.
     QByteArray body(int level, qint64 online, bool* ok);
+    // The list text without the online count, as last built (empty before the first load).
+    QByteArray rowsText(int level) const {
+        return level >= 0 && level < LevelCount ? levels_[static_cast<std::size_t>(level)].rowsText
+                                                : QByteArray();
+    }
 
     // Whether a result of these points would appear in the level's list: always when the list
     // is short or unknown, otherwise when it beats the last row (a later equal result ranks

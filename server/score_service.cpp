@@ -15,9 +15,11 @@ namespace marblix::server {
 
 namespace {
 
-constexpr qint64 OnlineCountMaxAgeMs = 2000;
-constexpr int PresenceFlushMs = 5000;
+// Sightings are written, and the machines online counted, this often: the count is at most
+// this old.
+constexpr int PresenceFlushMs = 2000;
 constexpr int PruneMs = 60'000;
+constexpr qint64 CountryTableMaxAgeMs = 5000;
 
 const QByteArray TextType = QByteArrayLiteral("text/plain; charset=utf-8");
 const QByteArray HtmlType = QByteArrayLiteral("text/html; charset=utf-8");
@@ -96,6 +98,36 @@ HttpReply badListQuery(const QUrl& url) {
     return text(400, QStringLiteral("error: Niepoprawny identyfikator komputera."));
 }
 
+// The page's level and country, or the 400 page for a bad query.
+std::optional<TopListPage> parsePageQuery(const QUrl& url, HttpReply* bad) {
+    const QUrlQuery query(url);
+    TopListPage content;
+    if (query.hasQueryItem(QStringLiteral("level"))) {
+        const auto levelText = single(query, QStringLiteral("level"));
+        const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
+        if (!level) {
+            *bad = page(400, renderErrorPage(400, QStringLiteral("Nieznany poziom gry.")));
+            return std::nullopt;
+        }
+        content.level = *level;
+    }
+    if (query.hasQueryItem(QStringLiteral("country"))) {
+        const auto code = single(query, QStringLiteral("country"));
+        const int index = code && code->size() == 2 ? findCountryByCode(code->toStdString()) : -1;
+        if (index < 0) {
+            *bad = page(400, renderErrorPage(400, QStringLiteral("Nieznany kraj.")));
+            return std::nullopt;
+        }
+        content.countryIndex = index;
+    }
+    return content;
+}
+
+HttpReply listUnavailable() {
+    return page(503, renderErrorPage(503, QStringLiteral("Lista wyników jest chwilowo "
+                                                         "niedostępna.")));
+}
+
 QByteArray readResource(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -131,6 +163,9 @@ bool ScoreService::start(QString* error) {
     pollTimer_.start(options_.pollMs);
     flushTimer_.start(PresenceFlushMs);
     pruneTimer_.start(PruneMs);
+    for (int level = 0; level < LevelCount; ++level)
+        publish(level);
+    flushPresence();
     return true;
 }
 
@@ -156,6 +191,19 @@ QString ScoreService::clientAddress(const HttpRequest& request) const {
     return peer.toString();
 }
 
+QString ScoreService::clientKey(const HttpRequest& request) const {
+    if (!request.peerKey.isEmpty() && request.forwardedFor.isEmpty()) return request.peerKey;
+    return clientKeyOf(QHostAddress(clientAddress(request)));
+}
+
+bool ScoreService::isTrustedProxy(const QHostAddress& peer) const {
+    QHostAddress address = peer;
+    bool isMapped = false;
+    const quint32 v4 = address.toIPv4Address(&isMapped);
+    if (isMapped) address = QHostAddress(v4);
+    return options_.trustedProxies.contains(address);
+}
+
 HttpReply ScoreService::handle(const HttpRequest& request) {
     const QString path = request.url.path();
     const bool get = request.method == "GET";
@@ -165,11 +213,11 @@ HttpReply ScoreService::handle(const HttpRequest& request) {
     if (path == u"/Score/toplist.php") return get ? topList(request) : notAllowed("GET");
     if (path == u"/Score/photo.php") return get ? photo(request) : notAllowed("GET");
     if (path == u"/Score/toplist.css")
-        return get ? staticFile(css_, "text/css; charset=utf-8") : notAllowed("GET");
+        return get ? staticFileReply(css_, "text/css; charset=utf-8") : notAllowed("GET");
     if (path.startsWith(u"/Score/flags/") && path.endsWith(u".png")) {
         const QString code = path.mid(13, path.size() - 13 - 4);
         const auto it = flags_.constFind(code);
-        if (it != flags_.cend()) return get ? staticFile(*it, "image/png") : notAllowed("GET");
+        if (it != flags_.cend()) return get ? staticFileReply(*it, "image/png") : notAllowed("GET");
     }
     if (path == u"/" || path == u"/Score" || path == u"/Score/") {
         HttpReply reply = text(302, QByteArray());
@@ -179,42 +227,45 @@ HttpReply ScoreService::handle(const HttpRequest& request) {
     return text(404, QStringLiteral("error: Nie ma takiej strony."));
 }
 
-void ScoreService::noteMachine(const QString& machineId, qint64 nowMs) {
+void ScoreService::noteMachineLocked(const QString& clientKey, const QString& machineId,
+                                     qint64 nowMs, bool capped) {
     if (machineId.isEmpty()) return;
-    bool isNew = false;
-    {
-        QMutexLocker lock(&shared_);
-        isNew = presence_.seen(machineId, nowMs);
+    if (presence_.isKnown(machineId)) {
+        presence_.seen(machineId, nowMs);
+        return;
     }
-    if (isNew) {
-        // New to this instance: written at once, so the count it is about to see includes it.
-        store_.writePresence({{machineId, nowMs}});
-        QMutexLocker lock(&shared_);
-        onlineAt_ = -1;
+    // A machine new here, seen fetching a list, counts only while its client has not brought
+    // too many others lately: one address cannot fill the online count with made-up
+    // identifiers. An upload is proof enough (it carries valid records and is rate-limited).
+    if (capped) {
+        QHash<QString, qint64>& mine = machinesByClient_[clientKey];
+        if (!mine.contains(machineId) && mine.size() >= options_.machinesPerAddress) return;
+        mine.insert(machineId, nowMs);
     }
+    if (presence_.seen(machineId, nowMs)) newcomers_.insert(machineId, nowMs);
 }
 
-qint64 ScoreService::onlineCount(qint64 nowMs) {
-    {
-        QMutexLocker lock(&shared_);
-        if (onlineAt_ >= 0 && nowMs - onlineAt_ < OnlineCountMaxAgeMs) return online_;
-    }
-    const auto count = store_.countOnline(nowMs - Presence::OnlineWindowMs);
+qint64 ScoreService::onlineCount() {
     QMutexLocker lock(&shared_);
-    if (count) {
-        online_ = *count;
-        onlineAt_ = nowMs;
-    }
-    return online_;
+    return onlineCountLocked();
 }
 
 void ScoreService::flushPresence() {
-    QHash<QString, qint64> unwritten;
+    QHash<QString, qint64> batch;
     {
         QMutexLocker lock(&shared_);
-        unwritten = presence_.takeUnwritten();
+        batch = presence_.takeUnwritten();
+        for (auto it = newcomers_.cbegin(); it != newcomers_.cend(); ++it) {
+            if (batch.value(it.key()) < it.value()) batch.insert(it.key(), it.value());
+        }
     }
-    if (!unwritten.isEmpty()) store_.writePresence(unwritten);
+    if (!store_.writePresence(batch)) return; // the newcomers stay counted until written
+    const auto count = store_.countOnline(clock_() - Presence::OnlineWindowMs);
+    QMutexLocker lock(&shared_);
+    // Written newcomers are in the database's count now; later ones are still added to it.
+    for (auto it = batch.cbegin(); it != batch.cend(); ++it)
+        newcomers_.remove(it.key());
+    if (count) online_ = *count;
 }
 
 void ScoreService::prune() {
@@ -222,6 +273,12 @@ void ScoreService::prune() {
     {
         QMutexLocker lock(&shared_);
         presence_.prune(now);
+        for (auto client = machinesByClient_.begin(); client != machinesByClient_.end();) {
+            QHash<QString, qint64>& machines = client.value();
+            machines.removeIf(
+                [&](const auto& entry) { return entry.value() < now - Presence::OnlineWindowMs; });
+            client = machines.isEmpty() ? machinesByClient_.erase(client) : std::next(client);
+        }
     }
     limiter_.prune(now);
     store_.prunePresence(now - Presence::OnlineWindowMs);
@@ -229,53 +286,121 @@ void ScoreService::prune() {
 
 void ScoreService::checkVersions() {
     lists_.checkVersions();
-    unpublishStale();
+    for (int level = 0; level < LevelCount; ++level) {
+        if (!lists_.isFresh(level)) publish(level);
+    }
 }
 
-void ScoreService::unpublishStale() {
+void ScoreService::publish(int level) {
+    const QVector<ListedResult>* rows = lists_.rows(level);
+    if (!rows || !lists_.isFresh(level)) return; // the last good list stays served
+    const QByteArray rowsText = lists_.rowsText(level);
     QMutexLocker lock(&shared_);
-    for (int level = 0; level < LevelCount; ++level) {
-        if (!lists_.isFresh(level)) published_[static_cast<std::size_t>(level)] = {};
+    Published& p = published_[static_cast<std::size_t>(level)];
+    if (p.ready && p.rowsText == rowsText) return;
+    p.ready = true;
+    p.rowsText = rowsText;
+    p.world = rows->mid(0, TopListWorldRows);
+    p.countries.clear();
+    p.body.clear();
+    p.online = -1;
+}
+
+void ScoreService::refreshCountry(int level, int countryIndex) {
+    const auto country = store_.countryTop(
+        level, QString::fromStdString(countryFlagCode(countryIndex)), TopListCountryRows);
+    QMutexLocker lock(&shared_);
+    Published& p = published_[static_cast<std::size_t>(level)];
+    const auto it = p.countries.find(countryIndex);
+    if (it == p.countries.end()) return;
+    it->refreshing = false;
+    if (!country) return; // tried again by a later fetch
+    it->rows = *country;
+    it->fetchedAt = clock_();
+}
+
+bool ScoreService::staticReply(const HttpRequest& request, HttpReply* reply) const {
+    if (request.method != "GET") return false;
+    const QString path = request.url.path();
+    if (path == u"/Score/toplist.css") {
+        *reply = ScoreService::staticFileReply(css_, "text/css; charset=utf-8");
+        return true;
     }
+    if (path.startsWith(u"/Score/flags/") && path.endsWith(u".png")) {
+        const auto it = flags_.constFind(path.mid(13, path.size() - 13 - 4));
+        if (it == flags_.cend()) return false;
+        *reply = ScoreService::staticFileReply(*it, "image/png");
+        return true;
+    }
+    return false;
 }
 
 HttpReply ScoreService::getScore(const HttpRequest& request) {
+    HttpReply reply;
+    if (fastReply(request, &reply)) return reply;
+    // Nothing published yet for the level: the database failed so far; one more try.
     const ListQuery q = parseListQuery(request.url);
-    if (!q.ok) return badListQuery(request.url);
-    const qint64 now = clock_();
-    noteMachine(q.machineId, now);
-    const qint64 online = onlineCount(now);
-    bool ok = false;
-    const QByteArray body = lists_.body(q.level, online, &ok);
-    if (!ok) return text(503, QStringLiteral("error: Lista wyników jest chwilowo niedostępna."));
-    if (lists_.isFresh(q.level)) {
-        QMutexLocker lock(&shared_);
-        published_[static_cast<std::size_t>(q.level)] = {body, online};
-    }
-    return text(200, body);
+    publish(q.level);
+    if (fastReply(request, &reply)) return reply;
+    return text(503, QStringLiteral("error: Lista wyników jest chwilowo niedostępna."));
 }
 
 bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
-    if (request.method != "GET" || request.url.path() != u"/Score/getScore.php") return false;
+    if (staticReply(request, reply)) return true;
+    if (request.method != "GET") return false;
+    const QString path = request.url.path();
+    if (path == u"/Score/toplist.php") {
+        auto content = parsePageQuery(request.url, reply);
+        if (!content) return true;
+        QMutexLocker lock(&shared_);
+        Published& p = published_[static_cast<std::size_t>(content->level)];
+        if (!p.ready) return false;
+        if (content->countryIndex >= 0) {
+            const auto it = p.countries.find(content->countryIndex);
+            if (it == p.countries.end()) return false;
+            content->country = it->rows;
+            // Another instance may have changed the country's table without changing the
+            // world list: served as it is, and fetched anew in the background now and then.
+            if (!it->refreshing && clock_() - it->fetchedAt > CountryTableMaxAgeMs) {
+                it->refreshing = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, level = content->level, country = content->countryIndex] {
+                        refreshCountry(level, country);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        content->world = p.world;
+        content->online = onlineCountLocked();
+        lock.unlock();
+        *reply = page(200, renderTopList(*content));
+        return true;
+    }
+    if (path != u"/Score/getScore.php") return false;
     const ListQuery q = parseListQuery(request.url);
     if (!q.ok) {
         *reply = badListQuery(request.url);
         return true;
     }
     const qint64 now = clock_();
+    const QString client = q.machineId.isEmpty() ? QString() : clientKey(request);
     QMutexLocker lock(&shared_);
-    if (!q.machineId.isEmpty() && !presence_.isKnown(q.machineId)) return false;
-    if (onlineAt_ < 0 || now - onlineAt_ >= OnlineCountMaxAgeMs) return false;
-    const Published& ready = published_[static_cast<std::size_t>(q.level)];
-    if (ready.body.isEmpty() || ready.online != online_) return false;
-    if (!q.machineId.isEmpty()) presence_.seen(q.machineId, now);
-    *reply = text(200, ready.body);
+    Published& p = published_[static_cast<std::size_t>(q.level)];
+    if (!p.ready) return false;
+    noteMachineLocked(client, q.machineId, now, true);
+    const qint64 online = onlineCountLocked();
+    if (p.online != online || p.body.isEmpty()) {
+        p.body = appendOnlineCount(p.rowsText, online);
+        p.online = online;
+    }
+    *reply = text(200, p.body);
     return true;
 }
 
 HttpReply ScoreService::setScore(const HttpRequest& request) {
     const qint64 now = clock_();
-    const QString client = clientAddress(request);
+    const QString client = clientKey(request);
     if (!limiter_.allow(client, now)) {
         HttpReply reply = text(429, QStringLiteral("error: Za dużo wysyłanych wyników. Spróbuj "
                                                    "ponownie za minutę."));
@@ -290,70 +415,58 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
     if (!check.upload)
         return text(200, check.error); // the game shows an "error:" answer word for word
     const Upload& upload = *check.upload;
-    bool newMachine = false;
-    if (!upload.machineId.isEmpty()) {
+    {
         QMutexLocker lock(&shared_);
-        newMachine = presence_.seen(upload.machineId, now);
+        noteMachineLocked(client, upload.machineId, now, false);
     }
 
     std::array<bool, LevelCount> changed{};
     const auto stored = store_.storeResults(
-        upload.machineId, upload.records, now / 1000,
-        [&](int level, qint64 points) {
+        upload.machineId, upload.records, now / 1000, [&](int level, qint64 points) {
             const bool enters = lists_.entersList(level, points);
             if (enters) changed[static_cast<std::size_t>(level)] = true;
             return enters;
-        },
-        newMachine ? now : -1);
+        });
     if (!stored) {
         return text(503, QStringLiteral("error: Serwer wyników jest chwilowo niedostępny. "
                                         "Spróbuj ponownie później."));
     }
-    for (int level = 0; level < LevelCount; ++level) {
-        if (changed[static_cast<std::size_t>(level)]) lists_.markStale(level);
-    }
-    unpublishStale();
-    if (newMachine) {
+    // Rebuilt before the answer, so the uploader's next fetch shows the result.
+    for (const ScoreRecord& record : upload.records) {
         QMutexLocker lock(&shared_);
-        onlineAt_ = -1;
+        published_[static_cast<std::size_t>(record.level)].countries.clear();
+    }
+    for (int level = 0; level < LevelCount; ++level) {
+        if (!changed[static_cast<std::size_t>(level)]) continue;
+        lists_.markStale(level);
+        publish(level);
     }
     return text(200, QByteArrayLiteral("ok"));
 }
 
 HttpReply ScoreService::topList(const HttpRequest& request) {
-    const QUrlQuery query(request.url);
-    TopListPage content;
-    if (query.hasQueryItem(QStringLiteral("level"))) {
-        const auto levelText = single(query, QStringLiteral("level"));
-        const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
-        if (!level) return page(400, renderErrorPage(400, QStringLiteral("Nieznany poziom gry.")));
-        content.level = *level;
-    }
-    if (query.hasQueryItem(QStringLiteral("country"))) {
-        const auto code = single(query, QStringLiteral("country"));
-        const int index = code && code->size() == 2 ? findCountryByCode(code->toStdString()) : -1;
-        if (index < 0) return page(400, renderErrorPage(400, QStringLiteral("Nieznany kraj.")));
-        content.countryIndex = index;
-    }
-
-    const QVector<ListedResult>* rows = lists_.rows(content.level);
-    if (!rows) {
-        return page(503, renderErrorPage(503, QStringLiteral("Lista wyników jest chwilowo "
-                                                             "niedostępna.")));
-    }
-    content.world = rows->mid(0, TopListWorldRows);
-    if (content.countryIndex >= 0) {
+    HttpReply reply;
+    if (fastReply(request, &reply)) return reply;
+    HttpReply bad;
+    auto content = parsePageQuery(request.url, &bad);
+    if (!content) return bad;
+    publish(content->level);
+    const QVector<ListedResult>* rows = lists_.rows(content->level);
+    if (!rows) return listUnavailable();
+    if (content->countryIndex >= 0) {
         const auto country = store_.countryTop(
-            content.level, QString::fromStdString(countryFlagCode(content.countryIndex)),
+            content->level, QString::fromStdString(countryFlagCode(content->countryIndex)),
             TopListCountryRows);
-        if (!country) {
-            return page(503, renderErrorPage(503, QStringLiteral("Lista wyników jest chwilowo "
-                                                                 "niedostępna.")));
-        }
-        content.country = *country;
+        if (!country) return listUnavailable();
+        QMutexLocker lock(&shared_);
+        Published& p = published_[static_cast<std::size_t>(content->level)];
+        // Kept for the HTTP threads until the level's list changes.
+        if (p.ready) p.countries.insert(content->countryIndex, {*country, clock_(), false});
+        content->country = *country;
     }
-    content.online = onlineCount(clock_());
-    return page(200, renderTopList(content));
+    content->world = rows->mid(0, TopListWorldRows);
+    content->online = onlineCount();
+    return page(200, renderTopList(*content));
 }
 
 HttpReply ScoreService::photo(const HttpRequest& request) {
@@ -374,7 +487,7 @@ HttpReply ScoreService::photo(const HttpRequest& request) {
     return reply;
 }
 
-HttpReply ScoreService::staticFile(const QByteArray& data, const QByteArray& type) {
+HttpReply ScoreService::staticFileReply(const QByteArray& data, const QByteArray& type) {
     HttpReply reply;
     reply.contentType = type;
     reply.body = data;

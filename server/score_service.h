@@ -27,6 +27,7 @@ struct HttpRequest {
     QByteArray body;
     QHostAddress peer;
     QByteArray forwardedFor; // the X-Forwarded-For header
+    QString peerKey;         // clientKeyOf(peer) when already known, else empty
 };
 
 struct HttpReply {
@@ -50,26 +51,38 @@ class ScoreService : public QObject {
     bool start(QString* error);
     // Answers anything; runs on the thread that owns the service.
     HttpReply handle(const HttpRequest& request);
-    // Safe from any thread: answers a list fetch from the list text ready in memory, the common
-    // case, and returns false when the owning thread must handle the request (a machine new
-    // to this instance, a stale list or online count, any other request).
+    // Safe from any thread: answers from what is ready in memory (list fetches, the page
+    // without a country or with one fetched lately, the style sheet and flags), without waiting
+    // for the database; false when the owning thread must handle the request.
     bool fastReply(const HttpRequest& request, HttpReply* reply);
     // Writes what is still held in memory (recent sightings) before the process ends.
     void stop();
 
     // The address a request counts against: the peer, or the client a trusted proxy names.
     QString clientAddress(const HttpRequest& request) const;
+    // What limits count under: the client address, an IPv6 client's /64 network.
+    QString clientKey(const HttpRequest& request) const;
+    // Whether connections from this peer are a trusted proxy's, which carry many clients.
+    bool isTrustedProxy(const QHostAddress& peer) const;
 
   private:
     HttpReply getScore(const HttpRequest& request);
     HttpReply setScore(const HttpRequest& request);
     HttpReply topList(const HttpRequest& request);
     HttpReply photo(const HttpRequest& request);
-    HttpReply staticFile(const QByteArray& data, const QByteArray& type);
-    void noteMachine(const QString& machineId, qint64 nowMs);
+    static HttpReply staticFileReply(const QByteArray& data, const QByteArray& type);
+    bool staticReply(const HttpRequest& request, HttpReply* reply) const;
+    // Notes a sighting in memory, when capped counting at most machinesPerAddress new
+    // identifiers per client; the database learns of it with the next batch. Under shared_.
+    void noteMachineLocked(const QString& clientKey, const QString& machineId, qint64 nowMs,
+                           bool capped);
     void checkVersions();
-    void unpublishStale();
-    qint64 onlineCount(qint64 nowMs);
+    // Rebuilds a level's list when stale and hands it to the HTTP threads.
+    void publish(int level);
+    void refreshCountry(int level, int countryIndex);
+    qint64 onlineCountLocked() const { return online_ + newcomers_.size(); }
+    qint64 onlineCount();
+    // Writes the sightings gathered since the last time and counts the machines online anew.
     void flushPresence();
     void prune();
 
@@ -82,13 +95,23 @@ class ScoreService : public QObject {
     QHash<QString, QByteArray> flags_;
     QByteArray css_;
 
-    // Shared with the HTTP threads, under shared_: sightings, the online count and the list
-    // texts (with the count they end in) that fastReply may hand out.
-    QMutex shared_;
-    qint64 online_ = 0;
-    qint64 onlineAt_ = -1; // when online_ was counted; -1 forces a new count
+    // Shared with the HTTP threads, under shared_: sightings, the online count, and the lists
+    // and pages that fastReply may hand out.
+    mutable QMutex shared_;
+    qint64 online_ = 0;                // counted in the database at the last flush
+    QHash<QString, qint64> newcomers_; // machines new to this instance, not yet written
+    QHash<QString, QHash<QString, qint64>> machinesByClient_; // newcomers per client key
     struct Published {
-        QByteArray body;
+        bool ready = false;
+        QByteArray rowsText;         // the list without the online count
+        QVector<ListedResult> world; // the page's world table
+        struct CountryTable {
+            QVector<ListedResult> rows;
+            qint64 fetchedAt = 0;
+            bool refreshing = false;
+        };
+        QHash<int, CountryTable> countries; // country tables asked for lately
+        QByteArray body;                    // rowsText with the count it was last served with
         qint64 online = -1;
     };
     std::array<Published, LevelCount> published_;

@@ -56,6 +56,21 @@ QStringList schema(bool postgres) {
 
 constexpr const char* ListColumns =
     "SELECT id, points, name, year, country, achieved, has_photo FROM results ";
+// SQLite hands text to Qt's driver as UTF-16, guessing the byte order from a U+FEFF or U+FFFE
+// in front and turning U+FFFE inside into U+FFFD: names and years travel as their UTF-8 bytes
+// instead, written with a cast to text and read back as bytes.
+constexpr const char* SqliteListColumns =
+    "SELECT id, points, CAST(name AS BLOB), CAST(year AS BLOB), country, achieved, has_photo "
+    "FROM results ";
+constexpr const char* ResultValues = "(?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* SqliteResultValues =
+    "(?, ?, CAST(? AS TEXT), ?, ?, CAST(? AS TEXT), ?, ?, ?)";
+
+// A stored text as it came: bytes from SQLite (see above), text from PostgreSQL.
+QString storedText(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
+    return value.toString();
+}
 constexpr const char* RankOrder = " ORDER BY points DESC, achieved, id ";
 
 } // namespace
@@ -225,6 +240,11 @@ bool ScoreStore::open(QString* error) {
     return true;
 }
 
+QVariant ScoreStore::textValue(const QString& text) const {
+    if (isPostgres()) return text;
+    return text.toUtf8();
+}
+
 void ScoreStore::dropQueries() {
     q_.reset();
 }
@@ -236,15 +256,18 @@ bool ScoreStore::prepareAll() {
         QSqlQuery& query;
         QString sql;
     };
+    const QString listColumns = QLatin1String(isPostgres() ? ListColumns : SqliteListColumns);
     const Statement statements[] = {
         {q_->upsertResult,
          QStringLiteral(
              "INSERT INTO results (level, player, name, points, country, year, version, achieved,"
-             " has_photo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
-             " ON CONFLICT (player, name, level) DO UPDATE SET points = excluded.points,"
-             " country = excluded.country, year = excluded.year, version = excluded.version,"
-             " achieved = excluded.achieved, has_photo = excluded.has_photo"
-             " WHERE results.points < excluded.points RETURNING id")},
+             " has_photo) VALUES ") +
+             QLatin1String(isPostgres() ? ResultValues : SqliteResultValues) +
+             QStringLiteral(
+                 " ON CONFLICT (player, name, level) DO UPDATE SET points = excluded.points,"
+                 " country = excluded.country, year = excluded.year, version = excluded.version,"
+                 " achieved = excluded.achieved, has_photo = excluded.has_photo"
+                 " WHERE results.points < excluded.points RETURNING id")},
         {q_->upsertPhoto,
          QStringLiteral("INSERT INTO photos (result_id, jpeg) VALUES (?, ?)"
                         " ON CONFLICT (result_id) DO UPDATE SET jpeg = excluded.jpeg")},
@@ -254,10 +277,9 @@ bool ScoreStore::prepareAll() {
         {q_->notify, isPostgres() ? QStringLiteral("SELECT pg_notify('marblix_lists', ?)")
                                   : QString()}, // SQLite: the others poll
         {q_->readVersion, QStringLiteral("SELECT version FROM list_versions WHERE level = ?")},
-        {q_->readList, QLatin1String(ListColumns) + QStringLiteral("WHERE level = ?") +
-                           QLatin1String(RankOrder) + QStringLiteral("LIMIT %1").arg(ListRowLimit)},
-        {q_->readCountry, QLatin1String(ListColumns) +
-                              QStringLiteral("WHERE level = ? AND country = ?") +
+        {q_->readList, listColumns + QStringLiteral("WHERE level = ?") + QLatin1String(RankOrder) +
+                           QStringLiteral("LIMIT %1").arg(ListRowLimit)},
+        {q_->readCountry, listColumns + QStringLiteral("WHERE level = ? AND country = ?") +
                               QLatin1String(RankOrder) + QStringLiteral("LIMIT ?")},
         {q_->readPhoto, QStringLiteral("SELECT jpeg FROM photos WHERE result_id = ?")},
         {q_->readVersions, QStringLiteral("SELECT level, version FROM list_versions")},
@@ -333,10 +355,10 @@ ScoreStore::storeResults(const QString& machineId, const QList<ScoreRecord>& rec
         QSqlQuery& up = q_->upsertResult;
         up.bindValue(0, r.level);
         up.bindValue(1, machineId);
-        up.bindValue(2, QString::fromStdString(r.name));
+        up.bindValue(2, textValue(QString::fromStdString(r.name)));
         up.bindValue(3, static_cast<qint64>(r.score));
         up.bindValue(4, QString::fromStdString(r.countryCode));
-        up.bindValue(5, QString::fromStdString(r.year));
+        up.bindValue(5, textValue(QString::fromStdString(r.year)));
         up.bindValue(6, QString::fromStdString(r.version));
         up.bindValue(7, nowSec);
         up.bindValue(8, r.photo.empty() ? 0 : 1);
@@ -384,8 +406,8 @@ QVector<ListedResult> ScoreStore::readRows(QSqlQuery& query) {
         ListedResult r;
         r.id = query.value(0).toLongLong();
         r.points = query.value(1).toLongLong();
-        r.name = query.value(2).toString();
-        r.year = query.value(3).toString();
+        r.name = storedText(query.value(2));
+        r.year = storedText(query.value(3));
         r.country = query.value(4).toString();
         r.achieved = query.value(5).toLongLong();
         r.hasPhoto = query.value(6).toInt() != 0;
@@ -491,12 +513,12 @@ bool ScoreStore::insertSeed(const QVector<SeedResult>& rows) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     // Many rows per statement: one round trip per batch instead of per row on PostgreSQL.
     constexpr int Batch = 200;
-    auto statementFor = [&db](int count) {
+    const QString values = QLatin1String(isPostgres() ? ResultValues : SqliteResultValues);
+    auto statementFor = [&db, &values](int count) {
         QString sql = QStringLiteral("INSERT INTO results (level, player, name, points, country,"
                                      " year, version, achieved, has_photo) VALUES ");
         for (int i = 0; i < count; ++i)
-            sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            sql += (i == 0 ? QString() : QStringLiteral(", ")) + values;
         sql += QStringLiteral(" RETURNING id");
         QSqlQuery query(db);
         query.prepare(sql);
@@ -516,10 +538,10 @@ bool ScoreStore::insertSeed(const QVector<SeedResult>& rows) {
             const int b = i * 9;
             query.bindValue(b + 0, r.level);
             query.bindValue(b + 1, r.machineId);
-            query.bindValue(b + 2, r.name);
+            query.bindValue(b + 2, textValue(r.name));
             query.bindValue(b + 3, r.points);
             query.bindValue(b + 4, r.country);
-            query.bindValue(b + 5, r.year);
+            query.bindValue(b + 5, textValue(r.year));
             query.bindValue(b + 6, QString::fromLatin1(GameVersion.data(),
                                                        static_cast<qsizetype>(GameVersion.size())));
             query.bindValue(b + 7, r.achieved);

@@ -62,6 +62,9 @@ class ScoreStore : public QObject {
     // Opens the database and creates the tables that are missing.
     bool open(QString* error);
     bool isPostgres() const { return config_.kind == DatabaseConfig::Kind::Postgres; }
+    // A name or year to bind: as text for PostgreSQL, as its UTF-8 bytes for SQLite, whose
+    // statements cast them to text (so no byte-order guess touches them).
+    QVariant textValue(const QString& text) const;
     QString lastError() const { return lastError_; }
 
     // Keeps each record that beats the stored best of (machine, name, level), with its photo,

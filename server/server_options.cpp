@@ -19,6 +19,18 @@ QString usageText() {
         "  --threads N             HTTP threads answering list fetches (default 2)\n"
         "  --poll-ms N             how often to look for list changes made by other instances\n"
         "                          (default 1000; PostgreSQL also notifies at once)\n"
+        "  --header-timeout-ms N   a request line and headers must arrive within N ms (10000)\n"
+        "  --request-timeout-ms N  a whole request and its answer within N ms (30000)\n"
+        "  --idle-timeout-ms N     close a kept-alive connection idle for N ms (60000)\n"
+        "  --max-connections N     open connections in total (default: the file limit less 64)\n"
+        "  --max-connections-per-address N\n"
+        "                          open connections per client address or IPv6 /64 (64)\n"
+        "  --body-memory-kb N      memory all request bodies still arriving may take together\n"
+        "                          (32768, 32 MB)\n"
+        "  --machines-per-address N\n"
+        "                          machine identifiers one address may add to the online\n"
+        "                          count (4)\n"
+        "  --store-timeout-ms N    database work not done within N ms answers 503 (2000)\n"
         "  --help                  show this text\n"
         "\n"
         "Answers GET /Score/getScore.php, POST /Score/setScore.php, GET /Score/toplist.php,\n"
@@ -98,6 +110,24 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& args, QString
             if (!takeNumber(&options.threads, 1)) return std::nullopt;
         } else if (name == u"--poll-ms") {
             if (!takeNumber(&options.pollMs, 50)) return std::nullopt;
+        } else if (name == u"--header-timeout-ms") {
+            if (!takeNumber(&options.headerTimeoutMs, 10)) return std::nullopt;
+        } else if (name == u"--request-timeout-ms") {
+            if (!takeNumber(&options.requestTimeoutMs, 10)) return std::nullopt;
+        } else if (name == u"--idle-timeout-ms") {
+            if (!takeNumber(&options.idleTimeoutMs, 10)) return std::nullopt;
+        } else if (name == u"--max-connections") {
+            if (!takeNumber(&options.maxConnections, 0)) return std::nullopt;
+        } else if (name == u"--max-connections-per-address") {
+            if (!takeNumber(&options.maxConnectionsPerAddress, 1)) return std::nullopt;
+        } else if (name == u"--body-memory-kb") {
+            int kb = 0;
+            if (!takeNumber(&kb, 1)) return std::nullopt;
+            options.bodyMemoryBytes = static_cast<qint64>(kb) * 1024;
+        } else if (name == u"--machines-per-address") {
+            if (!takeNumber(&options.machinesPerAddress, 0)) return std::nullopt;
+        } else if (name == u"--store-timeout-ms") {
+            if (!takeNumber(&options.storeTimeoutMs, 10)) return std::nullopt;
         } else if (name == u"--trusted-proxy") {
             if (!takeValue()) return std::nullopt;
             QHostAddress proxy;

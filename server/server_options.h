@@ -18,6 +18,16 @@ struct ServerOptions {
     QList<QHostAddress> trustedProxies; // their X-Forwarded-For names the client
     int pollMs = 1000;                  // how often another instance's changes are looked for
     int threads = 2;                    // HTTP threads
+
+    // Holding up under many or slow clients.
+    int headerTimeoutMs = 10'000;      // a request's line and headers must arrive within this
+    int requestTimeoutMs = 30'000;     // the whole request (body included) and its answer
+    int idleTimeoutMs = 60'000;        // a kept-alive connection with nothing to send is closed
+    int maxConnections = 0;            // open connections in total; 0: from the file limit
+    int maxConnectionsPerAddress = 64; // per client address (an IPv6 client: per /64)
+    qint64 bodyMemoryBytes = 32LL * 1024 * 1024; // all request bodies still arriving, together
+    int machinesPerAddress = 4; // machine identifiers counted online per client address
+    int storeTimeoutMs = 2000;  // work for the database not done by then answers 503
     bool help = false;
 };
 

@@ -58,7 +58,8 @@ QString portrait(const ListedResult& r) {
     for (QChar c : r.name)
         sum = sum * 31u + c.unicode();
     const int colour = static_cast<int>(sum % 7u) + 1;
-    return QStringLiteral("<span class=\"photo ball-%1\" aria-hidden=\"true\">%2</span>")
+    return QStringLiteral(
+               "<span class=\"photo ball-%1\" dir=\"auto\" aria-hidden=\"true\">%2</span>")
         .arg(colour)
         .arg(htmlEscape(initial));
 }
@@ -77,10 +78,11 @@ QString table(const QVector<ListedResult>& rows, const QString& empty) {
         const QString yearText =
             year.isEmpty() || year == u"-" || year == u"---"
                 ? QString()
-                : QStringLiteral("<span class=\"year\">rocznik %1</span>").arg(htmlEscape(year));
+                : QStringLiteral("<span class=\"year\">rocznik <bdi>%1</bdi></span>")
+                      .arg(htmlEscape(year));
         out += QStringLiteral("<tr%1><td class=\"place\"><span>%2</span></td>"
                               "<td class=\"who\"><div class=\"player\">%3<span "
-                              "class=\"name\">%4</span>%5</div></td>"
+                              "class=\"name\"><bdi>%4</bdi></span>%5</div></td>"
                               "<td class=\"country\">%6</td><td class=\"points\">%7</td>"
                               "<td class=\"date\">%8</td></tr>\n")
                    .arg(place <= 3 ? QStringLiteral(" class=\"medal-%1\"").arg(place) : QString())

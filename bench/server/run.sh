@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Score-server benchmark on loopback: list fetches and uploads against a database of a million
 # results, on SQLite and on PostgreSQL, beside nginx serving the same list as a static file,
-# and two instances on one PostgreSQL behind an nginx balancer. Prints a Markdown report.
+# and two instances on one PostgreSQL behind an nginx balancer; then the SQLite server (with a
+# file limit of 1024) under abuse: random machine identifiers, 1000 slow connections, 400
+# half-sent bodies and a locked database. Prints a Markdown report.
 # Not part of ctest: it takes several minutes.
 #
 #   bench/server/run.sh BUILD_DIR [--results N] [--duration SECONDS] [--skip-postgres]
 #
-# Needs wrk and nginx (benchmark only), PostgreSQL for its half, and the built
-# marblix-score-server and marblix-score-seed.
+# Needs wrk, nginx and python3 (benchmark only; installed when missing), PostgreSQL for its
+# half, and the built marblix-score-server and marblix-score-seed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -33,9 +35,17 @@ while [ $# -gt 0 ]; do
 done
 server="$build/server/marblix-score-server"
 seed="$build/server/marblix-score-seed"
-for tool in wrk nginx; do
-    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (apt-get install $tool)" >&2; exit 1; }
+missing=()
+for tool in wrk nginx python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
 done
+if [ ${#missing[@]} -gt 0 ]; then
+    packages=("${missing[@]/nginx/nginx-light}")
+    echo "run.sh: installing ${packages[*]}" >&2
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
+fi
 [ -x "$server" ] && [ -x "$seed" ] || { echo "run.sh: build marblix-score-server and marblix-score-seed in $build first" >&2; exit 1; }
 
 work="${MARBLIX_BENCH_WORK:-$(mktemp -d /tmp/marblix-bench.XXXXXX)}"
@@ -54,11 +64,16 @@ trap cleanup EXIT
 connections=16
 threads=1
 
-# Starts a server; its port goes to the variable named by $1.
-start_server() { # var database log
-    local _var="$1" _database="$2" _log="$3" _found=""
-    "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 2>"$_log" &
+# Starts a server; its port goes to the variable named by $1. With a fourth argument, under
+# that limit of open files.
+start_server() { # var database log [file-limit]
+    local _var="$1" _database="$2" _log="$3" _files="${4:-}" _found=""
+    (
+        [ -n "$_files" ] && ulimit -n "$_files"
+        exec "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 2>"$_log"
+    ) &
     pids+=($!)
+    server_pid=$!
     for _ in $(seq 1 300); do
         _found="$(grep -o 'listening on 127\.0\.0\.1:[0-9]*' "$_log" | cut -d: -f2 || true)"
         [ -n "$_found" ] && break
@@ -208,6 +223,50 @@ nginx_list="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"
 sqlite_upload="$(measure "http://127.0.0.1:$port/Score/setScore.php" "$here/upload.lua" "$upload_lines")"
 stop_servers
 
+# Abuse, against a server with the usual limit of 1024 open files.
+rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+start_server port "$work/scores.sqlite" "$work/server-abuse.log" 1024
+curl -s -o /dev/null "http://127.0.0.1:$port$list_path"
+abuse_list="$(measure "http://127.0.0.1:$port$list_path")"
+sleep 3 # the count is at most 2 s old
+abuse_online_before="$(curl -s "http://127.0.0.1:$port$list_path" | tail -n 1)"
+abuse_random="$(measure "http://127.0.0.1:$port/Score/getScore.php" "$here/random_ids.lua")"
+sleep 3
+abuse_online="$(curl -s "http://127.0.0.1:$port$list_path" | tail -n 1)"
+
+python3 "$here/slow_clients.py" slow "$port" 1000 2>>"$work/slow.log" &
+slow_pid=$!
+sleep 5
+abuse_slow_open="$(ls "/proc/$server_pid/fd" | wc -l)"
+abuse_slow="$(measure "http://127.0.0.1:$port$list_path")"
+kill -TERM "$slow_pid"; wait "$slow_pid" 2>/dev/null || true
+
+rss_before="$(rss_kb "$server_pid")"
+python3 "$here/slow_clients.py" bodies "$port" 400 2>>"$work/slow.log" &
+bodies_pid=$!
+sleep 8
+rss_during="$(rss_kb "$server_pid")"
+abuse_bodies="$(measure "http://127.0.0.1:$port$list_path")"
+kill -TERM "$bodies_pid"; wait "$bodies_pid" 2>/dev/null || true
+sleep 2
+rss_after="$(rss_kb "$server_pid")"
+
+# Another process holds SQLite's write lock for the whole run.
+python3 -c 'import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("BEGIN EXCLUSIVE"); db.execute("DELETE FROM presence")
+time.sleep(float(sys.argv[2]))' "$work/scores.sqlite" "$((duration + 6))" &
+lock_pid=$!
+sleep 1
+abuse_locked="$(measure "http://127.0.0.1:$port/Score/getScore.php" "$here/random_ids.lua")"
+# One upload body: a line is the body around the photo, which is the first line.
+awk -F'\t' 'NR == 1 {photo = $0} NR == 3 {printf "%s%s%s", $1, photo, $2; exit}' \
+    "$upload_lines" >"$work/one-upload.txt"
+locked_upload="$(curl -s -o /dev/null -w '%{http_code} in %{time_total} s' \
+    --data-binary @"$work/one-upload.txt" "http://127.0.0.1:$port/Score/setScore.php")"
+wait "$lock_pid" 2>/dev/null || true
+stop_servers
+
 pg_seed_seconds="-"; pg_list="- | - | -"; pg_upload="- | - | - | -"
 pg_lb1_list="- | - | -"; pg_lb2_list="- | - | -"; pg_lb2_upload="- | - | - | -"; pg_same_list="-"
 if [ -z "$skip_postgres" ]; then
@@ -239,4 +298,20 @@ $list_bytes bytes ($list_rows lines). Server log on; upload limit off (--upload-
 | upload, PostgreSQL, 2 instances behind nginx | $pg_lb2_upload |
 
 Both instances served the same list after the uploads: $pg_same_list.
+
+Under abuse (SQLite, the server's file limit 1024):
+
+| run | requests/s | p50 ms | p99 ms |
+|---|---|---|---|
+| list, no abuse | $abuse_list |
+| list, each fetch a new random machine identifier | $abuse_random |
+| list, 1000 slow connections held open | $abuse_slow |
+| list, 400 uploads holding 507 KB of 512 KB | $abuse_bodies |
+| list of new machines, the database locked by another process | $abuse_locked |
+
+Players online before the random identifiers: $abuse_online_before (the upload run's machines),
+after: $abuse_online. Descriptors open in the server
+with the slow connections: $abuse_slow_open. Server memory (RSS): $((rss_before / 1024)) MB
+before the half-sent bodies, $((rss_during / 1024)) MB while they were held, $((rss_after / 1024))
+MB after they left. An upload while the database was locked: $locked_upload.
 REPORT

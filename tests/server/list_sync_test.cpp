@@ -104,6 +104,31 @@ TEST_P(ListSyncTest, OnlyResultsThatEnterAFullListChangeItsVersion) {
     EXPECT_EQ(rows->back().points, 1001);
 }
 
+TEST_P(ListSyncTest, NamesStartingWithByteOrderMarksComeBackAsStored) {
+    // Both databases keep text as UTF-8; neither may take U+FEFF or U+FFFE in front of a
+    // name for a byte-order mark and drop or byte-swap what follows.
+    const std::string names[] = {"\xEF\xBB\xBF"
+                                 "Ala",
+                                 "\xEF\xBF\xBE"
+                                 "Bob",
+                                 "Ce\xEF\xBF\xBE"
+                                 "la"};
+    std::int32_t score = 900;
+    for (const std::string& name : names)
+        storeThroughA(score -= 100, name);
+    const auto rows = listsA_->rows(0);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3);
+    // What the server made of the record's bytes comes back, alike on both databases.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rows->at(i).name, QString::fromStdString(names[i])) << i;
+    EXPECT_TRUE(rows->at(1).name.startsWith(QChar(0xFFFE)));
+    const auto country = storeA_->countryTop(0, QStringLiteral("pl"), 10);
+    ASSERT_TRUE(country);
+    ASSERT_EQ(country->size(), 3);
+    EXPECT_EQ(country->at(1).name, QString::fromStdString(names[1]));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ListSyncTest,
                          ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return backendName(info.param); });

@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include <sys/resource.h>
+
 namespace marblix::testing {
 
 namespace {
@@ -83,7 +85,7 @@ HttpResponse httpCall(quint16 port, const HttpCall& call) {
     HttpResponse response;
     QTcpSocket socket;
     if (!call.source.isNull() && !socket.bind(call.source)) return response;
-    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.connectToHost(call.host, port);
     if (!socket.waitForConnected(IoTimeoutMs)) return response;
 
     QByteArray request =
@@ -136,6 +138,45 @@ HttpResponse httpCall(quint16 port, const HttpCall& call) {
     return response;
 }
 
+namespace {
+
+void parseHead(const QByteArray& head, HttpResponse* response) {
+    const QList<QByteArray> lines = head.split('\n');
+    response->status = lines.value(0).trimmed().split(' ').value(1).toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0) {
+            response->headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                     lines[i].mid(colon + 1).trimmed());
+        }
+    }
+}
+
+} // namespace
+
+HttpResponse rawCall(quint16 port, const QByteArray& bytes, const QHostAddress& host) {
+    HttpResponse response;
+    QTcpSocket socket;
+    socket.connectToHost(host, port);
+    if (!socket.waitForConnected(IoTimeoutMs)) return response;
+    socket.write(bytes);
+    QByteArray data;
+    const QDeadlineTimer deadline(IoTimeoutMs);
+    while (!deadline.hasExpired()) {
+        data += socket.readAll();
+        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) {
+            response.closedByServer = true;
+            break;
+        }
+        socket.waitForReadyRead(100);
+    }
+    const qsizetype headerEnd = data.indexOf("\r\n\r\n");
+    if (headerEnd < 0) return response;
+    parseHead(data.left(headerEnd), &response);
+    response.body = data.mid(headerEnd + 4);
+    return response;
+}
+
 ServerProcess::~ServerProcess() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
@@ -143,21 +184,29 @@ ServerProcess::~ServerProcess() {
     }
 }
 
-bool ServerProcess::start(const QString& databaseUrl, const QStringList& extraArgs) {
+bool ServerProcess::start(const QString& databaseUrl, const QStringList& extraArgs,
+                          const QString& listen) {
     process_.setProgram(QStringLiteral(MARBLIX_SCORE_SERVER));
-    process_.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                      QStringLiteral("--database"), databaseUrl} +
-                          extraArgs);
+    process_.setArguments(
+        QStringList{QStringLiteral("--listen"), listen, QStringLiteral("--database"), databaseUrl} +
+        extraArgs);
+    if (fileLimit_ > 0) {
+        process_.setChildProcessModifier([files = fileLimit_] {
+            const rlimit limit{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     process_.start();
     if (!process_.waitForStarted(IoTimeoutMs)) return false;
     static const QRegularExpression listening(
-        QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        QStringLiteral("listening on \\[?([0-9a-f:.]+?)\\]?:(\\d+),"));
     const QDeadlineTimer deadline(IoTimeoutMs);
     while (!deadline.hasExpired()) {
         log_ += process_.readAllStandardError();
         const auto match = listening.match(QString::fromUtf8(log_));
         if (match.hasMatch()) {
-            port_ = static_cast<quint16>(match.captured(1).toUInt());
+            host_ = QHostAddress(match.captured(1));
+            port_ = static_cast<quint16>(match.captured(2).toUInt());
             return true;
         }
         if (process_.state() == QProcess::NotRunning) return false;
@@ -188,6 +237,7 @@ QByteArray ServerProcess::waitForLog(const QByteArray& text) {
 HttpResponse ServerProcess::get(const QByteArray& target) {
     HttpCall call;
     call.target = target;
+    call.host = host_;
     return httpCall(port_, call);
 }
 
@@ -198,6 +248,7 @@ HttpResponse ServerProcess::post(const QByteArray& target, const QByteArray& bod
     call.target = target;
     call.body = body;
     call.source = source;
+    call.host = host_;
     call.headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
     return httpCall(port_, call);
 }

@@ -54,9 +54,14 @@ struct HttpCall {
     bool http10 = false;
     bool sendBody = true; // false: announce the body, send only the headers
     bool keepAlive = false;
+    QHostAddress host = QHostAddress(QHostAddress::LocalHost); // where the server listens
 };
 
 HttpResponse httpCall(quint16 port, const HttpCall& call);
+// Sends bytes as they are and reads the answer until the server closes the connection (or a
+// time-out): for requests no well-behaved client would make.
+HttpResponse rawCall(quint16 port, const QByteArray& bytes,
+                     const QHostAddress& host = QHostAddress(QHostAddress::LocalHost));
 
 class ServerProcess {
   public:
@@ -66,7 +71,12 @@ class ServerProcess {
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     // Starts the server and waits for its "listening on" line.
-    bool start(const QString& databaseUrl, const QStringList& extraArgs = {});
+    bool start(const QString& databaseUrl, const QStringList& extraArgs = {},
+               const QString& listen = QStringLiteral("127.0.0.1:0"));
+    // The server's limit of open files (both soft and hard), set before start.
+    void setFileLimit(int files) { fileLimit_ = files; }
+    qint64 pid() const { return process_.processId(); }
+    QHostAddress host() const { return host_; }
     // SIGTERM, then waits for the exit; the exit code, or -1.
     int terminate();
     quint16 port() const { return port_; }
@@ -83,6 +93,8 @@ class ServerProcess {
     QProcess process_;
     QByteArray log_;
     quint16 port_ = 0;
+    QHostAddress host_;
+    int fileLimit_ = 0;
 };
 
 // A best-result record the way the game builds it, with a small JPEG photo.

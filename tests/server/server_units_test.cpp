@@ -1,5 +1,6 @@
 // The server's parts that need no database: limits, presence, form decoding, the list text,
-// escaping, the command line and client addresses.
+// escaping, the command line, client addresses and the connection table.
+#include "connection_table.h"
 #include "list_format.h"
 #include "presence.h"
 #include "rate_limiter.h"
@@ -123,6 +124,33 @@ TEST(ListText, RowsHavePlacesABomAndTheCountLastWithoutALineBreak) {
     EXPECT_EQ(listSafeText(QString::fromUtf8("a\u2028b\u0085c\u2029")), "a b c ");
 }
 
+TEST(ListText, DirectionControlsCannotReorderTheRestOfARow) {
+    // Overrides, embeddings, isolates and marks: a row is one line, and a name must not turn
+    // the points or the date after it around.
+    EXPECT_EQ(listSafeText(QString::fromUtf8("\u202EAla\u202C \u2067Ola\u2069\u200F\u061C!")),
+              "Ala Ola!");
+    ListedResult r;
+    r.points = 5;
+    r.name = QString::fromUtf8("\u202Edesrever");
+    r.country = QStringLiteral("pl");
+    EXPECT_FALSE(QString::fromUtf8(buildListRows({r})).contains(QChar(0x202E)));
+}
+
+TEST(TopListPageText, EachNameAndYearIsIsolatedFromItsNeighbours) {
+    TopListPage content;
+    ListedResult r;
+    r.points = 5;
+    r.name = QString::fromUtf8("\u202EAla");
+    r.year = QString::fromUtf8("\u202E1980");
+    r.country = QStringLiteral("pl");
+    content.world = {r};
+    const QString html = QString::fromUtf8(renderTopList(content));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<bdi>\u202EAla</bdi>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<bdi>\u202E1980</bdi>")));
+    // The name's first letter on its ball, when it is a control, stays inside the ball too.
+    EXPECT_TRUE(html.contains(QString::fromUtf8("dir=\"auto\" aria-hidden=\"true\">\u202E<")));
+}
+
 TEST(HtmlEscaping, EscapesTheFiveSpecialCharacters) {
     EXPECT_EQ(htmlEscape(QStringLiteral("<a href=\"x\">'&'</a>")),
               "&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
@@ -224,6 +252,29 @@ TEST(RequestLog, KeepsPublicQueryValuesOnly) {
     EXPECT_EQ(redactedTarget(QUrl(QStringLiteral("/Score/setScore.php"))), "/Score/setScore.php");
 }
 
+TEST(RequestLog, ControlCharactersAreEscaped) {
+    EXPECT_EQ(logSafe("GET"), "GET");
+    EXPECT_EQ(logSafe("G\x1b[31mET\r\n\x7f\\x\xc5\x82"),
+              "G\\x1b[31mET\\x0d\\x0a\\x7f\\\\x\\xc5\\x82");
+}
+
+TEST(ClientAddress, LimitsCountIpv6ClientsByTheirSlash64) {
+    struct Case {
+        const char* address;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"203.0.113.5", "203.0.113.5"},
+        {"::ffff:203.0.113.5", "203.0.113.5"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clientKeyOf(QHostAddress(QString::fromLatin1(c.address))), c.key) << c.address;
+}
+
 TEST(ClientAddress, TrustsForwardedForOnlyFromConfiguredProxies) {
     ServerOptions options;
     options.trustedProxies = {QHostAddress(QStringLiteral("192.0.2.10"))};
@@ -241,6 +292,67 @@ TEST(ClientAddress, TrustsForwardedForOnlyFromConfiguredProxies) {
     request.peer = QHostAddress(QStringLiteral("::ffff:127.0.0.1"));
     request.forwardedFor.clear();
     EXPECT_EQ(service.clientAddress(request), "127.0.0.1");
+}
+
+TEST(ConnectionTable, TheLongestWaitingConnectionOfTheSameClientGivesWay) {
+    ConnectionTable table(100, 2);
+    const auto a = table.open("A", true, 10);
+    const auto b = table.open("A", true, 20);
+    ASSERT_NE(a.id, 0u);
+    ASSERT_NE(b.id, 0u);
+    EXPECT_EQ(a.evict, 0u);
+    table.setWaiting(b.id, 5); // b now waits for its client the longest
+
+    const auto c = table.open("A", true, 30);
+    ASSERT_NE(c.id, 0u);
+    EXPECT_EQ(c.evict, b.id);
+    EXPECT_EQ(table.countOf("A"), 2);
+
+    // Another client is not pushed out by A, nor counted against it.
+    const auto other = table.open("B", true, 40);
+    EXPECT_NE(other.id, 0u);
+    EXPECT_EQ(other.evict, 0u);
+
+    // When every connection of the client is being answered, the newcomer is refused.
+    table.setWaiting(a.id, -1);
+    table.setWaiting(c.id, -1);
+    const auto refused = table.open("A", true, 50);
+    EXPECT_EQ(refused.id, 0u);
+    EXPECT_EQ(refused.evict, 0u);
+    EXPECT_EQ(table.size(), 3u);
+
+    // A trusted proxy's connections carry many clients: only the total counts for them.
+    EXPECT_NE(table.open("A", false, 60).id, 0u);
+}
+
+TEST(ConnectionTable, TheTotalCapPushesOutTheLongestWaitingOfAnyone) {
+    ConnectionTable table(3, 10);
+    const auto a = table.open("A", true, 10);
+    const auto b = table.open("B", true, 20);
+    const auto c = table.open("C", true, 30);
+    table.setWaiting(a.id, -1); // being answered: never pushed out
+    const auto d = table.open("D", true, 40);
+    EXPECT_EQ(d.evict, b.id);
+    EXPECT_EQ(table.size(), 3u);
+    table.setWaiting(c.id, -1);
+    table.setWaiting(d.id, -1);
+    EXPECT_EQ(table.open("E", true, 50).id, 0u);
+
+    table.close(a.id);
+    table.close(a.id); // twice is harmless
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_NE(table.open("E", true, 60).id, 0u);
+}
+
+TEST(MemoryBudget, TakesOnlyWhatFitsAndGetsItBack) {
+    MemoryBudget budget(1000);
+    EXPECT_TRUE(budget.take(600));
+    EXPECT_FALSE(budget.take(401));
+    EXPECT_EQ(budget.used(), 600);
+    EXPECT_TRUE(budget.take(400));
+    budget.give(1000);
+    EXPECT_EQ(budget.used(), 0);
+    EXPECT_TRUE(budget.take(1000));
 }
 
 } // namespace
