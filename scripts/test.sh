@@ -15,6 +15,6 @@ cmake --preset sanitize >/dev/null
 cmake --build build/sanitize -j"$jobs"
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
 
-# The game alone, as a packager without googletest, Google Benchmark or Qt HttpServer builds it.
+# The game alone, as a packager without googletest, Google Benchmark or Boost builds it.
 cmake --preset minimal >/dev/null
 cmake --build build/minimal -j"$jobs" --target marblix

@@ -346,7 +346,6 @@ TEST_F(AbuseTest, Ipv6ClientsAreLimitedLikeOthers) {
 }
 
 TEST_F(AbuseTest, InvisibleNamesAreRefused) {
-    GTEST_SKIP() << "needs the visible-name rule";
     startServer();
     const std::string names[] = {" ",
                                  "\u200B",
@@ -358,8 +357,11 @@ TEST_F(AbuseTest, InvisibleNamesAreRefused) {
                                  "Ala"};
     int sender = 0;
     for (const std::string& name : names) {
+        // The game's record builder mends such names; the server is sent them as they are.
+        std::string record = buildScoreRecord(sampleRecord(7, 100, "X"));
+        record.replace(record.find("|X|"), 3, "|" + name + "|");
         const HttpResponse r =
-            server_.post("/Score/setScore.php", goodUpload(100, name),
+            server_.post("/Score/setScore.php", uploadBody({{7, record}}, Mac),
                          QHostAddress(QStringLiteral("127.0.6.%1").arg(++sender)));
         EXPECT_TRUE(r.body.startsWith("error: ")) << name;
     }
