@@ -5,6 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset tsan >/dev/null
-cmake --build build/tsan -j"$jobs" --target marblix-components-tests
+targets=(marblix-components-tests)
+server=no
+if cmake --build build/tsan --target help | grep -q '^marblix-server-tests:'; then
+  targets+=(marblix-server-tests marblix-score-server)
+  server=yes
+fi
+cmake --build build/tsan -j"$jobs" --target "${targets[@]}"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
-(cd build/tsan && ctest --output-on-failure -j"$jobs" -R '^(PictureStore|QVPngButton|QVProMouseRegion)')
+export QT_QPA_PLATFORM=offscreen
+build/tsan/tests/components/marblix-components-tests --gtest_brief=1
+if [ "$server" = yes ]; then
+  # The server processes the suite starts run under ThreadSanitizer too (the same options).
+  build/tsan/tests/server/marblix-server-tests --gtest_brief=1 --gtest_filter='-*PostgreSQL*'
+fi
