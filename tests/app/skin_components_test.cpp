@@ -13,21 +13,22 @@
 #include "players/session.h"
 #include "shell/frm_set.h"
 #include "shell/window_group.h"
+#include "test_pictures.h"
 
 namespace {
 
 class SkinComponents : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().SoundOn = false;
-        settings = new TFrmSet(form->game(), form.get());
+        settings = new TFrmSet(form->game(), testPictures(), form.get());
         settings->attachMainWindow(form->shellHooks());
         settings->showError = [this](const QString& text) { errors << text; };
         form->attachShell(settings, &windows);
         session = std::make_unique<PlayerSession>(
-            form.get(), form->game(), [this] { form->syncFromModel(); },
+            form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); },
             dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));
         session->showError = [this](const QString& text) { errors << text; };
         form->attachPlayers(session.get());

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "components/png_to_frm.h"
 #include "render/ball_pictures.h"
 #include "shell/content_folders.h"
-#include "shell/png_to_frm.h"
 
 namespace {
 

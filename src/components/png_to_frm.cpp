@@ -1,4 +1,4 @@
-#include "shell/png_to_frm.h"
+#include "components/png_to_frm.h"
 
 #include <QWidget>
 #include <vector>
