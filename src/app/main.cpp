@@ -3,14 +3,14 @@
 // in app/startup.h.
 #include <QApplication>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/single_game.h"
 #include "app/startup.h"
 #include "app/termination.h"
 #include "components/picture_store.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 
 int main(int argc, char* argv[]) {

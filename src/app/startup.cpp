@@ -12,17 +12,17 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/termination.h"
 #include "components/picture_store.h"
-#include "players/form_user.h"
 #include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
 #include "render/board_widget.h"
 #include "shell/content_folders.h"
-#include "shell/form_info.h"
-#include "shell/frm_set.h"
-#include "shell/timage.h"
+#include "shell/info_window.h"
+#include "shell/picture_widget.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 
 #if defined(__GLIBC__)

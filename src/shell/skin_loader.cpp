@@ -13,7 +13,7 @@
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
 #include "shell/image_slider.h"
-#include "shell/timage.h"
+#include "shell/picture_widget.h"
 
 using marblix::skin::Key;
 using marblix::skin::Kind;

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/board.h"
 #include "render/board_widget.h"
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 #include "test_pictures.h"
 

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
-#include "players/form_user.h"
-#include "players/session.h"
-#include "shell/frm_set.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 #include "test_pictures.h"
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/termination.h"
 #include "core/game.h"
 #include "core/players/registry.h"
 #include "core/players/saved_game.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
 #include "test_pictures.h"
 

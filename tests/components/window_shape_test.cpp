@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "components/png_to_frm.h"
+#include "components/window_shape.h"
 
 namespace {
 

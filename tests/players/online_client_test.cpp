@@ -18,13 +18,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/players/online_list.h"
 #include "core/score_record.h"
 #include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
 #include "players_fixture.h"
 #include "test_pictures.h"

@@ -11,14 +11,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/players/saved_game.h"
-#include "players/form_user.h"
-#include "players/session.h"
-#include "shell/frm_set.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
+#include "shell/settings_window.h"
 #include "test_pictures.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_form.h"
-#include "players/session.h"
+#include "app/main_window.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
 #include "test_pictures.h"
 

@@ -1,4 +1,4 @@
-#include "players/form_user.h"
+#include "players/player_window.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,8 +15,8 @@
 
 #include "components/image_button.h"
 #include "components/picture_store.h"
-#include "components/png_to_frm.h"
 #include "components/qvpngbutton.h"
+#include "components/window_shape.h"
 #include "core/countries.h"
 #include "core/game.h"
 #include "core/players/players.h"

@@ -1,4 +1,4 @@
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +14,8 @@
 #include "components/safe_file.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
+#include "shell/picture_widget.h"
 #include "shell/skin_loader.h"
-#include "shell/timage.h"
 
 using marblix::skin::Key;
 

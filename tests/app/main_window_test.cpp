@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "render/board_widget.h"
 #include "shell/window_group.h"

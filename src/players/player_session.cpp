@@ -1,4 +1,4 @@
-#include "players/session.h"
+#include "players/player_session.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,8 +14,8 @@
 
 #include "core/game.h"
 #include "core/players/online_list.h"
-#include "players/form_user.h"
 #include "players/online_client.h"
+#include "players/player_window.h"
 #include "players/safe_start.h"
 #include "players/settings_registry.h"
 

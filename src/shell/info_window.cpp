@@ -1,4 +1,4 @@
-#include "shell/form_info.h"
+#include "shell/info_window.h"
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -7,7 +7,7 @@
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
-#include "shell/timage.h"
+#include "shell/picture_widget.h"
 
 std::function<bool(const QUrl&)>& urlOpener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {

@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,11 +18,11 @@
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
-#include "players/form_user.h"
 #include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
 #include "render/board_widget.h"
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 
 using marblix::ButtonModel;
