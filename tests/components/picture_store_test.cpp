@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -180,28 +181,43 @@ TEST_F(PictureStoreTest, WorkerDecodesTheLargestFirstAndLaterFoldersLast) {
     EXPECT_EQ(decodes.list(), expected);
 }
 
-// The worker is held in the middle of decoding a picture until the caller who asks for the
-// same picture waits for it; the caller then gets the worker's picture, decoded once.
-TEST_F(PictureStoreTest, APictureTheWorkerIsDecodingIsWaitedFor) {
+// A worker held in the middle of decoding the largest picture until the test lets it go.
+class HeldWorkerTest : public PictureStoreTest {
+  protected:
     Decodes decodes;
-    std::promise<void> workerStarted, callerWaits, go;
+    std::promise<void> workerStarted, go;
     std::shared_future<void> goSignal = go.get_future().share();
-    store.setObserver({[&](const QString& path, bool onWorker) {
-                           decodes.add(path, onWorker);
-                           if (path == kWide && onWorker) {
-                               workerStarted.set_value();
-                               goSignal.wait();
-                           }
-                       },
-                       [&](const QString& path) {
-                           if (path == kWide) callerWaits.set_value();
-                       }});
+    std::function<void(const QString&)> onWaiting;
+
+    // Starts the worker and returns once it is holding in the largest picture.
+    void startHeld() {
+        store.setObserver({[this](const QString& path, bool onWorker) {
+                               decodes.add(path, onWorker);
+                               if (path == kWide && onWorker) {
+                                   workerStarted.set_value();
+                                   goSignal.wait();
+                               }
+                           },
+                           [this](const QString& path) {
+                               if (onWaiting) onWaiting(path);
+                           }});
+        store.prefetchBuiltInPictures({QStringLiteral(":/images/test")});
+        workerStarted.get_future().wait();
+    }
+};
+
+// A caller who asks for the picture the worker is decoding waits for it (the worker is let go
+// only once the caller waits), and gets the worker's picture, decoded once.
+TEST_F(HeldWorkerTest, APictureTheWorkerIsDecodingIsWaitedFor) {
+    std::promise<void> callerWaits;
+    onWaiting = [&](const QString& path) {
+        if (path == kWide) callerWaits.set_value();
+    };
     std::thread releaser([&] {
         callerWaits.get_future().wait();
         go.set_value();
     });
-    store.prefetchBuiltInPictures({QStringLiteral(":/images/test")});
-    workerStarted.get_future().wait();
+    startHeld();
     const QImage wide = store.builtInPicture(kWide);
     releaser.join();
     store.finishPrefetch();
@@ -214,20 +230,8 @@ TEST_F(PictureStoreTest, APictureTheWorkerIsDecodingIsWaitedFor) {
 
 // A picture asked for before the worker reaches it is decoded by the caller, and the worker
 // passes over it.
-TEST_F(PictureStoreTest, APictureAskedForAheadOfTheWorkerIsDecodedByTheCaller) {
-    Decodes decodes;
-    std::promise<void> workerStarted, go;
-    std::shared_future<void> goSignal = go.get_future().share();
-    store.setObserver({[&](const QString& path, bool onWorker) {
-                           decodes.add(path, onWorker);
-                           if (path == kWide && onWorker) {
-                               workerStarted.set_value();
-                               goSignal.wait();
-                           }
-                       },
-                       {}});
-    store.prefetchBuiltInPictures({QStringLiteral(":/images/test")});
-    workerStarted.get_future().wait();
+TEST_F(HeldWorkerTest, APictureAskedForAheadOfTheWorkerIsDecodedByTheCaller) {
+    startHeld();
     const QImage tile = store.builtInPicture(kBuiltIn);
     go.set_value();
     store.finishPrefetch();
