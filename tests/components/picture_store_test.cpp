@@ -182,7 +182,7 @@ TEST_F(PictureStoreTest, WorkerDecodesTheLargestFirstAndLaterFoldersLast) {
 }
 
 // A worker held in the middle of decoding the largest picture until the test lets it go.
-class HeldWorkerTest : public PictureStoreTest {
+class PictureStoreHeldWorker : public PictureStoreTest {
   protected:
     Decodes decodes;
     std::promise<void> workerStarted, go;
@@ -208,7 +208,7 @@ class HeldWorkerTest : public PictureStoreTest {
 
 // A caller who asks for the picture the worker is decoding waits for it (the worker is let go
 // only once the caller waits), and gets the worker's picture, decoded once.
-TEST_F(HeldWorkerTest, APictureTheWorkerIsDecodingIsWaitedFor) {
+TEST_F(PictureStoreHeldWorker, APictureTheWorkerIsDecodingIsWaitedFor) {
     std::promise<void> callerWaits;
     onWaiting = [&](const QString& path) {
         if (path == kWide) callerWaits.set_value();
@@ -230,7 +230,7 @@ TEST_F(HeldWorkerTest, APictureTheWorkerIsDecodingIsWaitedFor) {
 
 // A picture asked for before the worker reaches it is decoded by the caller, and the worker
 // passes over it.
-TEST_F(HeldWorkerTest, APictureAskedForAheadOfTheWorkerIsDecodedByTheCaller) {
+TEST_F(PictureStoreHeldWorker, APictureAskedForAheadOfTheWorkerIsDecodedByTheCaller) {
     startHeld();
     const QImage tile = store.builtInPicture(kBuiltIn);
     go.set_value();
