@@ -1,227 +1,46 @@
-// The program entry: creates the game's windows, shows the main one and runs the event loop.
+// The program entry: the composition root. It owns the game's objects, builds them in the
+// order of docs/architecture.md ("Start-up") and runs the event loop; the steps themselves are
+// in app/startup.h.
 #include <QApplication>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QIcon>
-#include <QPalette>
-#include <QSessionManager>
-#include <QStandardPaths>
-#include <QThreadPool>
-#include <QTimer>
-#include <memory>
-#include <utility>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/single_game.h"
+#include "app/startup.h"
+#include "app/termination.h"
 #include "components/picture_store.h"
-#include "players/form_user.h"
-#include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
-#include "players/termination.h"
-#include "render/board_widget.h"
-#include "shell/content_folders.h"
-#include "shell/form_info.h"
-#include "shell/frm_set.h"
-#include "shell/timage.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-namespace {
-// The windows' own font, before anything is drawn; the board's message font comes later
-// (BoardWidget::loadMessageFont).
-void loadFonts() {
-    for (const char* file : {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-}
-
-// Qt's accessibility bridge looks for the desktop session's message bus while the first
-// window is being built. With no bus in the environment, the D-Bus library then starts its
-// launcher in a child process, even where no launcher is installed: a fork of the whole game,
-// which stalls it for some 8 ms, for a bus that cannot come. Where neither a bus nor the
-// launcher exists, the game says so up front; the bridge then finds no bus at once, as it
-// would have after the fork. With a bus, or a launcher that may start one, nothing changes.
-void skipHopelessBusLaunch() {
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
-    const QString launcher = QStringLiteral("dbus-launch");
-    if (QFileInfo::exists(QStringLiteral("/usr/bin/") + launcher) ||
-        !QStandardPaths::findExecutable(launcher).isEmpty())
-        return;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    // The board repaints a ball-sized rectangle up to 60 times a second. Through X shared
-    // memory every such repaint waits for the display server to finish with the previous one;
-    // sent plainly, the few kilobytes cost far less (about a third less CPU while a ball
-    // wobbles).
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    skipHopelessBusLaunch();
+    startup::prepareEnvironment();
     QApplication app(argc, argv);
     // One game on one set of saved games: a second start brings the running game forward.
     SingleGame single(SettingsRegistry::defaultPath());
     if (single.claim() == SingleGame::Claim::Running) return 0;
     QObject::connect(&single, &SingleGame::raiseRequested, &app, bringWindowsForward);
-    // Qt copies the large start-up pictures on its pool's threads; let them go soon after, so
-    // that nothing wakes up later on an idle board.
-    QThreadPool::globalInstance()->setExpiryTimeout(3000);
-    QApplication::setApplicationName(QStringLiteral("Marblix"));
-    QApplication::setOrganizationName(QStringLiteral("Marblix"));
-    // One application id for the desktop entry, the icon and the metadata, so the windows get
-    // their name and icon on X11 and Wayland.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.marblix.Marblix"));
-    // The main window's pictures are decoded on a second core while the windows are being
-    // built; then the digests of the skins' picture files are taken, so the skin a player
-    // brings back at start is applied without reading its files; then come the player
-    // window's pictures, which show after the main window's first picture. The settings
-    // window reads its own when it first shows.
-    QStringList skinFolders;
-    for (const QString& root : contentFolders())
-        skinFolders << root + QStringLiteral("Skins");
-    prefetchBuiltInPictures({QStringLiteral(":/images/main")}, skinFolders,
-                            {QStringLiteral(":/images/players")});
-    loadFonts();
-    // The game's windows look the same whether or not they have the keyboard: with equal
-    // colour groups Qt does not repaint every window each time another one is activated.
-    QPalette palette = QApplication::palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
-    }
-    QApplication::setPalette(palette);
+    startup::describeApplication();
+    PictureStore pictures;
+    startup::startPictureWorker(pictures);
+    startup::prepareLook();
 
-    TForm1 form;
+    TForm1 form(pictures);
     form.FormCreate();
-
-    // ---- Shell: the settings and information windows, skins, ball sets, window shapes ----
     WindowGroup windows;
-    TFrmSet settings(form.game(), &form);
-    const MainWindowHooks mainHooks = form.shellHooks();
-    settings.attachMainWindow(mainHooks);
-    settings.FormCreate();
-    form.attachShell(&settings, &windows);
-    windows.setMainWindow(&form);
-    windows.addGroupWindow(&form,
-                           [mainHooks] { return mainHooks.picture(QStringLiteral("ImageBgn")); });
-    windows.addGroupWindow(&settings, [&settings] { return settings.ImageSBgn->picture(); });
-    settings.hideGame = [&windows] { windows.hideGame(); };
-    // The information window is made the first time it is asked for; most games never open
-    // it.
-    std::unique_ptr<TFormInfo> info;
-    QString homePage;
-    settings.showInfo = [&] {
-        if (!info) {
-            info = std::make_unique<TFormInfo>(&form, TFormInfo::systemLanguageKey());
-            info->LVersion->setText(QString::fromLatin1(
-                marblix::Game::Version.data(), static_cast<int>(marblix::Game::Version.size())));
-            if (!homePage.isEmpty()) info->setHomePage(homePage);
-            windows.addSingleWindow(info.get(),
-                                    [w = info.get()] { return w->ImageBgn->picture(); });
-        }
-        info->showInfo();
-    };
-    QObject::connect(&settings, &TFrmSet::skinApplied, &windows, &WindowGroup::reshapeVisible);
-    // ---- end of Shell ----
-    // The settings and information windows join here as they arrive. The player window comes
-    // last: it is made when it first shows, right after the main window's first picture, and
-    // is then dressed in the skin the last player's game brought back.
-    PlayerSession players(&form, form.game(), [&form] { form.syncFromModel(); });
-    form.attachPlayers(&players);
-    // ---- Shell: the player window is re-dressed by skins and moves with the group ----
-    players.withForm(&settings, [&](TFormUser* user) {
-        settings.attachPlayerWindow(user, [&players] { players.GetUserName(); });
-        windows.addGroupWindow(user, [user] {
-            const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
-            return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
-        });
-        QObject::connect(user, &TFormUser::settingsRequested, &settings, &TFrmSet::BtnSettingClick);
-    });
-    players.setSkinLists(&settings);
-    settings.clearAllScores = [&players] { players.players().KasujWszystkieWyniki(); };
-    settings.clearScores = [&players](int colours) { players.players().WyborMenuKasuj(colours); };
-    if (const std::string home = players.registry().readString(marblix::RootKey, "HomePage");
-        !home.empty())
-        homePage = QString::fromStdString(home);
-    // ---- end of Shell ----
-    // ---- Online list: the settings window's send button; pages open through BrowseURL ----
-    QObject::connect(&settings, &TFrmSet::sendScoreRequested, &players,
-                     &PlayerSession::BtnSendScoreClick);
-    players.online().browseUrl = BrowseURL;
-    // The player's own choices in the settings window end a guarded start's built-in look.
-    QObject::connect(settings.SkinList, &QComboBox::activated, &players,
-                     [&players] { players.skinChosen(); });
-    QObject::connect(settings.BallsList, &QComboBox::activated, &players,
-                     [&players] { players.ballsChosen(); });
+    TFrmSet settings(form.game(), pictures, &form);
+    startup::InfoWindow info(&form, pictures, windows);
+    startup::joinSettings(form, settings, windows, info);
+    // The player window comes last: it is made when it first shows, right after the main
+    // window's first picture, and is then dressed in the skin the last player's game brought
+    // back.
+    PlayerSession players(&form, form.game(), pictures, [&form] { form.syncFromModel(); });
+    startup::joinPlayers(form, settings, windows, players, info);
     players.beginStart();
     players.FormCreate();
-
-    // Closing the main form ends the program; ending it from outside (a signal, the end of
-    // the desktop session) saves exactly as that close does.
-    QObject::connect(&players, &PlayerSession::mainFormClosed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    // Both wait for a long action of the game to end.
     TerminationWatcher termination;
-    termination.holdWhile = [&form] { return form.inLongAction(); };
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &form,
-                     &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &players,
-                     [&players, &termination](QSessionManager&) {
-                         termination.whenSaveable([&players] { players.commitData(); });
-                     });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &players,
-                     [&players] { players.FormClose(); });
+    startup::connectTermination(app, form, players, termination);
 
-    form.startUp();
-    form.startRendering();
-    form.show();
-    // The player window opens over the main window once that one's first picture is on the
-    // display, not while the display server is still busy putting up the main window; at
-    // the latest after half a second, should the main window not be shown.
-    bool playerFormShown = false;
-    auto showPlayers = [&form, &players, &playerFormShown] {
-        if (std::exchange(playerFormShown, true)) return;
-        players.showPlayerForm();
-        // Both windows are up, dressed in the player's look: this start has succeeded.
-        players.startReached();
-        QTimer::singleShot(0, &form, &BoardWidget::loadMessageFont);
-        // The sound output loads once both windows are up; a clip asked for earlier loads it.
-        QTimer::singleShot(300, &form, [&form] { form.prepareSound(); });
-    };
-    // Connected directly: queued, the game measured 3 MB more resident memory for good
-    // (bench/startup.sh).
-    QObject::connect(&form, &TForm1::firstPictureShown, &players, showPlayers);
-    QTimer::singleShot(500, &players, showPlayers);
-    // The window icon follows the first frame: it is some 90 kB for the display server to
-    // take for each window, and nobody sees it before the windows are up.
-    QObject::connect(
-        form.board(), &BoardWidget::surfaceRebuilt, &app,
-        [] {
-            QTimer::singleShot(0, [] {
-                QIcon icon;
-                for (int size : {16, 32, 48, 64, 128})
-                    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-                QApplication::setWindowIcon(icon);
-            });
-        },
-        Qt::SingleShotConnection);
-    // Once every window is up, the pictures no window shows are let go.
-    QTimer::singleShot(2000, &app, [] {
-        finishPrefetch();
-        releaseUnusedPictures();
-#if defined(__GLIBC__)
-        malloc_trim(0); // and the memory they held goes back to the system
-#endif
-    });
+    startup::showWindows(app, form, players, pictures);
     return app.exec();
 }

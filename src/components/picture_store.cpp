@@ -50,10 +50,13 @@ QByteArray digestOf(const QString& path) {
     return bytes ? packed_picture::fileDigest(*bytes) : QByteArray();
 }
 
-struct Store {
-    ~Store() {
+} // namespace
+
+struct PictureStore::State {
+    ~State() {
         if (worker.joinable()) worker.join();
     }
+    Observer observer;
     std::mutex mutex;
     std::condition_variable decoded;
     QHash<QString, Entry> entries;
@@ -81,10 +84,9 @@ struct Store {
     QStringList fingerprintFolders; // what the worker fingerprints after its pictures
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+namespace {
+
+using Store = PictureStore::State;
 
 QStringList picturesUnder(const QString& folder) {
     QStringList paths;
@@ -186,6 +188,7 @@ void runWorker(Store& s, const QStringList& queue) {
             if (it == s.entries.end() || it->state != Entry::State::Queued) continue;
             it->state = Entry::State::Decoding;
         }
+        if (s.observer.decoding) s.observer.decoding(path, true);
         QImage picture = decode(path);
         {
             std::lock_guard lock(s.mutex);
@@ -214,9 +217,19 @@ QStringList largestFirst(const QStringList& folders) {
 
 } // namespace
 
-void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders,
-                             const QStringList& laterFolders) {
-    Store& s = store();
+PictureStore::PictureStore() : s_(std::make_unique<State>()) {}
+
+PictureStore::~PictureStore() = default;
+
+void PictureStore::setObserver(Observer observer) {
+    finishPrefetch();
+    s_->observer = std::move(observer);
+}
+
+void PictureStore::prefetchBuiltInPictures(const QStringList& folders,
+                                           const QStringList& skinFolders,
+                                           const QStringList& laterFolders) {
+    Store& s = *s_;
     finishPrefetch();
     const QStringList first = largestFirst(folders);
     const QStringList later = largestFirst(laterFolders);
@@ -243,16 +256,17 @@ void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skin
         });
 }
 
-void finishPrefetch() {
-    Store& s = store();
+void PictureStore::finishPrefetch() {
+    Store& s = *s_;
     if (s.worker.joinable()) s.worker.join();
 }
 
-QImage builtInPicture(const QString& resourcePath) {
-    Store& s = store();
+QImage PictureStore::builtInPicture(const QString& resourcePath) {
+    Store& s = *s_;
     std::unique_lock lock(s.mutex);
     auto it = s.entries.find(resourcePath);
     if (it != s.entries.end() && it->state == Entry::State::Decoding) {
+        if (s.observer.waiting) s.observer.waiting(resourcePath);
         s.decoded.wait(lock, [&] { return s.entries[resourcePath].state == Entry::State::Done; });
         it = s.entries.find(resourcePath);
     }
@@ -261,6 +275,7 @@ QImage builtInPicture(const QString& resourcePath) {
     // Not decoded yet, or forgotten: decode it here, outside the lock.
     s.entries[resourcePath].state = Entry::State::Decoding;
     lock.unlock();
+    if (s.observer.decoding) s.observer.decoding(resourcePath, false);
     const QImage picture = decode(resourcePath);
     lock.lock();
     Entry& entry = s.entries[resourcePath];
@@ -271,8 +286,8 @@ QImage builtInPicture(const QString& resourcePath) {
     return picture;
 }
 
-QImage builtInPictureLike(const QString& filePath) {
-    Store& s = store();
+QImage PictureStore::builtInPictureLike(const QString& filePath) {
+    Store& s = *s_;
     ensureIndexed(s);
     const std::optional<FileStamp> stamp = stampOf(filePath);
     if (!stamp) return {};
@@ -323,8 +338,8 @@ QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders
     return it->isEmpty() ? QString() : *it + QLatin1Char('/') + info.fileName();
 }
 
-void releaseUnusedPictures() {
-    Store& s = store();
+void PictureStore::releaseUnusedPictures() {
+    Store& s = *s_;
     std::lock_guard lock(s.mutex);
     for (auto it = s.entries.begin(); it != s.entries.end();) {
         if (it->state == Entry::State::Done && it->picture.isDetached())

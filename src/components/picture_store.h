@@ -11,28 +11,58 @@
 #include <QString>
 #include <QStringList>
 
-// Starts decoding the built-in pictures under the given resource folders (":/images/main"
-// and so on), the largest first, on a worker thread, while the windows are being built. A
-// picture asked for before the worker reaches it is decoded by the caller; one the worker is
-// decoding is waited for.
-// After the largest picture it takes the digests of the picture files under `skinFolders`
-// that could be copies of built-in pictures, so that applying such a skin at start reads none
-// of them; then come the other pictures, and last those under `laterFolders`, for windows
-// that show after the first one.
-void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {},
-                             const QStringList& laterFolders = {});
+#include <functional>
+#include <memory>
 
-// Waits for the prefetching worker to finish (at the end of start-up and before the program
-// ends).
-void finishPrefetch();
+// The program's one store of built-in pictures; every window that shows them is handed it.
+class PictureStore {
+  public:
+    PictureStore();
+    // Waits for the worker.
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
 
-// The built-in picture at a resource path (":/images/..."), decoded on first use.
-QImage builtInPicture(const QString& resourcePath);
+    // Starts decoding the built-in pictures under the given resource folders (":/images/main"
+    // and so on), the largest first, on a worker thread, while the windows are being built. A
+    // picture asked for before the worker reaches it is decoded by the caller; one the worker
+    // is decoding is waited for.
+    // After the largest picture it takes the digests of the picture files under `skinFolders`
+    // that could be copies of built-in pictures, so that applying such a skin at start reads
+    // none of them; then come the other pictures, and last those under `laterFolders`, for
+    // windows that show after the first one.
+    void prefetchBuiltInPictures(const QStringList& folders, const QStringList& skinFolders = {},
+                                 const QStringList& laterFolders = {});
 
-// The shared copy of the built-in picture whose file bytes equal the file at `filePath`, or a
-// null image when there is none (the caller then reads the file itself). A real path (no
-// links, no "..") finds the worker's digests.
-QImage builtInPictureLike(const QString& filePath);
+    // Waits for the prefetching worker to finish (at the end of start-up and before the
+    // program ends).
+    void finishPrefetch();
+
+    // The built-in picture at a resource path (":/images/..."), decoded on first use.
+    QImage builtInPicture(const QString& resourcePath);
+
+    // The shared copy of the built-in picture whose file bytes equal the file at `filePath`,
+    // or a null image when there is none (the caller then reads the file itself). A real path
+    // (no links, no "..") finds the worker's digests.
+    QImage builtInPictureLike(const QString& filePath);
+
+    // Forgets the decoded pictures that no window holds any more.
+    void releaseUnusedPictures();
+
+    // What the store does, as it does it; set before prefetching. `decoding` is called on the
+    // thread that decodes a picture, just before it does; `waiting` when a caller is about to
+    // wait for the worker to finish a picture (with the store locked: it must not call back).
+    struct Observer {
+        std::function<void(const QString& resourcePath, bool onWorker)> decoding;
+        std::function<void(const QString& resourcePath)> waiting;
+    };
+    void setObserver(Observer observer);
+
+    struct State; // the pictures, the queues and the worker (picture_store.cpp)
+
+  private:
+    std::unique_ptr<State> s_;
+};
 
 // Points the reader straight at Qt's own PNG reader for a file known to be a PNG picture:
 // left to find a reader, Qt first loads every image plugin (and the libraries behind them) to
@@ -44,6 +74,3 @@ void readAsPng(QImageReader& reader);
 // is followed. A skin names a hundred pictures in a few folders, and finding a real path asks
 // the file system about every part of it.
 QString realFilePath(const QFileInfo& info, QHash<QString, QString>& realFolders);
-
-// Forgets the decoded pictures that no window holds any more.
-void releaseUnusedPictures();

@@ -13,7 +13,7 @@
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
 #include "shell/image_slider.h"
-#include "shell/timage.h"
+#include "shell/picture_widget.h"
 
 using marblix::skin::Key;
 using marblix::skin::Kind;
@@ -103,12 +103,15 @@ QString findFileIgnoringCase(const QString& path) {
 }
 
 namespace {
-// loadSkinPicture with the skin folder's real path already found: a skin names a hundred
+// Loads a picture named by a skin. `file` is nullopt for a path the skin may not use (outside
+// its folder), which counts as a missing file, as does a file that, after links are followed,
+// lies outside the skin's folder, whose real path is `realFolder`: a skin names a hundred
 // pictures in a few folders, and finding a real path asks the file system about every part
-// of it. What is decoded is taken from the budget; `tooLarge` tells a picture over it.
-QImage loadFromSkin(const std::optional<std::string>& file, const QString& realFolder,
-                    QString* error, QHash<QString, QString>& realFolders, SkinPictureBudget& budget,
-                    bool* tooLarge = nullptr) {
+// of it. A null picture and `error` set on failure. What is decoded is taken from the budget;
+// `tooLarge` tells a picture over it.
+QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& file,
+                    const QString& realFolder, QString* error, QHash<QString, QString>& realFolders,
+                    SkinPictureBudget& budget, bool* tooLarge = nullptr) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -123,7 +126,7 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
     if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
-    if (QImage same = builtInPictureLike(real); !same.isNull()) return same;
+    if (QImage same = pictures.builtInPictureLike(real); !same.isNull()) return same;
     QString why;
     PictureFile read =
         readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());
@@ -143,18 +146,11 @@ QImage loadFromSkin(const std::optional<std::string>& file, const QString& realF
 }
 } // namespace
 
-QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
-                       QString* error) {
-    QHash<QString, QString> realFolders;
-    SkinPictureBudget budget;
-    return loadFromSkin(file, QFileInfo(skinFolder).canonicalFilePath(), error, realFolders,
-                        budget);
-}
-
-SkinnedWindow::SkinnedWindow(QWidget* window, const QString& skinFolder,
+SkinnedWindow::SkinnedWindow(QWidget* window, PictureStore& pictures, const QString& skinFolder,
                              std::function<void(Key, int32_t)> board)
-    : window_(window), realSkinFolder_(QFileInfo(skinFolder).canonicalFilePath()),
-      budget_(&ownBudget_), board_(std::move(board)) {}
+    : window_(window), pictures_(pictures),
+      realSkinFolder_(QFileInfo(skinFolder).canonicalFilePath()), budget_(&ownBudget_),
+      board_(std::move(board)) {}
 
 QObject* SkinnedWindow::find(std::string_view name) const {
     if (!window_) return nullptr;
@@ -338,8 +334,8 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             // large for what is left of the skin's budget is an error, as for any key.
             QString why;
             bool tooLarge = false;
-            const QImage picture =
-                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_, &tooLarge);
+            const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
+                                                realFolders_, *budget_, &tooLarge);
             if (tooLarge) {
                 error = why.toStdString();
                 return false;
@@ -395,7 +391,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         case Key::GlyphOver: {
             QString why;
             const QImage picture =
-                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_);
+                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;
@@ -427,7 +423,7 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
             QString why;
             const QImage picture =
-                loadFromSkin(value.file, realSkinFolder_, &why, realFolders_, *budget_);
+                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;

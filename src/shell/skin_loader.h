@@ -15,6 +15,8 @@
 
 #include "core/skins/skin_file.h"
 
+class PictureStore;
+
 // The dynamic property that names a control's kind where its class does not tell it:
 // "picture", "label", "effectsLabel", "edit", "combo", "bevel" or "none".
 inline constexpr char SkinKindProperty[] = "skinKind";
@@ -34,12 +36,6 @@ int skinFontPixels(int32_t size);
 // matched ignoring case when the exact name does not exist. Empty when nothing matches.
 QString findFileIgnoringCase(const QString& path);
 
-// Loads a picture named by a skin. `file` is nullopt for a path the skin may not use (outside
-// its folder), which counts as a missing file, as does a file that, after links are followed,
-// lies outside `skinFolder`. A null picture and `error` set on failure.
-QImage loadSkinPicture(const std::optional<std::string>& file, const QString& skinFolder,
-                       QString* error);
-
 // What a skin may decode of its pictures, shared by the windows one skin change dresses: a
 // small file named by a hundred keys, or a picture whose header promises a huge size, cannot
 // take gigabytes. A picture over what is left is refused as too large.
@@ -51,7 +47,9 @@ struct SkinPictureBudget {
 class SkinnedWindow : public marblix::skin::SkinWindow {
   public:
     // `board` takes the entries of `[Board]` (and of the main window's bevel `Board`).
-    SkinnedWindow(QWidget* window, const QString& skinFolder,
+    // Its pictures come from `skinFolder`, or from `pictures` for the files that copy a
+    // built-in picture.
+    SkinnedWindow(QWidget* window, PictureStore& pictures, const QString& skinFolder,
                   std::function<void(marblix::skin::Key, int32_t)> board);
 
     // Pictures are taken from this budget (one of the window's own unless set).
@@ -69,6 +67,7 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
 
   private:
     QPointer<QWidget> window_;
+    PictureStore& pictures_;
     QString realSkinFolder_; // with links followed, for the check that pictures lie inside
     QHash<QString, QString> realFolders_; // the real paths of the folders pictures come from
     // The window's controls by lowercase name, made at the first look-up: a skin names some

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "shell/png_to_frm.h"
+#include "components/window_shape.h"
 
 namespace {
 

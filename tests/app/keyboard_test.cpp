@@ -6,19 +6,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/board.h"
 #include "render/board_widget.h"
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
+#include "test_pictures.h"
 
 namespace {
 
 class KeyboardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         game().random().seed(42);
         game().SoundOn = false;
@@ -226,7 +227,7 @@ class ShortcutTest : public KeyboardTest {
   protected:
     void SetUp() override {
         KeyboardTest::SetUp();
-        settings = new TFrmSet(game(), form.get());
+        settings = new TFrmSet(game(), testPictures(), form.get());
         settings->attachMainWindow(form->shellHooks());
         form->attachShell(settings, &windows);
         windows.setMainWindow(form.get());

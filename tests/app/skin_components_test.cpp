@@ -7,27 +7,28 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
-#include "players/form_user.h"
-#include "players/session.h"
-#include "shell/frm_set.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
+#include "test_pictures.h"
 
 namespace {
 
 class SkinComponents : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().SoundOn = false;
-        settings = new TFrmSet(form->game(), form.get());
+        settings = new TFrmSet(form->game(), testPictures(), form.get());
         settings->attachMainWindow(form->shellHooks());
         settings->showError = [this](const QString& text) { errors << text; };
         form->attachShell(settings, &windows);
         session = std::make_unique<PlayerSession>(
-            form.get(), form->game(), [this] { form->syncFromModel(); },
+            form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); },
             dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));
         session->showError = [this](const QString& text) { errors << text; };
         form->attachPlayers(session.get());

@@ -10,13 +10,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/termination.h"
 #include "core/game.h"
 #include "core/players/registry.h"
 #include "core/players/saved_game.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
-#include "players/termination.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ class TerminatedGame {
   public:
     explicit TerminatedGame(const QString& folder)
         : settings_(folder + QStringLiteral("/Marblix.conf")) {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().SoundOn = false;
         session = std::make_unique<PlayerSession>(
-            form.get(), form->game(), [this] { form->syncFromModel(); }, settings_,
+            form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); }, settings_,
             folder + QStringLiteral("/data"));
         form->attachPlayers(session.get());
         session->FormCreate(QStringLiteral("PL"));

@@ -1,5 +1,5 @@
-// The shared built-in pictures: a skin file that copies a built-in picture is served from the
-// copy already in memory, anything else is left to the caller.
+// The shared built-in pictures and the worker that decodes them ahead: a skin file that copies a
+// built-in picture is served from the copy already in memory, anything else is left to the caller.
 #include <gtest/gtest.h>
 
 #include <QColorSpace>
@@ -7,11 +7,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "components/packed_picture.h"
 #include "components/picture_store.h"
 
 namespace {
+
+class PictureStoreTest : public ::testing::Test {
+  protected:
+    PictureStore store;
+};
 
 const QString kBuiltIn = QStringLiteral(":/images/test/tile.png");
 // The artwork file the build packed into kBuiltIn.
@@ -24,17 +35,17 @@ QString copyTo(const QTemporaryDir& dir, const QString& from, const QString& nam
     return to;
 }
 
-TEST(PictureStore, BuiltInPictureIsDecodedOnce) {
-    const QImage first = builtInPicture(kBuiltIn);
+TEST_F(PictureStoreTest, BuiltInPictureIsDecodedOnce) {
+    const QImage first = store.builtInPicture(kBuiltIn);
     ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(builtInPicture(kBuiltIn).cacheKey(), first.cacheKey());
-    EXPECT_TRUE(builtInPicture(QStringLiteral(":/images/test/missing.png")).isNull());
+    EXPECT_EQ(store.builtInPicture(kBuiltIn).cacheKey(), first.cacheKey());
+    EXPECT_TRUE(store.builtInPicture(QStringLiteral(":/images/test/missing.png")).isNull());
 }
 
-TEST(PictureStore, BuiltInPictureHasTheArtworksPixels) {
+TEST_F(PictureStoreTest, BuiltInPictureHasTheArtworksPixels) {
     QImage artwork = QImage(kArtwork).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     artwork.setColorSpace({}); // the screen's pictures are not colour-managed
-    EXPECT_EQ(builtInPicture(kBuiltIn), artwork);
+    EXPECT_EQ(store.builtInPicture(kBuiltIn), artwork);
 }
 
 TEST(PackedPicture, KeepsEveryPixel) {
@@ -73,44 +84,44 @@ TEST(PackedPicture, DamagedDataIsNoPicture) {
         EXPECT_TRUE(packed_picture::unpack(c.data).isNull()) << c.what;
 }
 
-TEST(PictureStore, FileWithTheBytesOfABuiltInPictureSharesIt) {
+TEST_F(PictureStoreTest, FileWithTheBytesOfABuiltInPictureSharesIt) {
     QTemporaryDir dir;
-    const QImage shown = builtInPicture(kBuiltIn);
-    const QImage same = builtInPictureLike(copyTo(dir, kArtwork, QStringLiteral("copy.png")));
+    const QImage shown = store.builtInPicture(kBuiltIn);
+    const QImage same = store.builtInPictureLike(copyTo(dir, kArtwork, QStringLiteral("copy.png")));
     EXPECT_EQ(same.cacheKey(), shown.cacheKey());
 }
 
-TEST(PictureStore, OtherFilesAreNotMatched) {
+TEST_F(PictureStoreTest, OtherFilesAreNotMatched) {
     QTemporaryDir dir;
     // Same size, other pixel; an empty file; no file at all.
     const QString other =
         copyTo(dir, QStringLiteral(PICTURES_DIR "/other.png"), QStringLiteral("other.png"));
     ASSERT_EQ(QFile(other).size(), QFile(kArtwork).size());
-    EXPECT_TRUE(builtInPictureLike(other).isNull());
+    EXPECT_TRUE(store.builtInPictureLike(other).isNull());
     QFile empty(dir.filePath(QStringLiteral("empty.png")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_TRUE(builtInPictureLike(empty.fileName()).isNull());
-    EXPECT_TRUE(builtInPictureLike(dir.filePath(QStringLiteral("none.png"))).isNull());
+    EXPECT_TRUE(store.builtInPictureLike(empty.fileName()).isNull());
+    EXPECT_TRUE(store.builtInPictureLike(dir.filePath(QStringLiteral("none.png"))).isNull());
 }
 
-TEST(PictureStore, PrefetchedPicturesAreTheSharedOnes) {
-    releaseUnusedPictures();
-    prefetchBuiltInPictures({QStringLiteral(":/images/test")});
-    const QImage early = builtInPicture(kBuiltIn); // decoded by either thread, once
-    finishPrefetch();
+TEST_F(PictureStoreTest, PrefetchedPicturesAreTheSharedOnes) {
+    store.releaseUnusedPictures();
+    store.prefetchBuiltInPictures({QStringLiteral(":/images/test")});
+    const QImage early = store.builtInPicture(kBuiltIn); // decoded by either thread, once
+    store.finishPrefetch();
     ASSERT_FALSE(early.isNull());
     EXPECT_EQ(early.pixel(1, 1), QColor(0xff, 0xcc, 0x00).rgb());
-    EXPECT_EQ(builtInPicture(kBuiltIn).cacheKey(), early.cacheKey());
+    EXPECT_EQ(store.builtInPicture(kBuiltIn).cacheKey(), early.cacheKey());
 }
 
-TEST(PictureStore, PrefetchedDigestsFollowTheFile) {
+TEST_F(PictureStoreTest, PrefetchedDigestsFollowTheFile) {
     QTemporaryDir dir;
     const QString copy =
         QFileInfo(copyTo(dir, kArtwork, QStringLiteral("copy.png"))).canonicalFilePath();
-    prefetchBuiltInPictures({QStringLiteral(":/images/test")}, {dir.path()});
-    finishPrefetch();
-    EXPECT_EQ(builtInPictureLike(copy).cacheKey(), builtInPicture(kBuiltIn).cacheKey());
+    store.prefetchBuiltInPictures({QStringLiteral(":/images/test")}, {dir.path()});
+    store.finishPrefetch();
+    EXPECT_EQ(store.builtInPictureLike(copy).cacheKey(), store.builtInPicture(kBuiltIn).cacheKey());
 
     // The same size, other bytes, written later: no longer the built-in picture.
     QFile::remove(copy);
@@ -120,19 +131,127 @@ TEST(PictureStore, PrefetchedDigestsFollowTheFile) {
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
                                  QFileDevice::FileModificationTime));
     file.close();
-    EXPECT_TRUE(builtInPictureLike(copy).isNull());
+    EXPECT_TRUE(store.builtInPictureLike(copy).isNull());
 }
 
-TEST(PictureStore, PicturesNoWindowHoldsAreForgotten) {
+TEST_F(PictureStoreTest, PicturesNoWindowHoldsAreForgotten) {
     qint64 key = 0;
     {
-        const QImage held = builtInPicture(kBuiltIn);
+        const QImage held = store.builtInPicture(kBuiltIn);
         key = held.cacheKey();
-        releaseUnusedPictures();
-        EXPECT_EQ(builtInPicture(kBuiltIn).cacheKey(), key); // still held here
+        store.releaseUnusedPictures();
+        EXPECT_EQ(store.builtInPicture(kBuiltIn).cacheKey(), key); // still held here
     }
-    releaseUnusedPictures();
-    EXPECT_NE(builtInPicture(kBuiltIn).cacheKey(), key); // decoded afresh
+    store.releaseUnusedPictures();
+    EXPECT_NE(store.builtInPicture(kBuiltIn).cacheKey(), key); // decoded afresh
+}
+
+// ---- The worker ----
+
+const QString kWide = QStringLiteral(":/images/test/wide.png");    // the largest of its folder
+const QString kLater = QStringLiteral(":/images/later/small.png"); // for a later window
+
+// Who decoded which picture, in order.
+struct Decodes {
+    std::mutex mutex;
+    std::vector<std::pair<QString, bool>> seen; // path, on the worker
+    void add(const QString& path, bool onWorker) {
+        std::lock_guard lock(mutex);
+        seen.emplace_back(path, onWorker);
+    }
+    std::vector<std::pair<QString, bool>> list() {
+        std::lock_guard lock(mutex);
+        return seen;
+    }
+};
+
+TEST_F(PictureStoreTest, WorkerDecodesTheLargestFirstAndLaterFoldersLast) {
+    Decodes decodes;
+    store.setObserver(
+        {[&](const QString& path, bool onWorker) { decodes.add(path, onWorker); }, {}});
+    store.prefetchBuiltInPictures({QStringLiteral(":/images/test")}, {},
+                                  {QStringLiteral(":/images/later")});
+    store.finishPrefetch();
+    const std::vector<std::pair<QString, bool>> expected = {
+        {kWide, true}, {kBuiltIn, true}, {kLater, true}};
+    EXPECT_EQ(decodes.list(), expected);
+    // Served from what the worker made, not decoded again.
+    for (const QString& path : {kWide, kBuiltIn, kLater})
+        EXPECT_FALSE(store.builtInPicture(path).isNull()) << path.toStdString();
+    EXPECT_EQ(decodes.list(), expected);
+}
+
+// A worker held in the middle of decoding the largest picture until the test lets it go.
+class PictureStoreHeldWorker : public PictureStoreTest {
+  protected:
+    Decodes decodes;
+    std::promise<void> workerStarted, go;
+    std::shared_future<void> goSignal = go.get_future().share();
+    std::function<void(const QString&)> onWaiting;
+
+    // Starts the worker and returns once it is holding in the largest picture.
+    void startHeld() {
+        store.setObserver({[this](const QString& path, bool onWorker) {
+                               decodes.add(path, onWorker);
+                               if (path == kWide && onWorker) {
+                                   workerStarted.set_value();
+                                   goSignal.wait();
+                               }
+                           },
+                           [this](const QString& path) {
+                               if (onWaiting) onWaiting(path);
+                           }});
+        store.prefetchBuiltInPictures({QStringLiteral(":/images/test")});
+        workerStarted.get_future().wait();
+    }
+};
+
+// A caller who asks for the picture the worker is decoding waits for it (the worker is let go
+// only once the caller waits), and gets the worker's picture, decoded once.
+TEST_F(PictureStoreHeldWorker, APictureTheWorkerIsDecodingIsWaitedFor) {
+    std::promise<void> callerWaits;
+    onWaiting = [&](const QString& path) {
+        if (path == kWide) callerWaits.set_value();
+    };
+    std::thread releaser([&] {
+        callerWaits.get_future().wait();
+        go.set_value();
+    });
+    startHeld();
+    const QImage wide = store.builtInPicture(kWide);
+    releaser.join();
+    store.finishPrefetch();
+    ASSERT_FALSE(wide.isNull());
+    EXPECT_EQ(wide.size(), QSize(12, 4));
+    EXPECT_EQ(store.builtInPicture(kWide).cacheKey(), wide.cacheKey());
+    const std::vector<std::pair<QString, bool>> expected = {{kWide, true}, {kBuiltIn, true}};
+    EXPECT_EQ(decodes.list(), expected);
+}
+
+// A picture asked for before the worker reaches it is decoded by the caller, and the worker
+// passes over it.
+TEST_F(PictureStoreHeldWorker, APictureAskedForAheadOfTheWorkerIsDecodedByTheCaller) {
+    startHeld();
+    const QImage tile = store.builtInPicture(kBuiltIn);
+    go.set_value();
+    store.finishPrefetch();
+    ASSERT_FALSE(tile.isNull());
+    EXPECT_EQ(store.builtInPicture(kBuiltIn).cacheKey(), tile.cacheKey());
+    const std::vector<std::pair<QString, bool>> expected = {{kWide, true}, {kBuiltIn, false}};
+    EXPECT_EQ(decodes.list(), expected);
+}
+
+// A store that ends while its worker runs waits for the worker.
+TEST(PictureStoreWorker, EndingTheStoreFinishesTheWorker) {
+    Decodes decodes;
+    {
+        PictureStore store;
+        store.setObserver(
+            {[&](const QString& path, bool onWorker) { decodes.add(path, onWorker); }, {}});
+        store.prefetchBuiltInPictures({QStringLiteral(":/images/test")}, {},
+                                      {QStringLiteral(":/images/later")});
+    }
+    EXPECT_EQ(decodes.list().size(), 3u);
 }
 
 } // namespace

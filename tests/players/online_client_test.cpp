@@ -18,15 +18,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
-#include "core/score_record.h"
 #include "core/players/online_list.h"
+#include "core/score_record.h"
 #include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
 #include "players_fixture.h"
+#include "test_pictures.h"
 
 namespace marblix::testing {
 namespace {
@@ -527,11 +528,11 @@ TEST(OnlineGame, TheGameUsesTheServerOfTheSettingsFile) {
         file.setText(RootKey, ScoreServerValue, server.base().toStdString());
         ASSERT_TRUE(file.close());
     }
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(testPictures());
     form->FormCreate();
     form->game().SoundOn = false;
     auto session = std::make_unique<PlayerSession>(
-        form.get(), form->game(), [&form] { form->syncFromModel(); }, settings,
+        form.get(), form->game(), testPictures(), [&form] { form->syncFromModel(); }, settings,
         dir.filePath(QStringLiteral("data")));
     form->attachPlayers(session.get());
     session->FormCreate(QStringLiteral("PL"));

@@ -11,12 +11,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/players/saved_game.h"
-#include "players/form_user.h"
-#include "players/session.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
+#include "shell/settings_window.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -37,12 +40,12 @@ class PlayerWindowTest : public ::testing::Test {
     QString dataFolder() const { return dir.path() + QStringLiteral("/data/"); }
     void start(const QString& language = QStringLiteral("PL"), const QString& data = QString(),
                bool showPlayers = true) {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().SoundOn = false;
         form->game().random().seed(42);
         session = std::make_unique<PlayerSession>(
-            form.get(), form->game(), [this] { form->syncFromModel(); },
+            form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); },
             dir.path() + QStringLiteral("/Marblix.conf"), data.isEmpty() ? dataFolder() : data);
         session->showError = [this](const QString& text) { errors << text; };
         form->attachPlayers(session.get());
@@ -197,23 +200,28 @@ TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
     EXPECT_EQ(game().scores.ScoreRows[1].field[2], marblix::formatPoints(700));
 }
 
+// The settings window's clearing buttons, wired to the players as the program wires them.
 TEST_F(PlayerWindowTest, ClearingAsksFirst) {
     game().setLevel(1, false);
     players().Zapisz_Wynik(900);
+    auto* settings = new TFrmSet(game(), testPictures(), form.get());
+    settings->attachMainWindow(form->shellHooks());
+    startup::connectSettingsToPlayers(*settings, *session);
     QStringList asked;
     bool answer = false;
-    session->confirm = [&](const QString& text) {
+    settings->confirm = [&](const QString& text) {
         asked << text;
         return answer;
     };
-    EXPECT_FALSE(session->WyborMenuKasuj(5));
+    auto clear = [&](const char* name) { settings->button(QString::fromLatin1(name))->click(); };
+    clear("BtnSClearScore5");
     EXPECT_EQ(game().scores.gridPoints(0), 900);
     answer = true;
-    EXPECT_TRUE(session->WyborMenuKasuj(5));
+    clear("BtnSClearScore5");
     EXPECT_EQ(game().scores.gridPoints(0), 450);
     EXPECT_EQ(asked.value(0), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze "
                                              "o liczbie kulek: 5"));
-    EXPECT_TRUE(session->KasujWszystkieWyniki1Click());
+    clear("BtnSClearScoreALL");
     EXPECT_EQ(asked.value(2), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie "
                                              "wyniki w grze!!!"));
     EXPECT_EQ(session->registry().readInteger("1", "P9"), 0);
@@ -304,11 +312,11 @@ TEST_F(PlayerWindowTest, TheLastGameIsBackBeforeThePlayerFormIsMade) {
 // programs: no window of the game can come in front of it.
 TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     QTemporaryDir dir;
-    TForm1 form;
+    TForm1 form(testPictures());
     form.FormCreate();
     form.game().SoundOn = false;
     PlayerSession session(
-        &form, form.game(), [&form] { form.syncFromModel(); },
+        &form, form.game(), testPictures(), [&form] { form.syncFromModel(); },
         dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));
     form.attachPlayers(&session);
     session.FormCreate(QStringLiteral("PL"));

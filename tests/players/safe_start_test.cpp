@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_form.h"
-#include "players/session.h"
+#include "app/main_window.h"
+#include "players/player_session.h"
 #include "players/settings_registry.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ class SafeStartTest : public ::testing::Test {
 
     // One start up to the player's load; `errors` gets what the player is told.
     void start(RecordingLists& lists) {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().SoundOn = false;
-        session = std::make_unique<PlayerSession>(form.get(), form->game(), nullptr, settings(),
-                                                  dir.filePath(QStringLiteral("data")));
+        session = std::make_unique<PlayerSession>(form.get(), form->game(), testPictures(), nullptr,
+                                                  settings(), dir.filePath(QStringLiteral("data")));
         session->showError = [this](const QString& text) { errors << text; };
         session->setSkinLists(&lists);
         session->beginStart();

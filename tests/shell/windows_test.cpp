@@ -21,12 +21,13 @@
 #include "core/host.h"
 #include "core/timers.h"
 #include "render/ball_pictures.h"
-#include "shell/form_info.h"
-#include "shell/frm_set.h"
 #include "shell/image_slider.h"
+#include "shell/info_window.h"
+#include "shell/picture_widget.h"
+#include "shell/settings_window.h"
 #include "shell/skin_loader.h"
-#include "shell/timage.h"
 #include "shell/window_group.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ class SettingsTest : public ::testing::Test {
         playerYear->setObjectName(QStringLiteral("EUserYear"));
         playerYear->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(1, 2, 3); }"));
 
-        form = new TFrmSet(game, &mainWindow);
+        form = new TFrmSet(game, testPictures(), &mainWindow);
         MainWindowHooks hooks;
         hooks.window = &mainWindow;
         hooks.picture = [this](const QString& name) { return pictures[name]; };
@@ -710,7 +711,7 @@ TEST(InformationWindow, OpensOnlyWebAddresses) {
 
     opened.clear();
     QWidget mainWindow;
-    TFormInfo info(&mainWindow, QStringLiteral("PL"));
+    TFormInfo info(&mainWindow, testPictures(), QStringLiteral("PL"));
     info.setHomePage(QStringLiteral("https://home.example/"));
     info.show();
     const QPoint centre = info.QVProMouseRegion1->rect().center();
@@ -728,8 +729,8 @@ TEST(InformationWindow, OpensOnlyWebAddresses) {
 TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
     QWidget mainWindow;
     mainWindow.setGeometry(100, 100, 1024, 768);
-    TFormInfo polish(&mainWindow, QStringLiteral("PL"));
-    TFormInfo english(&mainWindow, QStringLiteral("EN"));
+    TFormInfo polish(&mainWindow, testPictures(), QStringLiteral("PL"));
+    TFormInfo english(&mainWindow, testPictures(), QStringLiteral("EN"));
     EXPECT_EQ(english.ImageBgn->picture(), english.ImageEn->picture());
     ASSERT_FALSE(polish.ImageEn->picture().isNull()) << "the built-in pictures are missing";
     EXPECT_NE(polish.ImageBgn->picture(), polish.ImageEn->picture());

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class PictureStore;
 class TImage;
 class TQVPngButton;
 class TQVProMouseRegion;
@@ -28,7 +29,7 @@ class TFormInfo : public QWidget {
   public:
     // A child window of the main window. `languageKey` is the system language's two letters
     // ("PL" keeps the Polish picture, anything else takes the English one).
-    TFormInfo(QWidget* mainWindow, const QString& languageKey);
+    TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey);
 
     // The system language's key: the first two letters of its name, upper-cased.
     static QString systemLanguageKey();

@@ -1,4 +1,4 @@
-#include "players/form_user.h"
+#include "players/player_window.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,14 +13,15 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "components/window_shape.h"
 #include "core/countries.h"
 #include "core/game.h"
-#include "core/score_record.h"
 #include "core/players/players.h"
+#include "core/score_record.h"
 #include "players/country_flags.h"
-#include "shell/png_to_frm.h"
 
 namespace {
 
@@ -50,10 +51,6 @@ class PlayerTextValidator : public QValidator {
         return Acceptable;
     }
 };
-
-QImage picture(const QString& name) {
-    return builtInPicture(QStringLiteral(":/images/players/%1").arg(name));
-}
 
 // The window's outline: the pixels of the background whose alpha is at least 200.
 QRegion outline(const QImage& background) {
@@ -93,8 +90,8 @@ void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-TFormUser::TFormUser(marblix::Players& players, QWidget* mainForm)
-    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players),
+TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget* mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players), pictures_(pictures),
       mainForm_(mainForm) {
     setObjectName(QStringLiteral("FormUser"));
     setWindowTitle(QStringLiteral("Wybierz Gracza"));
@@ -118,19 +115,15 @@ TFormUser::TFormUser(marblix::Players& players, QWidget* mainForm)
 
 TFormUser::~TFormUser() = default;
 
+QImage TFormUser::picture(const QString& name) const {
+    return pictures_.builtInPicture(QStringLiteral(":/images/players/%1").arg(name));
+}
+
 TQVPngButton* TFormUser::addButton(const QString& name, const QRect& geometry,
                                    const QString& hint) {
-    auto* b = new TQVPngButton(this);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setButtonStyle(TQVPngButton::btNormal);
-    b->setBorder(false);
-    b->setHint(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setGlyphUp(picture(name + QStringLiteral("_up.png")));
-    b->setGlyphDown(picture(name + QStringLiteral("_down.png")));
-    b->setGlyphOver(picture(name + QStringLiteral("_over.png")));
-    b->setGlyphDisable(picture(name + QStringLiteral("_up.png")));
+    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
+    setButtonFaces(b, [this](const QString& file) { return picture(file); }, name,
+                   {.disabled = ButtonFaces::Disabled::Up});
     buttons_[name] = b;
     return b;
 }

@@ -1,4 +1,4 @@
-#include "shell/png_to_frm.h"
+#include "components/window_shape.h"
 
 #include <QWidget>
 #include <vector>

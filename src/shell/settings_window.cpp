@@ -1,4 +1,4 @@
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,21 +8,18 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
+#include "shell/picture_widget.h"
 #include "shell/skin_loader.h"
-#include "shell/timage.h"
 
 using marblix::skin::Key;
 
 namespace {
-
-QImage shellPicture(const QString& name) {
-    return builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
-}
 
 // The keys of the game as a small panel of key caps. It reads on every skin: over a dark
 // background it is a dark glass with light text, over a light one a light glass with dark
@@ -214,8 +211,8 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
 
 } // namespace
 
-TFrmSet::TFrmSet(marblix::Game& game, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), game_(game),
+TFrmSet::TFrmSet(marblix::Game& game, PictureStore& pictures, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), game_(game), pictures_(pictures),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FrmSet"));
     setWindowTitle(QStringLiteral("Marblix – Ustawienia"));
@@ -246,18 +243,16 @@ TFrmSet::~TFrmSet() {
     unregisterFont();
 }
 
+QImage TFrmSet::shellPicture(const QString& name) const {
+    return pictures_.builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
+}
+
 TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, const QString& hint) {
-    auto* b = new TQVPngButton(this);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setButtonStyle(TQVPngButton::btNormal);
-    b->setBorder(false);
+    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
     // The pictures have rounded corners and soft shadows, so the window shows around them
     // (an opaque button would fill its corners with a flat colour).
     b->setTransparent(true);
     b->setGlyphTransparent(false);
-    b->setHint(hint);
-    b->setCursor(Qt::PointingHandCursor);
     buttons_[name] = b;
     return b;
 }
@@ -267,11 +262,9 @@ void TFrmSet::useBuiltInPictures() {
     builtInPending_ = false;
     ImageSBgn->setPicture(shellPicture(QStringLiteral("settings_background.png")));
     for (const auto& [name, b] : buttons_) {
-        b->setGlyphUp(shellPicture(name + QStringLiteral("_up.png")));
-        b->setGlyphDown(shellPicture(name + QStringLiteral("_down.png")));
         // The sound switch shows its state, not the pointer.
-        if (name != QLatin1String("BtnSSound"))
-            b->setGlyphOver(shellPicture(name + QStringLiteral("_over.png")));
+        setButtonFaces(b, [this](const QString& file) { return shellPicture(file); }, name,
+                       {.over = name != QLatin1String("BtnSSound")});
     }
     SliderBallSpeed->setPictures(shellPicture(QStringLiteral("slider_ruler_h.png")),
                                  shellPicture(QStringLiteral("slider_thumb_h.png")),
@@ -563,7 +556,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
     const QByteArray& bytes = *read;
     const auto lines =
         marblix::skin::decodeLines(std::string_view(bytes.constData(), bytes.size()));
-    SkinnedWindow target(form, currentSkinFolder_, [this](Key key, int32_t v) {
+    SkinnedWindow target(form, pictures_, currentSkinFolder_, [this](Key key, int32_t v) {
         switch (key) {
         case Key::Left:
             playingArea_.moveLeft(v);

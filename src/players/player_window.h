@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+class PictureStore;
 class QComboBox;
 class QLineEdit;
 class TQVPngButton;
@@ -44,7 +45,7 @@ class UserPhotoView : public QWidget {
 class TFormUser : public QWidget {
     Q_OBJECT
   public:
-    TFormUser(marblix::Players& players, QWidget* mainForm);
+    TFormUser(marblix::Players& players, PictureStore& pictures, QWidget* mainForm);
     ~TFormUser() override;
 
     // The form's creation: fills the country box with the flags, reads the shared settings
@@ -105,6 +106,8 @@ class TFormUser : public QWidget {
     void mouseReleaseEvent(QMouseEvent*) override;
 
   private:
+    // The window's built-in picture of that file name.
+    QImage picture(const QString& name) const;
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();
     void loadPhoto(int slot);
@@ -113,6 +116,7 @@ class TFormUser : public QWidget {
     void syncAll();
 
     marblix::Players& players_;
+    PictureStore& pictures_;
     QWidget* mainForm_;
     QImage background_;
     UserPhotoView* ImagePhoto = nullptr; // hidden: the default portrait, which a skin may replace

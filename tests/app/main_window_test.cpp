@@ -7,17 +7,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "render/board_widget.h"
 #include "shell/window_group.h"
+#include "test_pictures.h"
 
 namespace {
 
 class MainFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().random().seed(42);
         form->game().SoundOn = false;
@@ -331,7 +332,7 @@ TEST_F(MainFormTest, APressOnTheBoardDoesNotDragTheWindow) {
 // The program starts the board display before the window first shows, so the window's first
 // picture already holds the board.
 TEST(MainFormStart, TheFirstPictureHoldsTheBoard) {
-    TForm1 form;
+    TForm1 form(testPictures());
     form.FormCreate();
     form.game().SoundOn = false;
     form.startUp();

@@ -1,4 +1,4 @@
-#include "players/session.h"
+#include "players/player_session.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,14 +14,16 @@
 
 #include "core/game.h"
 #include "core/players/online_list.h"
-#include "players/form_user.h"
 #include "players/online_client.h"
+#include "players/player_window.h"
 #include "players/safe_start.h"
 #include "players/settings_registry.h"
 
-PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
-                             const QString& settingsPath, const QString& dataFolder)
-    : mainForm_(mainForm), game_(game), syncMain_(std::move(syncMain)), dataFolder_(dataFolder) {
+PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStore& pictures,
+                             std::function<void()> syncMain, const QString& settingsPath,
+                             const QString& dataFolder)
+    : mainForm_(mainForm), game_(game), pictures_(pictures), syncMain_(std::move(syncMain)),
+      dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
         // Shown once the event loop runs, in front of whichever form is on top by then. The
         // box is modal, so no window of the game can come in front of it; it is shown without
@@ -36,14 +38,6 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, std::functi
             box->show();
             box->raise();
         });
-    };
-    confirm = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QString(), text,
-                        QMessageBox::No | QMessageBox::Ok, mainForm_);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Ok;
     };
 
     if (!dataFolder_.endsWith(u'/')) dataFolder_ += u'/';
@@ -121,7 +115,7 @@ TFormUser* PlayerSession::form() {
 // window's first picture: the board shows sooner, and the form then costs its building and
 // its skin once.
 void PlayerSession::makeForm() {
-    form_ = new TFormUser(*players_, mainForm_);
+    form_ = new TFormUser(*players_, pictures_, mainForm_);
     form_->setDataFolder(dataFolder_);
     form_->syncMain = syncMain_;
     form_->photoNotWritten = [this](const QString& path) {
@@ -201,22 +195,6 @@ void PlayerSession::commitData() {
     players_->FormClose();
     for (marblix::TimerModel* t : running)
         game_.setTimer(*t, true);
-}
-
-bool PlayerSession::KasujWszystkieWyniki1Click() {
-    if (!confirm || !confirm(QString::fromStdString(game_.messages.get(14)))) return false;
-    players_->KasujWszystkieWyniki();
-    if (syncMain_) syncMain_();
-    return true;
-}
-
-bool PlayerSession::WyborMenuKasuj(int colourCount) {
-    const QString text =
-        QString::fromStdString(game_.messages.get(15)) + QString::number(colourCount);
-    if (!confirm || !confirm(text)) return false;
-    players_->WyborMenuKasuj(colourCount);
-    if (syncMain_) syncMain_();
-    return true;
 }
 
 QWidget* PlayerSession::dialogParent() const {

@@ -1,4 +1,4 @@
-#include "players/termination.h"
+#include "app/termination.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

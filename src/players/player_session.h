@@ -14,6 +14,7 @@ class OnlineScores;
 class SafeStartLists;
 class QWidget;
 class SettingsRegistry;
+class PictureStore;
 class TFormUser;
 
 namespace marblix {
@@ -27,7 +28,8 @@ class Game;
 class PlayerSession : public QObject {
     Q_OBJECT
   public:
-    PlayerSession(QWidget* mainForm, marblix::Game& game, std::function<void()> syncMain,
+    PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStore& pictures,
+                  std::function<void()> syncMain,
                   const QString& settingsPath = defaultSettingsPath(),
                   const QString& dataFolder = defaultDataFolder());
     ~PlayerSession() override;
@@ -55,10 +57,6 @@ class PlayerSession : public QObject {
     // The desktop session is ending: save as a close does, and go on if it does not end.
     void commitData();
 
-    // The settings form's clearing buttons: all results, or those of the level with this many
-    // colours, of the selected player, after the player confirms. True when cleared.
-    bool KasujWszystkieWyniki1Click();
-    bool WyborMenuKasuj(int colourCount);
     // The settings form's skin and ball-set lists, once it exists.
     void setSkinLists(marblix::SkinLists* lists);
 
@@ -96,8 +94,6 @@ class PlayerSession : public QObject {
 
     // Shows a storage problem to the player; tests replace it. Each problem is shown once.
     std::function<void(const QString& text)> showError;
-    // Asks a question with the buttons No and OK; true for OK. Tests replace it.
-    std::function<bool(const QString& text)> confirm;
 
   signals:
     // The player form was just made: the skin and the window group take it here.
@@ -115,6 +111,7 @@ class PlayerSession : public QObject {
 
     QWidget* mainForm_;
     marblix::Game& game_;
+    PictureStore& pictures_;
     std::function<void()> syncMain_;
     QString dataFolder_;
     std::unique_ptr<SettingsRegistry> registry_;

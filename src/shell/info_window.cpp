@@ -1,12 +1,13 @@
-#include "shell/form_info.h"
+#include "shell/info_window.h"
 
 #include <QDesktopServices>
 #include <QLocale>
 
+#include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
-#include "shell/timage.h"
+#include "shell/picture_widget.h"
 
 std::function<bool(const QUrl&)>& urlOpener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
@@ -25,18 +26,15 @@ bool BrowseURL(const QString& url) {
     return urlOpener() && urlOpener()(address);
 }
 
-namespace {
-QImage infoPicture(const QString& name) {
-    return builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
-}
-} // namespace
-
 QString TFormInfo::systemLanguageKey() {
     return QLocale::system().name().left(2).toUpper();
 }
 
-TFormInfo::TFormInfo(QWidget* mainWindow, const QString& languageKey)
+TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
+    const auto infoPicture = [&pictures](const QString& name) {
+        return pictures.builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
+    };
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Marblix – Informacje"));
     setFixedSize(430, 250);
@@ -76,15 +74,8 @@ TFormInfo::TFormInfo(QWidget* mainWindow, const QString& languageKey)
     LVersion->setAttribute(Qt::WA_TranslucentBackground);
     LVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    BtnClose = new TQVPngButton(this);
-    BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    BtnClose->setGeometry(383, 8, 33, 35);
-    BtnClose->setButtonStyle(TQVPngButton::btNormal);
-    BtnClose->setBorder(false);
-    BtnClose->setCursor(Qt::PointingHandCursor);
-    BtnClose->setGlyphUp(infoPicture(QStringLiteral("InfoClose_up.png")));
-    BtnClose->setGlyphDown(infoPicture(QStringLiteral("InfoClose_down.png")));
-    BtnClose->setGlyphOver(infoPicture(QStringLiteral("InfoClose_over.png")));
+    BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {383, 8, 33, 35});
+    setButtonFaces(BtnClose, infoPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
 }
 

@@ -10,6 +10,7 @@
 #include "render/sound_player.h"
 
 class BoardWidget;
+class PictureStore;
 class PlayerSession;
 class TFrmSet;
 class WindowGroup;
@@ -24,7 +25,7 @@ class TQVPngButton;
 class TForm1 : public QWidget, public marblix::Host {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(PictureStore& pictures, QWidget* parent = nullptr);
     ~TForm1() override;
 
     marblix::Game& game() { return game_; }
@@ -71,6 +72,8 @@ class TForm1 : public QWidget, public marblix::Host {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's built-in picture of that file name.
+    QImage picture(const QString& name) const;
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint,
                             const QString& caption = {});
     void buildControls();
@@ -95,6 +98,7 @@ class TForm1 : public QWidget, public marblix::Host {
     void showScore();
     QtTimerService timers_;
     marblix::RandomSource random_;
+    PictureStore& pictures_;
     marblix::Game game_;
     SoundPlayer sound_;
     QImage background_;

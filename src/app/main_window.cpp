@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,22 +15,19 @@
 #include <vector>
 
 #include "app/score_widgets.h"
+#include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
-#include "players/form_user.h"
 #include "players/online_client.h"
-#include "players/session.h"
+#include "players/player_session.h"
+#include "players/player_window.h"
 #include "render/board_widget.h"
-#include "shell/frm_set.h"
+#include "shell/settings_window.h"
 #include "shell/window_group.h"
 
 using marblix::ButtonModel;
 
 namespace {
-
-QImage picture(const QString& name) {
-    return builtInPicture(QStringLiteral(":/images/main/%1").arg(name));
-}
 
 Qt::CursorShape cursorShape(marblix::CursorKind kind) {
     switch (kind) {
@@ -75,8 +72,9 @@ void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), game_(*this, timers_, random_) {
+TForm1::TForm1(PictureStore& pictures, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), pictures_(pictures),
+      game_(*this, timers_, random_) {
     timers_.setCallback([this](marblix::TimerId id) { onTimer(id); });
     setFixedSize(1024, 768);
     // The mask cut from the background gives the window its shape; an opaque window paints
@@ -96,20 +94,16 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+QImage TForm1::picture(const QString& name) const {
+    return pictures_.builtInPicture(QStringLiteral(":/images/main/%1").arg(name));
+}
+
 TQVPngButton* TForm1::addButton(const QString& name, const QRect& geometry, const QString& hint,
                                 const QString& caption) {
-    auto* b = new TQVPngButton(this);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setButtonStyle(TQVPngButton::btNormal);
-    b->setBorder(false);
+    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
     b->setCaption(caption);
-    b->setHint(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setGlyphUp(picture(name + QStringLiteral("_up.png")));
-    b->setGlyphDown(picture(name + QStringLiteral("_down.png")));
-    b->setGlyphOver(picture(name + QStringLiteral("_over.png")));
-    b->setGlyphDisable(picture(name + QStringLiteral("_disabled.png")));
+    setButtonFaces(b, [this](const QString& file) { return picture(file); }, name,
+                   {.disabled = ButtonFaces::Disabled::Own});
     buttons_[name] = b;
     return b;
 }
@@ -131,12 +125,8 @@ void TForm1::buildControls() {
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
-        auto* b = new TQVPngButton(this);
-        b->setObjectName(name);
         static constexpr int lefts[] = {32, 87, 141};
-        b->setGeometry(lefts[i], 159, 50, 50);
-        b->setButtonStyle(TQVPngButton::btNormal);
-        b->setBorder(false);
+        TQVPngButton* b = makeImageButton(this, name, {lefts[i], 159, 50, 50});
         b->setCursor(Qt::ArrowCursor);
         buttons_[name] = b;
     }

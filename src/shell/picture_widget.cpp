@@ -1,4 +1,4 @@
-#include "shell/timage.h"
+#include "shell/picture_widget.h"
 
 #include <QPainter>
 

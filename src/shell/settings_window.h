@@ -23,6 +23,7 @@ class Game;
 }
 
 class ImageSlider;
+class PictureStore;
 class TImage;
 class TQVPngButton;
 
@@ -49,7 +50,7 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     Q_OBJECT
   public:
     // A child window of the main window, always on top of it.
-    TFrmSet(marblix::Game& game, QWidget* mainWindow);
+    TFrmSet(marblix::Game& game, PictureStore& pictures, QWidget* mainWindow);
     ~TFrmSet() override;
 
     // The windows the skins re-dress. The main window's hooks must be set before FormCreate.
@@ -137,6 +138,8 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // The window's built-in picture of that file name.
+    QImage shellPicture(const QString& name) const;
     TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
     void buildControls();
     // The window's own pictures, and the ball sets' previews, are read when it is first shown
@@ -150,6 +153,7 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     void unregisterFont();
 
     marblix::Game& game_;
+    PictureStore& pictures_;
     QPointer<QWidget> mainWindow_;
     MainWindowHooks main_;
     QPointer<QWidget> playerWindow_;
