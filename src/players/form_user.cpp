@@ -17,8 +17,8 @@
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/game.h"
-#include "core/score_record.h"
 #include "core/players/players.h"
+#include "core/score_record.h"
 #include "players/country_flags.h"
 #include "shell/png_to_frm.h"
 
@@ -367,7 +367,8 @@ void TFormUser::syncFromModel() {
         if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
     }
     const marblix::Game& game = players_.game();
-    const bool levels[] = {game.BtnLevel1.Down, game.BtnLevel2.Down, game.BtnLevel3.Down};
+    const bool levels[] = {game.state().BtnLevel1.Down, game.state().BtnLevel2.Down,
+                           game.state().BtnLevel3.Down};
     for (int tag = 1; tag <= 3; ++tag) {
         TQVPngButton* b = button(QStringLiteral("BtnULevel%1").arg(tag));
         if (b->isDown() != levels[tag - 1]) b->setDown(levels[tag - 1]);

@@ -181,7 +181,7 @@ void PlayerSession::showPlayerForm() {
 }
 
 void PlayerSession::BtnUserChangeClick() {
-    game_.InputEnabled = false;
+    game_.setInputEnabled(false);
     players_->ZapiszUsera();
     if (syncMain_) syncMain_();
     showPlayerForm();
@@ -195,16 +195,13 @@ void PlayerSession::FormClose() {
 
 void PlayerSession::commitData() {
     // Saving freezes the game; when the session does not end after all, it runs on.
-    std::vector<marblix::TimerModel*> running;
-    for (marblix::TimerModel* t : game_.allTimers())
-        if (t->Enabled) running.push_back(t);
+    const std::vector<marblix::TimerId> running = game_.runningTimers();
     players_->FormClose();
-    for (marblix::TimerModel* t : running)
-        game_.setTimer(*t, true);
+    game_.resumeTimers(running);
 }
 
 bool PlayerSession::KasujWszystkieWyniki1Click() {
-    if (!confirm || !confirm(QString::fromStdString(game_.messages.get(14)))) return false;
+    if (!confirm || !confirm(QString::fromStdString(game_.state().messages.get(14)))) return false;
     players_->KasujWszystkieWyniki();
     if (syncMain_) syncMain_();
     return true;
@@ -212,7 +209,7 @@ bool PlayerSession::KasujWszystkieWyniki1Click() {
 
 bool PlayerSession::WyborMenuKasuj(int colourCount) {
     const QString text =
-        QString::fromStdString(game_.messages.get(15)) + QString::number(colourCount);
+        QString::fromStdString(game_.state().messages.get(15)) + QString::number(colourCount);
     if (!confirm || !confirm(text)) return false;
     players_->WyborMenuKasuj(colourCount);
     if (syncMain_) syncMain_();

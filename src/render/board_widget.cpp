@@ -23,8 +23,8 @@ BoardWidget::BoardWidget(marblix::Game& game, QWidget* parent) : QWidget(parent)
 
 void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {
     keptWaves_.byPhase.clear();
-    const int w = game_.BoardWidth;
-    const int h = game_.BoardHeight;
+    const int w = game_.state().BoardWidth;
+    const int h = game_.state().BoardHeight;
     QImage surface(w, h, QImage::Format_RGB32);
     surface.fill(Qt::white);
     {
@@ -32,12 +32,13 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
         p.drawImage(QPoint(0, 0), formBackground, QRect(offset, QSize(w, h)));
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j)
-                p.drawImage(QPoint(j * game_.CellSize + 8, i * game_.CellSize + 8), tile);
+                p.drawImage(QPoint(j * game_.state().CellSize + 8, i * game_.state().CellSize + 8),
+                            tile);
     }
     background_ = QPixmap::fromImage(std::move(surface)); // no copy: the same format
     tileSize_ = tile.size();
-    game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
-    setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
+    game_.setTileWidth(tile.isNull() ? 0 : tile.width());
+    setGeometry(game_.state().BoardLeft, game_.state().BoardTop, w, h);
     update();
     emit surfaceRebuilt();
 }
@@ -87,7 +88,7 @@ void BoardWidget::present(bool now) {
         framesThisSecond_ = 0;
     }
     // A frame drawn at a slower pace stands for as many periods as it shows.
-    framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, game_.FrameStride));
+    framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, game_.state().FrameStride));
     if (fpsClock_.elapsed() >= 1000) {
         fps_ = static_cast<int>(framesThisSecond_ * 1000 / fpsClock_.restart());
         framesThisSecond_ = 0;
@@ -354,13 +355,13 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
 // ---- Keyboard play ----
 
 QPoint BoardWidget::cellAt(QPoint pos) const {
-    const int cs = std::max(1, game_.CellSize);
+    const int cs = std::max(1, game_.state().CellSize);
     const auto index = [cs](int v) { return std::clamp((v - 8) / cs + 1, 1, 9); };
     return {index(pos.x()), index(pos.y())};
 }
 
 QRect BoardWidget::cellRect(QPoint cell) const {
-    const int cs = game_.CellSize;
+    const int cs = game_.state().CellSize;
     const QSize tile = tileSize_.isEmpty() ? QSize(cs - 4, cs - 4) : tileSize_;
     return QRect(QPoint(8 + (cell.x() - 1) * cs, 8 + (cell.y() - 1) * cs), tile);
 }

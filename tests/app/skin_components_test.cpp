@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "components/qvpngbutton.h"
+#include "core/game_test_access.h"
 #include "players/form_user.h"
 #include "players/session.h"
 #include "shell/frm_set.h"
@@ -21,7 +22,7 @@ class SkinComponents : public ::testing::Test {
     void SetUp() override {
         form = std::make_unique<TForm1>();
         form->FormCreate();
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         settings = new TFrmSet(form->game(), form.get());
         settings->attachMainWindow(form->shellHooks());
         settings->showError = [this](const QString& text) { errors << text; };

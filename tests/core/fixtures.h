@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "core/timers.h"
@@ -137,22 +138,24 @@ class GameTest : public ::testing::Test {
     }
 
     void setBoard(const Picture& rows) {
-        drawBoard(game.board, rows, game.CellSize);
-        game.board.Uzup_Tab();
+        drawBoard(testState(game).board, rows, game.state().CellSize);
+        testState(game).board.Uzup_Tab();
     }
-    std::string board() const { return boardText(game.board); }
-    TBoardCell& cell(int x, int y) { return game.board.cell(x, y); }
+    std::string board() const { return boardText(game.state().board); }
+    TBoardCell& cell(int x, int y) { return testState(game).board.cell(x, y); }
 
     void setPreview(int a, int b, int c) {
-        game.KNew1.Tag = game.KNew1.Glyph = a;
-        game.KNew2.Tag = game.KNew2.Glyph = b;
-        game.KNew3.Tag = game.KNew3.Glyph = c;
+        testState(game).KNew1.Tag = testState(game).KNew1.Glyph = a;
+        testState(game).KNew2.Tag = testState(game).KNew2.Glyph = b;
+        testState(game).KNew3.Tag = testState(game).KNew3.Glyph = c;
     }
-    std::array<int, 3> preview() const { return {game.KNew1.Tag, game.KNew2.Tag, game.KNew3.Tag}; }
+    std::array<int, 3> preview() const {
+        return {game.state().KNew1.Tag, game.state().KNew2.Tag, game.state().KNew3.Tag};
+    }
 
     void click(int x, int y) {
-        game.ClickX = x;
-        game.ClickY = y;
+        testState(game).ClickX = x;
+        testState(game).ClickY = y;
         game.SpeedButtonClick();
     }
 
@@ -163,12 +166,12 @@ class GameTest : public ::testing::Test {
         return s;
     }
 
-    void startFrames() { game.setTimer(game.DXTimer, true); }
+    void startFrames() { marblix::GameTestAccess::setTimer(game, testState(game).DXTimer, true); }
 
     bool busy() const {
-        if (game.TimerRuch.Enabled || game.TimerZnik.Enabled) return true;
+        if (game.state().TimerRuch.Enabled || game.state().TimerZnik.Enabled) return true;
         for (int k = 1; k <= 81; ++k) {
-            const TBoardCell& c = game.board.BoardCells[k];
+            const TBoardCell& c = game.state().board.BoardCells[k];
             if (c.Moving || c.Hit || c.VanishSize > 0) return true;
         }
         return false;
