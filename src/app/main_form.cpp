@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -91,7 +90,6 @@ TForm1::TForm1(QWidget* parent)
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
     qApp->installEventFilter(this);
     addShortcuts(this);
-    frameClock_.start();
 }
 
 TForm1::~TForm1() = default;
@@ -126,8 +124,13 @@ void TForm1::buildControls() {
                         game_.state().BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    connect(board_, &BoardWidget::surfaceRebuilt, this,
-            [this] { paceFrames(marblix::Game::FrameNeed::Full); });
+    board_->setFrameTimer(&timers_);
+    // The score counter's frames show its count as they go.
+    connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        if (game_.state().ScoreCounterSteps == 0) return;
+        showScore();
+        if (paintedNow) punkty_->repaint();
+    });
     connect(&timers_, &QtTimerService::framesStopped, board_, &BoardWidget::framesPaused);
 
     for (int i = 0; i < 3; ++i) {
@@ -277,19 +280,18 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::onTimer(marblix::TimerId id) {
-    game_.onTimer(id);
-    // The frame timer shows its own frame; the rest may have changed the panel. A game timer
-    // is nobody's click: a ball left wobbling stays at its calm pace through the training
-    // clock's ticks, and the next wave frame shows whatever else changed on the board.
-    if (id != marblix::TimerId::DXTimer) {
-        if (waveFrames_ > 0 && game_.frameNeed() == marblix::Game::FrameNeed::WaveOnly)
-            syncWidgets();
-        else
-            syncFromModel();
+    // The board presents its own frames and paces them; the score counts up on them.
+    if (id == marblix::TimerId::DXTimer) {
+        board_->frameDue();
+        showScore();
         return;
     }
-    showScore();
-    paceFrames(game_.frameNeed());
+    // The rest may have changed the panel. A game timer is nobody's click: a ball left
+    // wobbling stays at its calm pace through the training clock's ticks, and the next wave
+    // frame shows whatever else changed on the board.
+    game_.onTimer(id);
+    board_->afterGameTimer();
+    syncWidgets();
 }
 
 void TForm1::showScore() {
@@ -297,20 +299,6 @@ void TForm1::showScore() {
     if (game_.state().Punkty.Caption == shownScore_) return;
     shownScore_ = game_.state().Punkty.Caption;
     punkty_->setText(QString::fromStdString(shownScore_));
-}
-
-void TForm1::paceFrames(marblix::Game::FrameNeed need) {
-    // A still board needs no frames at all until something happens to the game. A wobbling
-    // ball alone looks the same drawn every other frame, each frame standing for two, at half
-    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
-    // full pace again.
-    const bool waveOnly = need == marblix::Game::FrameNeed::WaveOnly;
-    waveFrames_ = waveOnly ? waveFrames_ + 1 : 0;
-    const uint32_t stride = !waveOnly ? 1 : waveFrames_ <= CalmWaveAfterFrames ? 2 : 4;
-    game_.setFrameStride(stride);
-    timers_.setPace(marblix::TimerId::DXTimer,
-                    game_.state().DXTimer.Interval * static_cast<int>(stride));
-    timers_.holdFrames(need == marblix::Game::FrameNeed::None);
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
@@ -359,7 +347,7 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
-    paceFrames(marblix::Game::FrameNeed::Full);
+    board_->wake();
     syncWidgets();
 }
 
@@ -397,27 +385,8 @@ void TForm1::playClip(std::string_view clip) {
     sound_.play(QString::fromLatin1(clip.data(), static_cast<int>(clip.size())));
 }
 
-void TForm1::presentFrame() {
-    // A sliding ball and the score counter draw many frames inside one event. Slides are
-    // paced at the screen's refresh rate; the counter is paced so that even the largest
-    // amount counts up within about a second and a half.
-    constexpr qint64 RefreshNs = 16'666'667;
-    const qint64 elapsed = frameClock_.nsecsElapsed();
-    qint64 wait = 0;
-    if (game_.state().SlideInProgress)
-        wait = RefreshNs - elapsed;
-    else if (game_.state().ScoreCounterSteps > 0)
-        wait = std::clamp<qint64>(1'500'000'000LL / game_.state().ScoreCounterSteps, 300'000,
-                                  RefreshNs) -
-               elapsed;
-    if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
-    const bool paintNow = game_.state().SlideInProgress || game_.state().ScoreCounterSteps == 0 ||
-                          frameClock_.nsecsElapsed() >= RefreshNs / 2;
-    frameClock_.restart();
-    if (game_.state().ScoreCounterSteps > 0) showScore();
-    board_->present(game_.state().SlideInProgress || game_.state().ScoreCounterSteps > 0 ? paintNow
-                                                                                         : false);
-    if (game_.state().ScoreCounterSteps > 0 && paintNow) punkty_->repaint();
+marblix::FrameSink* TForm1::frameSink() {
+    return board_;
 }
 
 void TForm1::processEvents() {
@@ -538,7 +507,7 @@ void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
     const bool fps = game_.state().ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    if (game_.state().ShowFps != fps) paceFrames(marblix::Game::FrameNeed::Full);
+    if (game_.state().ShowFps != fps) board_->wake();
 }
 
 // The focus frame lives in the board widget; the game only ever sees the click it makes, the

@@ -58,7 +58,7 @@ void Game::setTimer(TimerModel& timer, bool enabled) {
 void Game::onTimer(TimerId id) {
     switch (id) {
     case TimerId::DXTimer:
-        if (DXTimer.Enabled) DXTimerTimer();
+        onFrameTimer(1);
         break;
     case TimerId::TimerRuch:
         if (TimerRuch.Enabled) TimerRuchTimer();
@@ -136,7 +136,6 @@ std::vector<std::string> Game::takeSoundLog() {
 }
 
 void Game::setMainEnabled(bool enabled) {
-    if (!enabled) FrameStride = 1;
     if (mainEnabled_ == enabled) return;
     mainEnabled_ = enabled;
     host_.mainFormEnabledChanged(enabled);

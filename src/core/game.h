@@ -34,10 +34,6 @@ struct GameState {
     int CellSize = 56;
     int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
     uint32_t FrameCounter = 0;
-    // How many 20 ms frame periods one frame stands for: 2 while the window draws only every
-    // other frame of a wobbling ball, so that the wave keeps its speed. A long action sets it
-    // back to 1, since it draws its own frames one period apart.
-    uint32_t FrameStride = 1;
     bool ShowFps = false;
     std::string FloatText;
     int FloatFrames = 0;
@@ -127,12 +123,16 @@ class Game : private GameState {
     void surfaceInitialized();
     // Mouse release over the board surface at surface point (x, y).
     void DXDrawMouseUp(int x, int y);
-    // One frame: the animation step and the frame's sprites, presented by the host, repeated at
-    // once while a ball slides.
-    void DXTimerTimer();
-    // One pass of the animation step; true when a ball moved.
-    bool frameStep();
-    // What the coming frames have to show, so that the window can pace the frame timer:
+    // One frame standing for `elapsedPeriods` 20 ms periods: the animation step and the frame's
+    // sprites, handed to the host's frame sink, repeated at once while a ball slides. Long
+    // actions draw their own frames one period apart.
+    void DXTimerTimer(uint32_t elapsedPeriods = 1);
+    // The frame timer fired after `elapsedPeriods` periods (the board paces it); a frame when
+    // the timer is still on.
+    void onFrameTimer(uint32_t elapsedPeriods);
+    // One pass of the animation step over `elapsedPeriods` periods; true when a ball moved.
+    bool frameStep(uint32_t elapsedPeriods = 1);
+    // What the coming frames have to show, so that the board can pace the frame timer:
     // nothing that changes (no slide, no vanishing ball, no selected ball, no floating
     // message, no frame rate shown), only the selected ball's wave, or more than that.
     enum class FrameNeed { None, WaveOnly, Full };
@@ -288,7 +288,6 @@ class Game : private GameState {
     void setInputEnabled(bool enabled) { InputEnabled = enabled; }
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
-    void setFrameStride(uint32_t stride) { FrameStride = stride; }
     // Stops the frame timer (the main window closes).
     void stopFrames() { setTimer(DXTimer, false); }
     // The timers that run now, and switching them on again after the players' storage

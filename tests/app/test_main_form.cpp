@@ -224,37 +224,81 @@ TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
     }
 }
 
+// The board on virtual time: the game, the board widget as its frame sink and pacer, and the
+// main window's wiring of the timers (the frame timer to the board; the others to the game,
+// then the board hears of them).
+class VirtualBoard : public ::testing::Test {
+  protected:
+    struct BoardHost : marblix::Host {
+        BoardWidget* board = nullptr;
+        marblix::FrameSink* frameSink() override { return board; }
+    };
+    BoardHost host;
+    marblix::VirtualTimerService timers;
+    marblix::RandomSource random;
+    marblix::Game game{host, timers, random};
+    BoardWidget board{game};
+
+    VirtualBoard() {
+        host.board = &board;
+        board.setFrameTimer(&timers);
+        timers.setCallback([this](marblix::TimerId id) {
+            if (id == marblix::TimerId::DXTimer) {
+                board.frameDue();
+                return;
+            }
+            game.onTimer(id);
+            board.afterGameTimer();
+        });
+        random.seed(42);
+        game.FormCreate();
+        game.startUp();
+        timers.advance(100); // the start-up timer starts the frames
+    }
+    uint32_t frames() const { return game.state().FrameCounter; }
+};
+
 // The frame timer rests on a still board, runs at half pace while only the selected ball
 // wobbles (each frame standing for two), at a quarter once the ball is left wobbling, and at
 // full pace as soon as anything else happens.
-TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
-    testState(game()).FloatFrames = 0; // the new game's message
-    QTest::qWait(100);
-    const uint32_t still = game().state().FrameCounter;
-    QTest::qWait(100);
-    EXPECT_EQ(game().state().FrameCounter, still) << "frames on a still board";
-    selectBall();
-    QTest::qWait(200);
-    EXPECT_EQ(game().state().FrameStride, 2u);
-    const uint32_t wobbling = game().state().FrameCounter;
-    QTest::qWait(200);
-    EXPECT_GT(game().state().FrameCounter, wobbling);
-    EXPECT_EQ((game().state().FrameCounter - wobbling) % 2, 0u) << "frames counted one by one";
+TEST_F(VirtualBoard, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
+    timers.advance(100);
+    const uint32_t still = frames();
+    timers.advance(1000);
+    EXPECT_EQ(frames(), still) << "frames on a still board";
+    std::array<uint8_t, marblix::CellTotal> codes{};
+    codes[40] = 3;
+    game.placeBoard(codes);
+    const int cs = game.state().CellSize;
+    game.DXDrawMouseUp(8 + 4 * cs + cs / 2, 8 + 4 * cs + cs / 2);
+    ASSERT_EQ(game.frameNeed(), marblix::Game::FrameNeed::WaveOnly) << "the ball is selected";
+    board.wake(); // the window catches up after a click
+    timers.advance(20);
+    EXPECT_EQ(board.framePeriods(), 2u);
+    const uint32_t wobbling = frames();
+    timers.advance(400);
+    EXPECT_EQ(frames() - wobbling, 20u) << "ten frames, each standing for two";
     // Left wobbling, a quarter of the pace.
-    QTRY_COMPARE_WITH_TIMEOUT(game().state().FrameStride, 4u, 4000);
-    const uint32_t calm = game().state().FrameCounter;
-    QTest::qWait(400);
-    EXPECT_GT(game().state().FrameCounter, calm);
-    EXPECT_EQ((game().state().FrameCounter - calm) % 4, 0u);
+    timers.advance(40 * BoardWidget::CalmWaveAfterFrames);
+    EXPECT_EQ(board.framePeriods(), 4u);
+    const uint32_t calm = frames();
+    timers.advance(400);
+    EXPECT_EQ(frames() - calm, 20u) << "five frames, each standing for four";
     // The training clock ticks every second: nobody's click, the pace stays calm.
-    testState(game()).TimerTrening.Tag = 300;
-    marblix::GameTestAccess::setTimer(game(), testState(game()).TimerTrening, true);
-    QTRY_COMPARE_WITH_TIMEOUT(game().state().TimerTrening.Tag, 298, 3000);
-    EXPECT_EQ(game().state().FrameStride, 4u) << "after the clock's ticks";
-    marblix::GameTestAccess::setTimer(game(), testState(game()).TimerTrening, false);
-    QTest::keyClick(form.get(), Qt::Key_F);
-    QTest::qWait(100);
-    EXPECT_EQ(game().state().FrameStride, 1u) << "the frame rate shown";
+    marblix::GameState& state = testState(game);
+    state.TimerTrening.Tag = 300;
+    marblix::GameTestAccess::setTimer(game, state.TimerTrening, true);
+    timers.advance(2000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 298);
+    EXPECT_EQ(board.framePeriods(), 4u) << "after the clock's ticks";
+    marblix::GameTestAccess::setTimer(game, state.TimerTrening, false);
+    game.FormKeyPress(U'F');
+    board.wake(); // the window's answer to a changed frame-rate display
+    timers.advance(100);
+    EXPECT_EQ(board.framePeriods(), 1u) << "the frame rate shown";
+    const uint32_t shown = frames();
+    timers.advance(100);
+    EXPECT_EQ(frames() - shown, 5u) << "every period";
 }
 
 // A still board stops the frame loop. The pause is no slow frame: a message that follows it

@@ -246,7 +246,8 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
         Need need;
     } cases[] = {
         {"resting balls", [](Game&) {}, Need::None},
-        {"a selected ball", [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Selected = true; },
+        {"a selected ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Selected = true; },
          Need::WaveOnly},
         {"a selected ball and the frame rate",
          [](Game& g) {
@@ -267,12 +268,14 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
              testState(g).FloatFrames = 0;
          },
          Need::None},
-        {"a sliding ball", [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Moving = true; },
-         Need::Full},
-        {"a vanishing ball", [](Game& g) { testState(g).board.BoardCells[cellIndex(7, 7)].VanishSize = 30; },
+        {"a sliding ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Moving = true; }, Need::Full},
+        {"a vanishing ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(7, 7)].VanishSize = 30; },
          Need::Full},
         {"a selected empty cell",
-         [](Game& g) { testState(g).board.BoardCells[cellIndex(5, 5)].Selected = true; }, Need::None},
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(5, 5)].Selected = true; },
+         Need::None},
     };
     for (const auto& c : cases) {
         setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
@@ -306,25 +309,31 @@ TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
 
 // At half pace each frame stands for two, so the wave keeps its speed; a long action draws
 // its own frames one period apart again.
-TEST_F(Animation, FrameStrideKeepsTheWaveSpeed) {
+TEST_F(Animation, FramePeriodsKeepTheWaveSpeed) {
     setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
               ".........", ".........", "........."});
     cell(3, 3).Selected = true;
-    auto wavePhase = [this] {
-        game.frameStep();
+    auto wavePhase = [this](uint32_t periods) {
+        game.frameStep(periods);
         const Frame& f = game.frame();
+        EXPECT_EQ(f.periods, periods);
         for (int i = 0; i < f.count; ++i)
             if (f.sprites[i].kind == Sprite::Kind::Wave) return f.sprites[i].phase;
         ADD_FAILURE() << "no wave drawn";
         return -1;
     };
-    const int32_t full = wavePhase();
-    EXPECT_EQ(wavePhase() - full, 10);
-    testState(game).FrameStride = 2;
-    const int32_t half = wavePhase();
-    EXPECT_EQ(wavePhase() - half, 20);
+    const int32_t full = wavePhase(1);
+    EXPECT_EQ(wavePhase(1) - full, 10);
+    const int32_t half = wavePhase(2);
+    EXPECT_EQ(wavePhase(2) - half, 20);
+    const int32_t quarter = wavePhase(4);
+    EXPECT_EQ(wavePhase(4) - quarter, 40);
+    game.DXTimerTimer(2);
+    host.framePeriods.clear();
     game.ZmienPunkty(5);
-    EXPECT_EQ(game.state().FrameStride, 1u);
+    ASSERT_FALSE(host.framePeriods.empty()) << "the counter draws its frames";
+    for (uint32_t periods : host.framePeriods)
+        EXPECT_EQ(periods, 1u);
 }
 
 } // namespace

@@ -82,17 +82,22 @@ inline std::string pathText(const std::vector<PathCell>& path) {
     return text;
 }
 
-class RecordingHost : public Host {
+class RecordingHost : public Host, public FrameSink {
   public:
     std::vector<std::string> clips;
     int frames = 0;
+    std::vector<uint32_t> framePeriods; // what each frame stood for
     int events = 0;
     std::vector<bool> enabledChanges;
     int rate = 50;
     VirtualTimerService* timers = nullptr;
 
     void playClip(std::string_view clip) override { clips.emplace_back(clip); }
-    void presentFrame() override { ++frames; }
+    FrameSink* frameSink() override { return this; }
+    void presentFrame(const Frame& frame) override {
+        ++frames;
+        framePeriods.push_back(frame.periods);
+    }
     // Pending messages: the timers due at the current virtual time.
     void processEvents() override {
         ++events;
