@@ -665,13 +665,13 @@ TEST_F(TurnFlow, FormCreateFillsThePreviewOnly) {
     Game fresh(otherHost, otherTimers, otherRandom);
     fresh.FormCreate();
     EXPECT_EQ(otherRandom.asked, (std::vector<uint32_t>{7, 7, 7}));
-    EXPECT_EQ(testState(fresh).KNew1.Tag, 1);
-    EXPECT_EQ(testState(fresh).KNew2.Tag, 4);
-    EXPECT_EQ(testState(fresh).KNew3.Tag, 7);
-    EXPECT_EQ(ballsOnBoard(testState(fresh).board), 0);
-    EXPECT_TRUE(testState(fresh).InputEnabled);
-    EXPECT_TRUE(testState(fresh).CheckNewBalls);
-    EXPECT_EQ(testState(fresh).CellSize, 56);
+    EXPECT_EQ(fresh.state().KNew1.Tag, 1);
+    EXPECT_EQ(fresh.state().KNew2.Tag, 4);
+    EXPECT_EQ(fresh.state().KNew3.Tag, 7);
+    EXPECT_EQ(ballsOnBoard(fresh.state().board), 0);
+    EXPECT_TRUE(fresh.state().InputEnabled);
+    EXPECT_TRUE(fresh.state().CheckNewBalls);
+    EXPECT_EQ(fresh.state().CellSize, 56);
     EXPECT_EQ(fresh.score(), 0);
 }
 
