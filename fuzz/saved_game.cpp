@@ -4,14 +4,15 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/host.h"
-#include "core/random.h"
-#include "core/timers.h"
-#include "fuzz_check.h"
 #include "core/players/ini_text.h"
 #include "core/players/players.h"
 #include "core/players/registry.h"
 #include "core/players/saved_game.h"
+#include "core/random.h"
+#include "core/timers.h"
+#include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     marblix::MemoryRegistry registry;
@@ -28,21 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     marblix::RandomSource random;
     random.seed(12345);
     marblix::Game game{host, timers, random};
-    game.SoundOn = false;
+    testState(game).SoundOn = false;
     game.FormCreate();
     marblix::Players players(game, registry);
     players.FormCreate("PL"); // selects the last player and loads that game
 
     for (int k = 1; k <= marblix::CellTotal; ++k) {
-        const int colour = game.board.BoardCells[k].Colour;
+        const int colour = game.state().board.BoardCells[k].Colour;
         FUZZ_CHECK(colour >= 0 && colour <= marblix::BlackBall);
     }
-    for (const marblix::ButtonModel* preview : {&game.KNew1, &game.KNew2, &game.KNew3})
+    for (const marblix::ButtonModel* preview :
+         {&testState(game).KNew1, &testState(game).KNew2, &testState(game).KNew3})
         FUZZ_CHECK(preview->Tag >= 0 && preview->Tag <= marblix::BlackBall);
     FUZZ_CHECK(marblix::storedScoreValid(game.score()));
-    FUZZ_CHECK(marblix::storedScoreValid(game.UndoScore));
-    FUZZ_CHECK(game.TimerTrening.Tag >= 0 && game.TimerTrening.Tag <= 24 * 3600);
-    FUZZ_CHECK(game.SliderBallSpeed >= 0 && game.SliderBallSpeed <= 10);
+    FUZZ_CHECK(marblix::storedScoreValid(game.state().UndoScore));
+    FUZZ_CHECK(game.state().TimerTrening.Tag >= 0 && game.state().TimerTrening.Tag <= 24 * 3600);
+    FUZZ_CHECK(game.state().SliderBallSpeed >= 0 && game.state().SliderBallSpeed <= 10);
     FUZZ_CHECK(players.CurrentUser >= 1 && players.CurrentUser <= 4);
 
     // The score counter runs on what was loaded.

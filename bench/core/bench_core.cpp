@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/path_search.h"
 
 using namespace marblix;
@@ -76,16 +77,16 @@ void BM_LineTest(benchmark::State& state) {
     VirtualTimerService timers;
     RandomSource random;
     Game game(host, timers, random);
-    game.SoundOn = false;
+    testState(game).SoundOn = false;
     for (auto _ : state) {
         state.PauseTiming();
         for (int k = 1; k <= CellTotal; ++k)
-            game.board.BoardCells[k] = TBoardCell{};
+            testState(game).board.BoardCells[k] = TBoardCell{};
         for (int x = 1; x <= 9; ++x)
-            game.board.cell(x, 5).Colour = x == 5 ? 8 : 1 + (x > 5);
+            testState(game).board.cell(x, 5).Colour = x == 5 ? 8 : 1 + (x > 5);
         for (int y = 1; y <= 9; ++y)
-            game.board.cell(5, y).Colour = y == 5 ? 8 : 3;
-        game.board.Uzup_Tab();
+            testState(game).board.cell(5, y).Colour = y == 5 ? 8 : 3;
+        testState(game).board.Uzup_Tab();
         state.ResumeTiming();
         benchmark::DoNotOptimize(game.Trafiony(5, 5, 8));
     }
@@ -105,7 +106,7 @@ void BM_RandomBotGame(benchmark::State& state) {
     random.seed(7);
     Game game(host, timers, random);
     timers.setCallback([&game](TimerId id) { game.onTimer(id); });
-    game.SoundOn = false;
+    testState(game).SoundOn = false;
     game.FormCreate();
     game.startUp();
     game.Restart();
@@ -116,20 +117,21 @@ void BM_RandomBotGame(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<int> balls, empty;
         for (int k = 1; k <= CellTotal; ++k)
-            (game.board.BoardCells[k].Colour ? balls : empty).push_back(k);
+            (game.state().board.BoardCells[k].Colour ? balls : empty).push_back(k);
         if (balls.empty() || empty.empty()) {
             game.Restart();
             continue;
         }
         const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
         const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
-        game.ClickX = cellX(from);
-        game.ClickY = cellY(from);
+        testState(game).ClickX = cellX(from);
+        testState(game).ClickY = cellY(from);
         game.SpeedButtonClick();
-        game.ClickX = cellX(to);
-        game.ClickY = cellY(to);
+        testState(game).ClickX = cellX(to);
+        testState(game).ClickY = cellY(to);
         game.SpeedButtonClick();
-        for (int t = 0; t < 400 && (game.TimerRuch.Enabled || !game.InputEnabled); ++t)
+        for (int t = 0; t < 400 && (game.state().TimerRuch.Enabled || !game.state().InputEnabled);
+             ++t)
             timers.advance(20);
         ++moves;
     }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "render/board_widget.h"
 
 using namespace marblix;
@@ -36,13 +37,14 @@ void BM_FullFrame(benchmark::State& state) {
     QImage tile(52, 50, QImage::Format_ARGB32);
     tile.fill(QColor(200, 200, 210));
     widget.balls().cut(ballStrip());
-    widget.initialize(background, QPoint(game.BoardLeft, game.BoardTop), tile);
-    widget.balls().prepare(game.BallSize, 50, QImage(16, 16, QImage::Format_ARGB32));
-    QImage target(game.BoardWidth, game.BoardHeight, QImage::Format_ARGB32_Premultiplied);
+    widget.initialize(background, QPoint(game.state().BoardLeft, game.state().BoardTop), tile);
+    widget.balls().prepare(game.state().BallSize, 50, QImage(16, 16, QImage::Format_ARGB32));
+    QImage target(game.state().BoardWidth, game.state().BoardHeight,
+                  QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         state.PauseTiming();
         for (int k = 1; k <= CellTotal; ++k) {
-            TBoardCell& c = game.board.BoardCells[k];
+            TBoardCell& c = testState(game).board.BoardCells[k];
             c = TBoardCell{};
             c.Colour = 1 + k % 7;
             if (k <= 10) {
@@ -51,7 +53,7 @@ void BM_FullFrame(benchmark::State& state) {
                 c.TargetX = k <= 5 ? 1000 : 0; // five spinning, five shrinking
             }
         }
-        game.board.BoardCells[41].Selected = true;
+        testState(game).board.BoardCells[41].Selected = true;
         state.ResumeTiming();
         game.frameStep();
         widget.present(false);

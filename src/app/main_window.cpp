@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -89,7 +88,6 @@ TForm1::TForm1(PictureStore& pictures, QWidget* parent)
     previewSlot_ = picture(QStringLiteral("preview_slot.png"));
     qApp->installEventFilter(this);
     addShortcuts(this);
-    frameClock_.start();
 }
 
 TForm1::~TForm1() = default;
@@ -116,11 +114,17 @@ TQVPngButton* TForm1::button(const QString& name) const {
 void TForm1::buildControls() {
     // The board surface lies under everything else it shares room with.
     board_ = new BoardWidget(game_, this);
-    board_->setGeometry(game_.BoardLeft, game_.BoardTop, game_.BoardWidth, game_.BoardHeight);
+    board_->setGeometry(game_.state().BoardLeft, game_.state().BoardTop, game_.state().BoardWidth,
+                        game_.state().BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    connect(board_, &BoardWidget::surfaceRebuilt, this,
-            [this] { paceFrames(marblix::Game::FrameNeed::Full); });
+    board_->setFrameTimer(&timers_);
+    // The score counter's frames show its count as they go.
+    connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        if (game_.state().ScoreCounterSteps == 0) return;
+        showScore();
+        if (paintedNow) punkty_->repaint();
+    });
     connect(&timers_, &QtTimerService::framesStopped, board_, &BoardWidget::framesPaused);
 
     for (int i = 0; i < 3; ++i) {
@@ -231,7 +235,7 @@ void TForm1::buildControls() {
     // The game's own buttons: a press may play a sound, a click runs the game's handler; a
     // speed button's down state then follows the game, never the widget's own toggle.
     std::vector<QString> gameButtons = {QStringLiteral("BtnRestart")};
-    for (ButtonModel* m : game_.bonusAndLevelButtons())
+    for (const ButtonModel* m : game_.bonusAndLevelButtons())
         gameButtons.push_back(QString::fromLatin1(m->name.data(), m->name.size()));
     for (const QString& name : gameButtons) {
         TQVPngButton* b = button(name);
@@ -266,39 +270,25 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::onTimer(marblix::TimerId id) {
-    game_.onTimer(id);
-    // The frame timer shows its own frame; the rest may have changed the panel. A game timer
-    // is nobody's click: a ball left wobbling stays at its calm pace through the training
-    // clock's ticks, and the next wave frame shows whatever else changed on the board.
-    if (id != marblix::TimerId::DXTimer) {
-        if (waveFrames_ > 0 && game_.frameNeed() == marblix::Game::FrameNeed::WaveOnly)
-            syncWidgets();
-        else
-            syncFromModel();
+    // The board presents its own frames and paces them; the score counts up on them.
+    if (id == marblix::TimerId::DXTimer) {
+        board_->frameDue();
+        showScore();
         return;
     }
-    showScore();
-    paceFrames(game_.frameNeed());
+    // The rest may have changed the panel. A game timer is nobody's click: a ball left
+    // wobbling stays at its calm pace through the training clock's ticks, and the next wave
+    // frame shows whatever else changed on the board.
+    game_.onTimer(id);
+    board_->afterGameTimer();
+    syncWidgets();
 }
 
 void TForm1::showScore() {
     // Asked on every frame: the text is converted only when it changed.
-    if (game_.Punkty.Caption == shownScore_) return;
-    shownScore_ = game_.Punkty.Caption;
+    if (game_.state().Punkty.Caption == shownScore_) return;
+    shownScore_ = game_.state().Punkty.Caption;
     punkty_->setText(QString::fromStdString(shownScore_));
-}
-
-void TForm1::paceFrames(marblix::Game::FrameNeed need) {
-    // A still board needs no frames at all until something happens to the game. A wobbling
-    // ball alone looks the same drawn every other frame, each frame standing for two, at half
-    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
-    // full pace again.
-    const bool waveOnly = need == marblix::Game::FrameNeed::WaveOnly;
-    waveFrames_ = waveOnly ? waveFrames_ + 1 : 0;
-    const uint32_t stride = !waveOnly ? 1 : waveFrames_ <= CalmWaveAfterFrames ? 2 : 4;
-    game_.FrameStride = stride;
-    timers_.setPace(marblix::TimerId::DXTimer, game_.DXTimer.Interval * static_cast<int>(stride));
-    timers_.holdFrames(need == marblix::Game::FrameNeed::None);
 }
 
 void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
@@ -347,20 +337,20 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
-    paceFrames(marblix::Game::FrameNeed::Full);
+    board_->wake();
     syncWidgets();
 }
 
 void TForm1::syncWidgets() {
-    syncPreview(button(QStringLiteral("KNew1")), game_.KNew1);
-    syncPreview(button(QStringLiteral("KNew2")), game_.KNew2);
-    syncPreview(button(QStringLiteral("KNew3")), game_.KNew3);
-    for (ButtonModel* m : game_.bonusAndLevelButtons())
+    syncPreview(button(QStringLiteral("KNew1")), game_.state().KNew1);
+    syncPreview(button(QStringLiteral("KNew2")), game_.state().KNew2);
+    syncPreview(button(QStringLiteral("KNew3")), game_.state().KNew3);
+    for (const ButtonModel* m : game_.bonusAndLevelButtons())
         if (TQVPngButton* b = button(QString::fromLatin1(m->name.data(), m->name.size())))
             syncButton(b, *m);
     showScore();
-    for (const marblix::LabelModel* m :
-         {&game_.LBonus4, &game_.LBonus5, &game_.LBonus6, &game_.LBonus8}) {
+    for (const marblix::LabelModel* m : {&game_.state().LBonus4, &game_.state().LBonus5,
+                                         &game_.state().LBonus6, &game_.state().LBonus8}) {
         QLabel* label = panelLabels_[m->name];
         const QString caption = QString::fromStdString(m->Caption);
         if (label->text() != caption) label->setText(caption);
@@ -373,11 +363,11 @@ void TForm1::syncWidgets() {
         }
         if (label->isVisible() != m.Visible) label->setVisible(m.Visible);
     };
-    syncImage(imageBonus7_, game_.ImageBonus7);
-    syncImage(imageBonusBomba_, game_.ImageBonusBomba);
-    lonline_->setText(QString::fromStdString(game_.LOnline.Caption));
-    lonline_->setVisible(game_.LOnline.Visible);
-    const Qt::CursorShape boardShape = cursorShape(game_.boardCursor);
+    syncImage(imageBonus7_, game_.state().ImageBonus7);
+    syncImage(imageBonusBomba_, game_.state().ImageBonusBomba);
+    lonline_->setText(QString::fromStdString(game_.state().LOnline.Caption));
+    lonline_->setVisible(game_.state().LOnline.Visible);
+    const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
 }
 
@@ -385,25 +375,8 @@ void TForm1::playClip(std::string_view clip) {
     sound_.play(QString::fromLatin1(clip.data(), static_cast<int>(clip.size())));
 }
 
-void TForm1::presentFrame() {
-    // A sliding ball and the score counter draw many frames inside one event. Slides are
-    // paced at the screen's refresh rate; the counter is paced so that even the largest
-    // amount counts up within about a second and a half.
-    constexpr qint64 RefreshNs = 16'666'667;
-    const qint64 elapsed = frameClock_.nsecsElapsed();
-    qint64 wait = 0;
-    if (game_.SlideInProgress)
-        wait = RefreshNs - elapsed;
-    else if (game_.ScoreCounterSteps > 0)
-        wait = std::clamp<qint64>(1'500'000'000LL / game_.ScoreCounterSteps, 300'000, RefreshNs) -
-               elapsed;
-    if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
-    const bool paintNow = game_.SlideInProgress || game_.ScoreCounterSteps == 0 ||
-                          frameClock_.nsecsElapsed() >= RefreshNs / 2;
-    frameClock_.restart();
-    if (game_.ScoreCounterSteps > 0) showScore();
-    board_->present(game_.SlideInProgress || game_.ScoreCounterSteps > 0 ? paintNow : false);
-    if (game_.ScoreCounterSteps > 0 && paintNow) punkty_->repaint();
+marblix::FrameSink* TForm1::frameSink() {
+    return board_;
 }
 
 void TForm1::processEvents() {
@@ -448,9 +421,9 @@ int TForm1::frameRate() const {
 }
 
 void TForm1::initializeSurface() {
-    const QPoint offset(game_.BoardLeft, game_.BoardTop);
+    const QPoint offset(game_.state().BoardLeft, game_.state().BoardTop);
     board_->initialize(background_, offset, tile_);
-    board_->balls().prepare(game_.BallSize, static_cast<int>(game_.CellSize * 0.9),
+    board_->balls().prepare(game_.state().BallSize, static_cast<int>(game_.state().CellSize * 0.9),
                             picture(QStringLiteral("small.png")));
     board_->show();
     board_->lower();
@@ -477,17 +450,17 @@ void TForm1::showScoreList() {
 }
 
 void TForm1::startRendering() {
-    if (!game_.ZmienGraf.Enabled) return;
+    if (!game_.state().ZmienGraf.Enabled) return;
     // This start replaces the one-shot timer's: left running, it would fire inside the start's
     // own event processing and build the board a second time.
-    timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.ZmienGraf.Interval);
+    timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.state().ZmienGraf.Interval);
     onTimer(marblix::TimerId::ZmienGraf);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
     // Shown before the board display started: it starts as soon as the window is on screen,
     // rather than a fixed 100 ms later.
-    if (game_.ZmienGraf.Enabled && !startUpQueued_) {
+    if (game_.state().ZmienGraf.Enabled && !startUpQueued_) {
         startUpQueued_ = true;
         QTimer::singleShot(0, this, [this] { startRendering(); });
     }
@@ -506,7 +479,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    game_.setTimer(game_.DXTimer, false);
+    game_.stopFrames();
     event->accept();
 }
 
@@ -522,9 +495,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
-    const bool fps = game_.ShowFps;
+    const bool fps = game_.state().ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    if (game_.ShowFps != fps) paceFrames(marblix::Game::FrameNeed::Full);
+    if (game_.state().ShowFps != fps) board_->wake();
 }
 
 // The focus frame lives in the board widget; the game only ever sees the click it makes, the
@@ -610,7 +583,7 @@ void TForm1::attachPlayers(PlayerSession* session) {
         if (onlineFetching_ == running) return;
         onlineFetching_ = running;
         TQVPngButton* online = button(QStringLiteral("BtnListOnline"));
-        online->setEnabled(!running && game_.BtnListOnline.Enabled);
+        online->setEnabled(!running && game_.state().BtnListOnline.Enabled);
         online->repaint();
         if (running)
             QApplication::setOverrideCursor(Qt::BusyCursor);

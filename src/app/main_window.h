@@ -1,5 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -40,10 +39,6 @@ class TForm1 : public QWidget, public marblix::Host {
     void startRendering();
     // Brings every control in line with the game's state.
     void syncFromModel();
-    // A ball left wobbling this many frames in a row (about two and a half seconds) slows to
-    // a frame every 80 ms: the player is thinking, and by then every phase it shows has been
-    // drawn once and goes back on screen without painting.
-    static constexpr uint32_t CalmWaveAfterFrames = 64;
     // Loads the sound output now rather than at the first clip.
     void prepareSound() { sound_.prepare(); }
     // True while a long action of the game (the score counter, a new game, the bomb, a
@@ -53,7 +48,7 @@ class TForm1 : public QWidget, public marblix::Host {
 
     // Host
     void playClip(std::string_view clip) override;
-    void presentFrame() override;
+    marblix::FrameSink* frameSink() override;
     void processEvents() override;
     void mainFormEnabledChanged(bool enabled) override;
     int frameRate() const override;
@@ -87,14 +82,9 @@ class TForm1 : public QWidget, public marblix::Host {
     void addShortcuts(QWidget* window);
     void clickByShortcut(const QString& buttonName);
     void onTimer(marblix::TimerId id);
-    // Runs the frame timer as often as the board needs: not at all while nothing moves, at
-    // half pace while only the selected ball wobbles (a quarter once it has wobbled for
-    // CalmWaveAfterFrames frames), at full pace otherwise.
-    void paceFrames(marblix::Game::FrameNeed need);
     // The widgets as the model stands, without waking the frame timer.
     void syncWidgets();
-    uint32_t waveFrames_ = 0; // frames in a row in which only the selected ball wobbled
-    std::string shownScore_;  // the score counter's text as shown
+    std::string shownScore_; // the score counter's text as shown
     void showScore();
     QtTimerService timers_;
     marblix::RandomSource random_;
@@ -112,7 +102,6 @@ class TForm1 : public QWidget, public marblix::Host {
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;
     QLabel* imageBonusBomba_ = nullptr;
-    QElapsedTimer frameClock_;
     bool startUpQueued_ = false;
     bool reportFirstFrame_ = false;
     bool pictureShown_ = false;

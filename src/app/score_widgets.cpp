@@ -55,7 +55,7 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
     static constexpr int Widths[4] = {24, 96, 51, 20};
     const QColor cursorColour(253, 207, 156);
     const QColor normalColour(252, 251, 250);
-    const marblix::ScoreList& list = game_.scores;
+    const marblix::ScoreList& list = game_.state().scores;
     QPainter p(this);
     p.fillRect(rect(), normalColour);
     p.setPen(Qt::black);

@@ -39,6 +39,17 @@ struct Frame {
     int count = 0;
     bool showFps = false;
     FloatDraw floating;
+    // How many 20 ms frame periods the frame stands for: more than 1 when the board asked
+    // for frames at a slower pace (a wobbling ball alone), so that the wave keeps its speed.
+    uint32_t periods = 1;
+};
+
+// Where the game's frames go: the board display (or a test's recorder). The game calls it
+// once per frame it has stepped, including the frames of its long actions.
+class FrameSink {
+  public:
+    virtual ~FrameSink() = default;
+    virtual void presentFrame(const Frame& frame) = 0;
 };
 
 } // namespace marblix

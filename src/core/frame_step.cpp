@@ -6,11 +6,16 @@
 
 namespace marblix {
 
-void Game::DXTimerTimer() {
+void Game::DXTimerTimer(uint32_t elapsedPeriods) {
+    FrameSink* sink = host_.frameSink();
     // A sliding ball repeats the frame at once; the slide always arrives, so this ends.
-    while (frameStep())
-        host_.presentFrame();
-    host_.presentFrame();
+    while (frameStep(elapsedPeriods))
+        if (sink) sink->presentFrame(frame_);
+    if (sink) sink->presentFrame(frame_);
+}
+
+void Game::onFrameTimer(uint32_t elapsedPeriods) {
+    if (DXTimer.Enabled) DXTimerTimer(elapsedPeriods);
 }
 
 Game::FrameNeed Game::frameNeed() const {
@@ -26,7 +31,7 @@ Game::FrameNeed Game::frameNeed() const {
     return wave ? FrameNeed::WaveOnly : FrameNeed::None;
 }
 
-bool Game::frameStep() {
+bool Game::frameStep(uint32_t elapsedPeriods) {
     Frame& f = frame_;
     f.count = 0;
     bool moved = false;
@@ -98,7 +103,8 @@ bool Game::frameStep() {
         }
     }
     SlideInProgress = moved;
-    FrameCounter += FrameStride;
+    FrameCounter += elapsedPeriods;
+    f.periods = elapsedPeriods;
     f.showFps = ShowFps;
 
     f.floating = FloatDraw{};

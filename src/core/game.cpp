@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/path_search.h"
@@ -57,7 +58,7 @@ void Game::setTimer(TimerModel& timer, bool enabled) {
 void Game::onTimer(TimerId id) {
     switch (id) {
     case TimerId::DXTimer:
-        if (DXTimer.Enabled) DXTimerTimer();
+        onFrameTimer(1);
         break;
     case TimerId::TimerRuch:
         if (TimerRuch.Enabled) TimerRuchTimer();
@@ -135,7 +136,6 @@ std::vector<std::string> Game::takeSoundLog() {
 }
 
 void Game::setMainEnabled(bool enabled) {
-    if (!enabled) FrameStride = 1;
     if (mainEnabled_ == enabled) return;
     mainEnabled_ = enabled;
     host_.mainFormEnabledChanged(enabled);
@@ -201,23 +201,109 @@ void Game::BtnListClick(int tag) {
     Kursor_Na_Wynik();
 }
 
-std::vector<ButtonModel*> Game::bonusAndLevelButtons() {
+std::vector<ButtonModel*> Game::buttonList() {
     return {&Bonus1,    &BonusBomba, &Bonus2,        &Bonus3,     &Bonus9,     &Bonus7,
             &Bonus5,    &Bonus4,     &Bonus6,        &Bonus8,     &SuperBonus, &BtnLevel1,
             &BtnLevel2, &BtnLevel3,  &BtnListOnline, &BtnListALL, &BtnListOne};
 }
 
-std::array<TimerModel*, TimerCount> Game::allTimers() {
+std::vector<const ButtonModel*> Game::bonusAndLevelButtons() const {
+    const std::vector<ButtonModel*> all = const_cast<Game*>(this)->buttonList();
+    return {all.begin(), all.end()};
+}
+
+std::array<const TimerModel*, TimerCount> Game::allTimers() const {
     return {&DXTimer,      &TimerRuch,      &TimerZnik,       &ZmienGraf,
             &TimerBonusX3, &TimerBonusOOOO, &TimerBonusBlack, &TimerTrening};
 }
 
-ButtonModel* Game::buttonByName(std::string_view name) {
-    for (ButtonModel* b : bonusAndLevelButtons())
+TimerModel& Game::timer(TimerId id) {
+    return *const_cast<TimerModel*>(allTimers()[static_cast<std::size_t>(id)]);
+}
+
+ButtonModel* Game::findButton(std::string_view name) {
+    for (ButtonModel* b : buttonList())
         if (b->name == name) return b;
     for (ButtonModel* b : {&KNew1, &KNew2, &KNew3})
         if (b->name == name) return b;
     return nullptr;
+}
+
+const ButtonModel* Game::buttonByName(std::string_view name) const {
+    return const_cast<Game*>(this)->findButton(name);
+}
+
+std::vector<TimerId> Game::runningTimers() const {
+    std::vector<TimerId> running;
+    for (const TimerModel* t : allTimers())
+        if (t->Enabled) running.push_back(t->id);
+    return running;
+}
+
+void Game::resumeTimers(const std::vector<TimerId>& ids) {
+    for (TimerId id : ids)
+        setTimer(timer(id), true);
+}
+
+void Game::setBallSpeed(int speed) {
+    SliderBallSpeed = std::clamp(speed, 0, 10);
+}
+
+void Game::setPlayingArea(int left, int top, int width, int height) {
+    BoardLeft = left;
+    BoardTop = top;
+    BoardWidth = width;
+    BoardHeight = height;
+    ZrobPlansze(true);
+}
+
+void Game::rebuildSurface(const std::function<void()>& build) {
+    setTimer(DXTimer, false);
+    if (build) build();
+    surfaceInitialized();
+    setTimer(DXTimer, true);
+}
+
+void Game::showHeldBonusLabels() {
+    ImageBonus7.Visible = Bonus7.Enabled;
+    LBonus4.Visible = Bonus4.Enabled;
+    LBonus5.Visible = Bonus5.Enabled;
+    LBonus6.Visible = Bonus6.Enabled;
+    LBonus8.Visible = Bonus8.Enabled;
+}
+
+void Game::ballSetChanged() {
+    ImageBonus7.Code = Bonus7.Tag;
+    ImageBonus7.Visible = true;
+}
+
+void Game::setTileWidth(int width) {
+    BallSize = width <= 0 ? 46 : std::max(1, width - 6);
+}
+
+void Game::showOnlineCount(std::string_view count) {
+    LOnline.Caption = messages.get(3) + " " + std::string(count);
+}
+
+void Game::placeBoard(const std::array<uint8_t, CellTotal>& codes) {
+    for (int k = 1; k <= CellTotal; ++k) {
+        TBoardCell cell;
+        cell.Colour = codes[static_cast<std::size_t>(k - 1)];
+        cell.DrawX = (cellX(k) - 1) * CellSize + 12;
+        cell.DrawY = (cellY(k) - 1) * CellSize + 12;
+        board.BoardCells[k] = cell;
+    }
+    KulkaAnim.Visible = false;
+    KulkaAnim.Tag = 0;
+    SelectedIndex = 0;
+    board.Uzup_Tab();
+}
+
+void Game::placePreview(int first, int second, int third) {
+    ButtonModel* slots[] = {&KNew1, &KNew2, &KNew3};
+    const int codes[] = {first, second, third};
+    for (int i = 0; i < 3; ++i)
+        slots[i]->Tag = slots[i]->Glyph = codes[i];
 }
 
 } // namespace marblix

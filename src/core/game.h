@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,87 @@
 
 namespace marblix {
 
+// Everything one game holds and the main window shows: the board, the preview, the score,
+// the bonus panel, the timers and the score list. Views read it through Game::state() and
+// change it only through Game's operations.
+struct GameState {
+    Board board;
+    int Level = 0;
+    int ColourCount = 7;
+    bool InputEnabled = false;
+    bool CheckNewBalls = false;
+    bool ScoreQualifies = false;
+    int SelectedIndex = 0;
+    int ClickX = 0;
+    int ClickY = 0;
+    int FinalScore = 0;
+    int CellSize = 56;
+    int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
+    uint32_t FrameCounter = 0;
+    bool ShowFps = false;
+    std::string FloatText;
+    int FloatFrames = 0;
+    int FloatSize = 0;
+    int FloatX = 0;
+    int FloatY = 0;
+    std::array<uint8_t, 94> UndoSnapshot{};
+    int UndoScore = 0;
+    std::vector<PathCell> lastPath; // the smoothed path of the last accepted move
+    // For the host's pacing: a ball moved in the last frame step; the score counter's steps
+    // while it runs (0 otherwise).
+    bool SlideInProgress = false;
+    int ScoreCounterSteps = 0;
+
+    // The frame `Board` (left, top, width, height), before and after the margin is added.
+    int BoardLeft = 227;
+    int BoardTop = 134;
+    int BoardWidth = 508;
+    int BoardHeight = 508;
+
+    // Settings read by the rules (the settings form's controls); Game::setSoundOn,
+    // setBallSpeed and setGrafikError change them.
+    bool SoundOn = true;      // BtnSSound down
+    int SliderBallSpeed = 7;  // 0 … 10
+    bool GrafikError = false; // BtnSGrafikError down
+
+    struct Marker {
+        bool Visible = false;
+        int Tag = 0;
+    } KulkaAnim;
+
+    ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
+    ButtonModel Bonus1{"Bonus1", "?"}, BonusBomba{"BonusBomba", "0"},
+        Bonus2{"Bonus2", "Inne Kolory"}, Bonus3{"Bonus3", "Dwa Ruchy"},
+        Bonus9{"Bonus9", "Cofnij Ruch"}, Bonus7{"Bonus7", "Usuń"}, Bonus5{"Bonus5", "Skasuj x0"},
+        Bonus4{"Bonus4", ""}, Bonus6{"Bonus6", ""}, Bonus8{"Bonus8", "Czarna"},
+        SuperBonus{"SuperBonus", "Super Bonus !!!"};
+    ButtonModel BtnLevel1{"BtnLevel1", ""}, BtnLevel2{"BtnLevel2", ""}, BtnLevel3{"BtnLevel3", ""};
+    ButtonModel BtnListOnline{"BtnListOnline", "Online"}, BtnListALL{"BtnListALL", "ALL"},
+        BtnListOne{"BtnListOne", "One"};
+    LabelModel Punkty{"Punkty", "0"};
+    LabelModel LBonus4{"LBonus4", "(3:00)"}, LBonus5{"LBonus5", "x3"}, LBonus6{"LBonus6", "(0:30)"},
+        LBonus8{"LBonus8", "(3:00)"}, BBWybKolor{"BBWybKolor", ""}, LOnline{"LOnline", ""};
+    ImageModel ImageBonus7{"ImageBonus7"}, ImageBonusBomba{"ImageBonusBomba"};
+    CursorKind boardCursor = CursorKind::Hand;
+
+    TimerModel DXTimer{TimerId::DXTimer, 20}, TimerRuch{TimerId::TimerRuch, 60},
+        TimerZnik{TimerId::TimerZnik, 200}, ZmienGraf{TimerId::ZmienGraf, 100},
+        TimerBonusX3{TimerId::TimerBonusX3, 1000}, TimerBonusOOOO{TimerId::TimerBonusOOOO, 1000},
+        TimerBonusBlack{TimerId::TimerBonusBlack, 1000}, TimerTrening{TimerId::TimerTrening, 1000};
+
+    MessageTable messages;
+    ScoreList scores;
+};
+
+class Players;
+struct GameTestAccess;
+struct SavedGame;
+
 // One game of Marblix and everything the main window shows about it: the board, the preview,
 // the score, the bonus panel, the timers and the score list. It is driven by input (clicks,
 // button presses) and by its timers, and reaches the outside world only through its Host,
 // TimerService and RandomSource.
-class Game {
+class Game : private GameState {
   public:
     static constexpr std::string_view Version = "5.0";
 
@@ -46,12 +123,16 @@ class Game {
     void surfaceInitialized();
     // Mouse release over the board surface at surface point (x, y).
     void DXDrawMouseUp(int x, int y);
-    // One frame: the animation step and the frame's sprites, presented by the host, repeated at
-    // once while a ball slides.
-    void DXTimerTimer();
-    // One pass of the animation step; true when a ball moved.
-    bool frameStep();
-    // What the coming frames have to show, so that the window can pace the frame timer:
+    // One frame standing for `elapsedPeriods` 20 ms periods: the animation step and the frame's
+    // sprites, handed to the host's frame sink, repeated at once while a ball slides. Long
+    // actions draw their own frames one period apart.
+    void DXTimerTimer(uint32_t elapsedPeriods = 1);
+    // The frame timer fired after `elapsedPeriods` periods (the board paces it); a frame when
+    // the timer is still on.
+    void onFrameTimer(uint32_t elapsedPeriods);
+    // One pass of the animation step over `elapsedPeriods` periods; true when a ball moved.
+    bool frameStep(uint32_t elapsedPeriods = 1);
+    // What the coming frames have to show, so that the board can pace the frame timer:
     // nothing that changes (no slide, no vanishing ball, no selected ball, no floating
     // message, no frame rate shown), only the selected ball's wave, or more than that.
     enum class FrameNeed { None, WaveOnly, Full };
@@ -177,89 +258,68 @@ class Game {
     void setMainEnabled(bool enabled);
     bool mainEnabled() const { return mainEnabled_; }
 
-    // ---- State (the main form's unit) ----
-    Board board;
-    int Level = 0;
-    int ColourCount = 7;
-    bool InputEnabled = false;
-    bool CheckNewBalls = false;
-    bool ScoreQualifies = false;
-    int SelectedIndex = 0;
-    int ClickX = 0;
-    int ClickY = 0;
-    int FinalScore = 0;
-    int CellSize = 56;
-    int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
-    uint32_t FrameCounter = 0;
-    // How many 20 ms frame periods one frame stands for: 2 while the window draws only every
-    // other frame of a wobbling ball, so that the wave keeps its speed. A long action sets it
-    // back to 1, since it draws its own frames one period apart.
-    uint32_t FrameStride = 1;
-    bool ShowFps = false;
-    std::string FloatText;
-    int FloatFrames = 0;
-    int FloatSize = 0;
-    int FloatX = 0;
-    int FloatY = 0;
-    std::array<uint8_t, 94> UndoSnapshot{};
-    int UndoScore = 0;
-    std::vector<PathCell> lastPath; // the smoothed path of the last accepted move
-    // For the host's pacing: a ball moved in the last frame step; the score counter's steps
-    // while it runs (0 otherwise).
-    bool SlideInProgress = false;
-    int ScoreCounterSteps = 0;
-
-    // The frame `Board` (left, top, width, height), before and after the margin is added.
-    int BoardLeft = 227;
-    int BoardTop = 134;
-    int BoardWidth = 508;
-    int BoardHeight = 508;
+    // ---- The state, read-only ----
+    const GameState& state() const { return *this; }
     int surfaceWidth() const { return BoardWidth; }
     int surfaceHeight() const { return BoardHeight; }
 
-    // Settings read by the rules (the settings form's controls).
-    bool SoundOn = true;      // BtnSSound down
-    int SliderBallSpeed = 7;  // 0 … 10
-    bool GrafikError = false; // BtnSGrafikError down
+    // ---- The settings window's controls ----
+    void setSoundOn(bool on) { SoundOn = on; }
+    // The ball speed slider: 0 (slowest) … 10; values outside are taken as the nearest end.
+    void setBallSpeed(int speed);
+    void setGrafikError(bool on) { GrafikError = on; }
+    // A skin's playing area (the frame `Board` before the margin): the board frame and the
+    // cell size follow from it.
+    void setPlayingArea(int left, int top, int width, int height);
+    // Builds the board surface anew with `build` (the renderer's part) while the frame timer
+    // is stopped; the game's part of a new surface follows.
+    void rebuildSurface(const std::function<void()>& build);
+    // The player-facing texts: the defaults, or a skin's.
+    void resetMessages() { messages.fillDefaults(); }
+    void setMessages(MessageTable texts) { messages = std::move(texts); }
+    // Side pictures and labels show exactly while their bonus is held.
+    void showHeldBonusLabels();
+    // A new ball set: the remove-colour picture shows its ball.
+    void ballSetChanged();
 
-    struct Marker {
-        bool Visible = false;
-        int Tag = 0;
-    } KulkaAnim;
+    // ---- What views and the players' storage tell the game ----
+    // The cell tile's width in pixels (0 for none): balls are drawn 6 px narrower.
+    void setTileWidth(int width);
+    void setInputEnabled(bool enabled) { InputEnabled = enabled; }
+    // The online view's count of players ("???" when unknown).
+    void showOnlineCount(std::string_view count);
+    // Stops the frame timer (the main window closes).
+    void stopFrames() { setTimer(DXTimer, false); }
+    // The timers that run now, and switching them on again after the players' storage
+    // froze the game for a save that did not end the session.
+    std::vector<TimerId> runningTimers() const;
+    void resumeTimers(const std::vector<TimerId>& ids);
 
-    ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
-    ButtonModel Bonus1{"Bonus1", "?"}, BonusBomba{"BonusBomba", "0"},
-        Bonus2{"Bonus2", "Inne Kolory"}, Bonus3{"Bonus3", "Dwa Ruchy"},
-        Bonus9{"Bonus9", "Cofnij Ruch"}, Bonus7{"Bonus7", "Usuń"}, Bonus5{"Bonus5", "Skasuj x0"},
-        Bonus4{"Bonus4", ""}, Bonus6{"Bonus6", ""}, Bonus8{"Bonus8", "Czarna"},
-        SuperBonus{"SuperBonus", "Super Bonus !!!"};
-    ButtonModel BtnLevel1{"BtnLevel1", ""}, BtnLevel2{"BtnLevel2", ""}, BtnLevel3{"BtnLevel3", ""};
-    ButtonModel BtnListOnline{"BtnListOnline", "Online"}, BtnListALL{"BtnListALL", "ALL"},
-        BtnListOne{"BtnListOne", "One"};
-    LabelModel Punkty{"Punkty", "0"};
-    LabelModel LBonus4{"LBonus4", "(3:00)"}, LBonus5{"LBonus5", "x3"}, LBonus6{"LBonus6", "(0:30)"},
-        LBonus8{"LBonus8", "(3:00)"}, BBWybKolor{"BBWybKolor", ""}, LOnline{"LOnline", ""};
-    ImageModel ImageBonus7{"ImageBonus7"}, ImageBonusBomba{"ImageBonusBomba"};
-    CursorKind boardCursor = CursorKind::Hand;
-
-    TimerModel DXTimer{TimerId::DXTimer, 20}, TimerRuch{TimerId::TimerRuch, 60},
-        TimerZnik{TimerId::TimerZnik, 200}, ZmienGraf{TimerId::ZmienGraf, 100},
-        TimerBonusX3{TimerId::TimerBonusX3, 1000}, TimerBonusOOOO{TimerId::TimerBonusOOOO, 1000},
-        TimerBonusBlack{TimerId::TimerBonusBlack, 1000}, TimerTrening{TimerId::TimerTrening, 1000};
-
-    MessageTable messages;
-    ScoreList scores;
+    // ---- Setting up a position (the headless driver) ----
+    // Puts the 81 cell codes on the board, each ball resting on its cell, with no selection
+    // and nothing moving or vanishing.
+    void placeBoard(const std::array<uint8_t, CellTotal>& codes);
+    // Puts three codes into the preview slots.
+    void placePreview(int first, int second, int third);
 
     // Every button and timer, for views and the driver that list them by name.
-    std::vector<ButtonModel*> bonusAndLevelButtons();
-    std::array<TimerModel*, TimerCount> allTimers();
-    ButtonModel* buttonByName(std::string_view name);
+    std::vector<const ButtonModel*> bonusAndLevelButtons() const;
+    std::array<const TimerModel*, TimerCount> allTimers() const;
+    const ButtonModel* buttonByName(std::string_view name) const;
 
-    void setTimer(TimerModel& timer, bool enabled);
     RandomSource& random() { return random_; }
     Host& host() { return host_; }
 
   private:
+    // The players' storage saves and restores whole games; tests set up positions.
+    friend class Players;
+    friend int restoreSavedGame(Game& game, const SavedGame& saved);
+    friend struct GameTestAccess;
+
+    std::vector<ButtonModel*> buttonList();
+    ButtonModel* findButton(std::string_view name);
+    TimerModel& timer(TimerId id);
+    void setTimer(TimerModel& timer, bool enabled);
     void setPreview(ButtonModel& slot, int code);
     void restoreSelection();
     void ZmienGrafTimer();

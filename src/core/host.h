@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/frame.h"
+
 namespace marblix {
 
 // What the game asks of the program around it: sound, drawing, the event loop, the main
@@ -11,8 +13,8 @@ class Host {
     virtual ~Host() = default;
     // Start the named clip (the clip list's spelling) without waiting for it.
     virtual void playClip(std::string_view clip) { (void)clip; }
-    // Show the frame the game has just stepped (Game::frame()).
-    virtual void presentFrame() {}
+    // Where the frames go; none by default (nothing is drawn).
+    virtual FrameSink* frameSink() { return nullptr; }
     // Let pending input and timer events run.
     virtual void processEvents() {}
     virtual void mainFormEnabledChanged(bool enabled) { (void)enabled; }

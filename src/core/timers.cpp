@@ -20,6 +20,21 @@ void VirtualTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
     }
 }
 
+void VirtualTimerService::setPace(TimerId id, int intervalMs) {
+    Slot& slot = slots_[static_cast<int>(id)];
+    const int interval = intervalMs > 0 ? intervalMs : 1;
+    if (slot.interval == interval) return;
+    slot.interval = interval;
+    if (slot.on) slot.due = now_ + interval;
+}
+
+void VirtualTimerService::hold(TimerId id, bool held) {
+    Slot& slot = slots_[static_cast<int>(id)];
+    if (slot.held == held) return;
+    slot.held = held;
+    if (!held) slot.due = now_ + slot.interval;
+}
+
 void VirtualTimerService::advance(int64_t ms) {
     const int64_t target = now_ + (ms > 0 ? ms : 0);
     fireUntil(target);
@@ -32,7 +47,7 @@ void VirtualTimerService::fireUntil(int64_t limit) {
         int nextIndex = -1;
         for (int i = 0; i < TimerCount; ++i) {
             Slot& s = slots_[i];
-            if (!s.on || s.running || s.due > limit) continue;
+            if (!s.on || s.held || s.running || s.due > limit) continue;
             if (!next || s.due < next->due || (s.due == next->due && s.order < next->order)) {
                 next = &s;
                 nextIndex = i;

@@ -34,6 +34,17 @@ class TimerService {
     virtual ~TimerService() = default;
     // Called only when the timer's on/off state really changes.
     virtual void setTimer(TimerId id, bool enabled, int intervalMs) = 0;
+    // The board's pacing of the frame timer, which the game does not see: a timer that is on
+    // runs at another interval (counted afresh from now when it changes), or is held and does
+    // not fire until released (then counted afresh from the release).
+    virtual void setPace(TimerId id, int intervalMs) {
+        (void)id;
+        (void)intervalMs;
+    }
+    virtual void hold(TimerId id, bool held) {
+        (void)id;
+        (void)held;
+    }
 };
 
 // Virtual time in milliseconds. A timer switched on at time t with interval i falls due at
@@ -45,6 +56,8 @@ class VirtualTimerService : public TimerService {
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     void setTimer(TimerId id, bool enabled, int intervalMs) override;
+    void setPace(TimerId id, int intervalMs) override;
+    void hold(TimerId id, bool held) override;
 
     // Fires everything due up to and including now + ms, then sets now to now + ms.
     void advance(int64_t ms);
@@ -58,6 +71,7 @@ class VirtualTimerService : public TimerService {
     struct Slot {
         bool on = false;
         bool running = false;
+        bool held = false;
         int interval = 0;
         int64_t due = 0;
         uint64_t order = 0;

@@ -132,7 +132,7 @@ void OnlineScores::setServer(const QString& base) {
 }
 
 QString OnlineScores::message(int number) const {
-    return QString::fromStdString(players_.game().messages.get(number));
+    return QString::fromStdString(players_.game().state().messages.get(number));
 }
 
 bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
@@ -140,8 +140,8 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     NetBusy = true;
     marblix::Game& game = players_.game();
     emit fetchRunning(true);
-    const HttpAnswer answer = Http.get(
-        toUrl(marblix::listAddress(base_.toStdString(), game.Level, macId().toStdString())));
+    const HttpAnswer answer = Http.get(toUrl(
+        marblix::listAddress(base_.toStdString(), game.state().Level, macId().toStdString())));
     emit fetchRunning(false);
     if (!answer.ok) {
         NetBusy = false;
@@ -151,7 +151,7 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
     const bool filled = marblix::readOnlineWindow(
         std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())),
         score, list, online);
-    game.LOnline.Caption = game.messages.get(3) + " " + online; // digits or "???"
+    game.showOnlineCount(online); // digits or "???"
     NetBusy = false;
     return filled;
 }
@@ -198,8 +198,9 @@ OnlineScores::Upload OnlineScores::sendScores() {
 }
 
 QString OnlineScores::topListUrl() const {
-    return QString::fromStdString(marblix::topListAddress(
-        base_.toStdString(), marblix::countryFlagCode(players_.Country), players_.game().Level));
+    return QString::fromStdString(
+        marblix::topListAddress(base_.toStdString(), marblix::countryFlagCode(players_.Country),
+                                players_.game().state().Level));
 }
 
 bool OnlineScores::ImageScoreClick() {

@@ -175,7 +175,7 @@ void PlayerSession::showPlayerForm() {
 }
 
 void PlayerSession::BtnUserChangeClick() {
-    game_.InputEnabled = false;
+    game_.setInputEnabled(false);
     players_->ZapiszUsera();
     if (syncMain_) syncMain_();
     showPlayerForm();
@@ -189,12 +189,9 @@ void PlayerSession::FormClose() {
 
 void PlayerSession::commitData() {
     // Saving freezes the game; when the session does not end after all, it runs on.
-    std::vector<marblix::TimerModel*> running;
-    for (marblix::TimerModel* t : game_.allTimers())
-        if (t->Enabled) running.push_back(t);
+    const std::vector<marblix::TimerId> running = game_.runningTimers();
     players_->FormClose();
-    for (marblix::TimerModel* t : running)
-        game_.setTimer(*t, true);
+    game_.resumeTimers(running);
 }
 
 QWidget* PlayerSession::dialogParent() const {

@@ -360,7 +360,8 @@ void TFormUser::syncFromModel() {
         if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
     }
     const marblix::Game& game = players_.game();
-    const bool levels[] = {game.BtnLevel1.Down, game.BtnLevel2.Down, game.BtnLevel3.Down};
+    const bool levels[] = {game.state().BtnLevel1.Down, game.state().BtnLevel2.Down,
+                           game.state().BtnLevel3.Down};
     for (int tag = 1; tag <= 3; ++tag) {
         TQVPngButton* b = button(QStringLiteral("BtnULevel%1").arg(tag));
         if (b->isDown() != levels[tag - 1]) b->setDown(levels[tag - 1]);

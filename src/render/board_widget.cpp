@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -19,12 +20,58 @@ BoardWidget::BoardWidget(marblix::Game& game, QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     fpsClock_.start();
+    frameClock_.start();
+}
+
+void BoardWidget::presentFrame(const marblix::Frame& frame) {
+    (void)frame; // the game's frame(), which present() shows
+    // A sliding ball and the score counter draw many frames inside one event.
+    const marblix::GameState& s = game_.state();
+    constexpr qint64 RefreshNs = 16'666'667;
+    const qint64 elapsed = frameClock_.nsecsElapsed();
+    qint64 wait = 0;
+    if (s.SlideInProgress)
+        wait = RefreshNs - elapsed;
+    else if (s.ScoreCounterSteps > 0)
+        wait =
+            std::clamp<qint64>(1'500'000'000LL / s.ScoreCounterSteps, 300'000, RefreshNs) - elapsed;
+    if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
+    const bool paintNow = s.SlideInProgress || s.ScoreCounterSteps == 0 ||
+                          frameClock_.nsecsElapsed() >= RefreshNs / 2;
+    frameClock_.restart();
+    present(s.SlideInProgress || s.ScoreCounterSteps > 0 ? paintNow : false);
+    emit framePresented(paintNow);
+}
+
+void BoardWidget::frameDue() {
+    game_.onFrameTimer(periods_);
+    pace(game_.frameNeed());
+}
+
+bool BoardWidget::afterGameTimer() {
+    if (waveFrames_ > 0 && game_.frameNeed() == marblix::Game::FrameNeed::WaveOnly) return false;
+    wake();
+    return true;
+}
+
+void BoardWidget::pace(marblix::Game::FrameNeed need) {
+    // A still board needs no frames at all until something happens to the game. A wobbling
+    // ball alone looks the same drawn every other frame, each frame standing for two, at half
+    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
+    // full pace again.
+    const bool waveOnly = need == marblix::Game::FrameNeed::WaveOnly;
+    waveFrames_ = waveOnly ? waveFrames_ + 1 : 0;
+    periods_ = !waveOnly ? 1 : waveFrames_ <= CalmWaveAfterFrames ? 2 : 4;
+    if (!frameTimer_) return;
+    const int period = game_.state().DXTimer.Interval;
+    frameTimer_->setPace(marblix::TimerId::DXTimer, period * static_cast<int>(periods_));
+    frameTimer_->hold(marblix::TimerId::DXTimer, need == marblix::Game::FrameNeed::None);
 }
 
 void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {
     keptWaves_.byPhase.clear();
-    const int w = game_.BoardWidth;
-    const int h = game_.BoardHeight;
+    const int w = game_.state().BoardWidth;
+    const int h = game_.state().BoardHeight;
     QImage surface(w, h, QImage::Format_RGB32);
     surface.fill(Qt::white);
     {
@@ -32,13 +79,15 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
         p.drawImage(QPoint(0, 0), formBackground, QRect(offset, QSize(w, h)));
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j)
-                p.drawImage(QPoint(j * game_.CellSize + 8, i * game_.CellSize + 8), tile);
+                p.drawImage(QPoint(j * game_.state().CellSize + 8, i * game_.state().CellSize + 8),
+                            tile);
     }
     background_ = QPixmap::fromImage(std::move(surface)); // no copy: the same format
     tileSize_ = tile.size();
-    game_.BallSize = tile.isNull() ? 46 : tile.width() - 6;
-    setGeometry(game_.BoardLeft, game_.BoardTop, w, h);
+    game_.setTileWidth(tile.isNull() ? 0 : tile.width());
+    setGeometry(game_.state().BoardLeft, game_.state().BoardTop, w, h);
     update();
+    wake();
     emit surfaceRebuilt();
 }
 
@@ -87,7 +136,7 @@ void BoardWidget::present(bool now) {
         framesThisSecond_ = 0;
     }
     // A frame drawn at a slower pace stands for as many periods as it shows.
-    framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, game_.FrameStride));
+    framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, next.periods));
     if (fpsClock_.elapsed() >= 1000) {
         fps_ = static_cast<int>(framesThisSecond_ * 1000 / fpsClock_.restart());
         framesThisSecond_ = 0;
@@ -354,13 +403,13 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
 // ---- Keyboard play ----
 
 QPoint BoardWidget::cellAt(QPoint pos) const {
-    const int cs = std::max(1, game_.CellSize);
+    const int cs = std::max(1, game_.state().CellSize);
     const auto index = [cs](int v) { return std::clamp((v - 8) / cs + 1, 1, 9); };
     return {index(pos.x()), index(pos.y())};
 }
 
 QRect BoardWidget::cellRect(QPoint cell) const {
-    const int cs = game_.CellSize;
+    const int cs = game_.state().CellSize;
     const QSize tile = tileSize_.isEmpty() ? QSize(cs - 4, cs - 4) : tileSize_;
     return QRect(QPoint(8 + (cell.x() - 1) * cs, 8 + (cell.y() - 1) * cs), tile);
 }

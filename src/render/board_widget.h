@@ -6,22 +6,20 @@
 #include <map>
 
 #include "core/frame.h"
+#include "core/game.h"
 #include "render/ball_pictures.h"
-
-namespace marblix {
-class Game;
-}
 
 // The board surface: paints the frames the game computes onto the background with a tile in
 // every cell, and turns mouse releases into board clicks. A frame repaints only the parts of
-// the board that changed since the frame before.
+// the board that changed since the frame before. It is the game's frame sink and paces the
+// frame timer: frames come only as often as the board needs them.
 //
 // For keyboard play it also draws a focus frame around one cell. The frame belongs to the
 // window alone: the game never sees it, and moving it repaints only the cells it leaves and
 // enters.
 class QBackingStore;
 
-class BoardWidget : public QWidget {
+class BoardWidget : public QWidget, public marblix::FrameSink {
     Q_OBJECT
   public:
     BoardWidget(marblix::Game& game, QWidget* parent = nullptr);
@@ -37,6 +35,30 @@ class BoardWidget : public QWidget {
     BallPictures& balls() { return balls_; }
     // Shows the game's current frame: repaints what changed, at once when `now`.
     void present(bool now);
+
+    // ---- Frames and their pace ----
+    // The game's frames, its long actions' included. Slides are paced at the screen's refresh
+    // rate; the score counter so that even the largest amount counts up within about a
+    // second and a half.
+    void presentFrame(const marblix::Frame& frame) override;
+    // The timer service whose frame timer the board paces; without one nothing is paced.
+    void setFrameTimer(marblix::TimerService* timers) { frameTimer_ = timers; }
+    // The frame timer fired: the game steps the periods that passed since the last frame,
+    // then the pace follows what the coming frames have to show.
+    void frameDue();
+    // Something happened to the game (input, a rebuilt surface, the frame rate shown): frames
+    // at the full pace until the board rests again.
+    void wake() { pace(marblix::Game::FrameNeed::Full); }
+    // A game timer other than the frame timer fired: nobody's click. A ball left wobbling
+    // keeps its calm pace; anything else wakes the frames. True when it woke them.
+    bool afterGameTimer();
+    // How many 20 ms periods the next frame stands for: 1, 2 while only the selected ball
+    // wobbles, 4 once it has wobbled CalmWaveAfterFrames frames in a row.
+    uint32_t framePeriods() const { return periods_; }
+    // A ball left wobbling this many frames in a row (about two and a half seconds) slows to
+    // a frame every 80 ms: the player is thinking, and by then every phase it shows has been
+    // drawn once and goes back on screen without painting.
+    static constexpr uint32_t CalmWaveAfterFrames = 64;
     int frameRate() const { return fps_; }
     // The frame loop stopped (a still board, an inactive game): the rate keeps its value, and
     // its measurement starts afresh with the next frame, so the pause never counts as frames
@@ -64,6 +86,8 @@ class BoardWidget : public QWidget {
     // The surface was built anew (start-up, a skin or ball-set change).
     void surfaceRebuilt();
     void pressed(QMouseEvent* event);
+    // A frame of the game has been presented; `paintedNow` when it went on screen at once.
+    void framePresented(bool paintedNow);
     void moved(QMouseEvent* event);
 
   protected:
@@ -106,7 +130,16 @@ class BoardWidget : public QWidget {
     };
     KeptWaves keptWaves_;
 
+    // Runs the frame timer as often as the board needs: not at all while nothing moves, at
+    // half pace while only the selected ball wobbles (a quarter once it has wobbled for
+    // CalmWaveAfterFrames frames), at full pace otherwise.
+    void pace(marblix::Game::FrameNeed need);
+
     marblix::Game& game_;
+    marblix::TimerService* frameTimer_ = nullptr;
+    uint32_t waveFrames_ = 0; // frames in a row in which only the selected ball wobbled
+    uint32_t periods_ = 1;
+    QElapsedTimer frameClock_; // since the last frame presented
     BallPictures balls_;
     QPixmap background_;
     marblix::Frame shown_; // what the screen shows now

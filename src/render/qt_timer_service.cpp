@@ -27,7 +27,7 @@ void QtTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
         updateFrameTimer();
         return;
     }
-    if (enabled)
+    if (enabled && !held_[i])
         timers_[i].start();
     else
         timers_[i].stop();
@@ -39,10 +39,18 @@ void QtTimerService::setPace(TimerId id, int intervalMs) {
     t.setInterval(intervalMs);
 }
 
-void QtTimerService::holdFrames(bool hold) {
-    if (held_ == hold) return;
-    held_ = hold;
-    updateFrameTimer();
+void QtTimerService::hold(TimerId id, bool held) {
+    const int i = static_cast<int>(id);
+    if (held_[i] == held) return;
+    held_[i] = held;
+    if (id == TimerId::DXTimer) {
+        updateFrameTimer();
+        return;
+    }
+    if (wanted_[i] && !held)
+        timers_[i].start();
+    else
+        timers_[i].stop();
 }
 
 void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
@@ -52,7 +60,8 @@ void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
 
 void QtTimerService::updateFrameTimer() {
     QTimer& frame = timers_[static_cast<int>(TimerId::DXTimer)];
-    const bool run = wanted_[static_cast<int>(TimerId::DXTimer)] && active_ && !held_;
+    const int i = static_cast<int>(TimerId::DXTimer);
+    const bool run = wanted_[i] && active_ && !held_[i];
     if (run && !frame.isActive()) frame.start();
     if (!run && frame.isActive()) {
         frame.stop();

@@ -16,9 +16,10 @@ class QtTimerService : public QObject, public marblix::TimerService {
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     void setTimer(marblix::TimerId id, bool enabled, int intervalMs) override;
     // Changes how often a running timer fires, without touching the game's view of it.
-    void setPace(marblix::TimerId id, int intervalMs);
-    // Holds the frame timer while the picture would not change; the game still counts it as on.
-    void holdFrames(bool hold);
+    void setPace(marblix::TimerId id, int intervalMs) override;
+    // Holds a timer (the frame timer while the picture would not change); the game still
+    // counts it as on.
+    void hold(marblix::TimerId id, bool held) override;
 
   signals:
     // The frame timer stopped: held on a still board, or the application went inactive.
@@ -31,6 +32,6 @@ class QtTimerService : public QObject, public marblix::TimerService {
     std::array<QTimer, marblix::TimerCount> timers_;
     std::array<bool, marblix::TimerCount> wanted_{};
     Callback callback_;
+    std::array<bool, marblix::TimerCount> held_{};
     bool active_ = true;
-    bool held_ = false;
 };

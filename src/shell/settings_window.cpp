@@ -291,7 +291,7 @@ void TFrmSet::buildControls() {
     sound->setButtonStyle(TQVPngButton::btSpeed);
     sound->setDown(true);
     connect(sound, &TQVPngButton::clicked, this,
-            [this, sound] { game_.SoundOn = sound->isDown(); });
+            [this, sound] { game_.setSoundOn(sound->isDown()); });
 
     SliderBallSpeed = new ImageSlider(this);
     SliderBallSpeed->setObjectName(QStringLiteral("SliderBallSpeed"));
@@ -304,7 +304,7 @@ void TFrmSet::buildControls() {
     sliderPalette.setColor(QPalette::WindowText, QColor(253, 207, 156));
     SliderBallSpeed->setPalette(sliderPalette);
     connect(SliderBallSpeed, &ImageSlider::valueChanged, this,
-            [this](int value) { game_.SliderBallSpeed = value; });
+            [this](int value) { game_.setBallSpeed(value); });
 
     BallsList = new QComboBox(this);
     BallsList->setObjectName(QStringLiteral("BallsList"));
@@ -340,7 +340,7 @@ void TFrmSet::buildControls() {
     grafik->setGlyphTransparent(true);
     grafik->setCaption(QStringLiteral("Problem z Grafiką!"));
     connect(grafik, &TQVPngButton::clicked, this,
-            [this, grafik] { game_.GrafikError = grafik->isDown(); });
+            [this, grafik] { game_.setGrafikError(grafik->isDown()); });
 
     const struct {
         const char* name;
@@ -461,7 +461,7 @@ void TFrmSet::showBallSetPreviews() {
 }
 
 void TFrmSet::FormCreate(const QStringList& roots) {
-    game_.messages.fillDefaults();
+    game_.resetMessages();
 
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     if (!builtIn.isNull()) {
@@ -484,10 +484,10 @@ void TFrmSet::FormCreate(const QStringList& roots) {
 
 void TFrmSet::syncFromGame() {
     TQVPngButton* sound = button(QStringLiteral("BtnSSound"));
-    if (sound->isDown() != game_.SoundOn) sound->setDown(game_.SoundOn);
+    if (sound->isDown() != game_.state().SoundOn) sound->setDown(game_.state().SoundOn);
     TQVPngButton* grafik = button(QStringLiteral("BtnSGrafikError"));
-    if (grafik->isDown() != game_.GrafikError) grafik->setDown(game_.GrafikError);
-    SliderBallSpeed->setValue(game_.SliderBallSpeed);
+    if (grafik->isDown() != game_.state().GrafikError) grafik->setDown(game_.state().GrafikError);
+    SliderBallSpeed->setValue(game_.state().SliderBallSpeed);
 }
 
 void TFrmSet::BtnSettingClick() {
@@ -575,8 +575,11 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
         }
     });
     target.setBudget(&skinBudget_);
+    // A skin that fails halfway keeps the texts it set before the failing line.
+    marblix::MessageTable texts = game_.state().messages;
     const auto failure =
-        marblix::skin::applyLines(lines, currentSkinFolder_.toStdString(), target, game_.messages);
+        marblix::skin::applyLines(lines, currentSkinFolder_.toStdString(), target, texts);
+    game_.setMessages(std::move(texts));
     if (!failure) return true;
     if (error)
         *error = QStringLiteral("Skórka \"%1\", wiersz %2:\n%3")
@@ -590,18 +593,9 @@ void TFrmSet::rebuildBoard(bool adjust) {
     (void)adjust;
     // The frame is always derived from the playing area, so applying skins or ball sets any
     // number of times never lets the cells grow.
-    game_.BoardLeft = playingArea_.left();
-    game_.BoardTop = playingArea_.top();
-    game_.BoardWidth = playingArea_.width();
-    game_.BoardHeight = playingArea_.height();
-    const bool ready = main_.surfaceReady && main_.surfaceReady();
-    if (ready) game_.setTimer(game_.DXTimer, false);
-    game_.ZrobPlansze(true);
-    if (ready) {
-        if (main_.initializeSurface) main_.initializeSurface();
-        game_.surfaceInitialized();
-        game_.setTimer(game_.DXTimer, true);
-    }
+    game_.setPlayingArea(playingArea_.left(), playingArea_.top(), playingArea_.width(),
+                         playingArea_.height());
+    if (main_.surfaceReady && main_.surfaceReady()) game_.rebuildSurface(main_.initializeSurface);
 }
 
 bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
@@ -620,12 +614,7 @@ bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
         }
     }
     rebuildBoard(true);
-    // Side pictures and labels show exactly while their bonus is held.
-    game_.ImageBonus7.Visible = game_.Bonus7.Enabled;
-    game_.LBonus4.Visible = game_.Bonus4.Enabled;
-    game_.LBonus5.Visible = game_.Bonus5.Enabled;
-    game_.LBonus6.Visible = game_.Bonus6.Enabled;
-    game_.LBonus8.Visible = game_.Bonus8.Enabled;
+    game_.showHeldBonusLabels();
     if (main_.sync) main_.sync();
     if (rewriteNames && refreshNames_) refreshNames_();
     emit skinApplied();
@@ -659,8 +648,7 @@ bool TFrmSet::WybGrafChange(const QString& path, QString* error) {
         return false;
     }
     rebuildBoard(false);
-    game_.ImageBonus7.Code = game_.Bonus7.Tag;
-    game_.ImageBonus7.Visible = true;
+    game_.ballSetChanged();
     if (main_.ballsChanged) main_.ballsChanged();
     if (main_.sync) main_.sync();
     return true;
@@ -686,14 +674,14 @@ void TFrmSet::applyBalls(int index) {
 }
 
 void TFrmSet::KasujWszystkieWyniki1Click() {
-    if (!confirm || !confirm(QString::fromStdString(game_.messages.get(14)))) return;
+    if (!confirm || !confirm(QString::fromStdString(game_.state().messages.get(14)))) return;
     if (clearAllScores) clearAllScores();
     if (main_.sync) main_.sync();
 }
 
 void TFrmSet::WyborMenuKasuj(int colours) {
     if (!confirm ||
-        !confirm(QString::fromStdString(game_.messages.get(15)) + QString::number(colours)))
+        !confirm(QString::fromStdString(game_.state().messages.get(15)) + QString::number(colours)))
         return;
     if (clearScores) clearScores(colours);
     if (main_.sync) main_.sync();

@@ -85,7 +85,7 @@ class Simulator {
             if (!wants(2)) return "usage: click X Y";
             auto x = number(w[1], 1, 9), y = number(w[2], 1, 9);
             if (!x || !y) return "cell column and row must be 1..9";
-            const int cs = game_.CellSize;
+            const int cs = game_.state().CellSize;
             if (game_.mainEnabled())
                 game_.DXDrawMouseUp(8 + (int(*x) - 1) * cs + cs / 2,
                                     8 + (int(*y) - 1) * cs + cs / 2);
@@ -121,9 +121,9 @@ class Simulator {
     }
 
     bool settled() const {
-        if (game_.TimerRuch.Enabled || game_.TimerZnik.Enabled) return false;
+        if (game_.state().TimerRuch.Enabled || game_.state().TimerZnik.Enabled) return false;
         for (int k = 1; k <= CellTotal; ++k) {
-            const TBoardCell& c = game_.board.BoardCells[k];
+            const TBoardCell& c = game_.state().board.BoardCells[k];
             if (c.Moving || c.Hit || c.VanishSize > 0) return false;
         }
         return true;
@@ -133,18 +133,12 @@ class Simulator {
         if (w.size() != 2 || w[1].size() != CellTotal) return "usage: board S (81 cell codes)";
         for (char ch : w[1])
             if (ch != '.' && (ch < '0' || ch > '8')) return "cell codes are 0..8 or '.'";
+        std::array<uint8_t, CellTotal> codes{};
         for (int k = 1; k <= CellTotal; ++k) {
             const char ch = w[1][k - 1];
-            TBoardCell cell;
-            cell.Colour = ch == '.' ? 0 : ch - '0';
-            cell.DrawX = (cellX(k) - 1) * game_.CellSize + 12;
-            cell.DrawY = (cellY(k) - 1) * game_.CellSize + 12;
-            game_.board.BoardCells[k] = cell;
+            codes[k - 1] = static_cast<uint8_t>(ch == '.' ? 0 : ch - '0');
         }
-        game_.KulkaAnim.Visible = false;
-        game_.KulkaAnim.Tag = 0;
-        game_.SelectedIndex = 0;
-        game_.board.Uzup_Tab();
+        game_.placeBoard(codes);
         return "";
     }
 
@@ -156,9 +150,7 @@ class Simulator {
             if (!c) return "preview codes are 0..8";
             codes[i] = static_cast<int>(*c);
         }
-        ButtonModel* slots[] = {&game_.KNew1, &game_.KNew2, &game_.KNew3};
-        for (int i = 0; i < 3; ++i)
-            slots[i]->Tag = slots[i]->Glyph = codes[i];
+        game_.placePreview(codes[0], codes[1], codes[2]);
         return "";
     }
 
@@ -233,27 +225,28 @@ class Simulator {
         j.beginObject();
         std::string cells;
         for (int k = 1; k <= CellTotal; ++k)
-            cells += static_cast<char>('0' + game_.board.BoardCells[k].Colour);
+            cells += static_cast<char>('0' + game_.state().board.BoardCells[k].Colour);
         j.key("board").value(cells);
         j.key("preview").beginArray();
-        for (const ButtonModel* s : {&game_.KNew1, &game_.KNew2, &game_.KNew3})
+        for (const ButtonModel* s :
+             {&game_.state().KNew1, &game_.state().KNew2, &game_.state().KNew3})
             j.value(s->Tag);
         j.endArray();
         j.key("score").value(game_.score());
-        j.key("level").value(game_.Level);
-        j.key("colourCount").value(game_.ColourCount);
+        j.key("level").value(game_.state().Level);
+        j.key("colourCount").value(game_.state().ColourCount);
         j.key("time").value(static_cast<long long>(timers_.now()));
-        j.key("inputEnabled").value(game_.InputEnabled);
-        j.key("checkNewBalls").value(game_.CheckNewBalls);
-        j.key("scoreQualifies").value(game_.ScoreQualifies);
-        j.key("moveRefused").value(game_.board.MoveRefused);
+        j.key("inputEnabled").value(game_.state().InputEnabled);
+        j.key("checkNewBalls").value(game_.state().CheckNewBalls);
+        j.key("scoreQualifies").value(game_.state().ScoreQualifies);
+        j.key("moveRefused").value(game_.state().board.MoveRefused);
         j.key("selection").beginObject();
-        j.key("visible").value(game_.KulkaAnim.Visible);
-        j.key("tag").value(game_.KulkaAnim.Tag);
+        j.key("visible").value(game_.state().KulkaAnim.Visible);
+        j.key("tag").value(game_.state().KulkaAnim.Tag);
         j.endObject();
-        j.key("selectedIndex").value(game_.SelectedIndex);
+        j.key("selectedIndex").value(game_.state().SelectedIndex);
         j.key("lastPath").beginArray();
-        for (const PathCell& c : game_.lastPath) {
+        for (const PathCell& c : game_.state().lastPath) {
             j.beginArray().value(int(c.x)).value(int(c.y)).endArray();
         }
         j.endArray();
@@ -279,8 +272,8 @@ class Simulator {
         }
         j.endObject();
         j.key("labels").beginObject();
-        for (const LabelModel* l :
-             {&game_.LBonus4, &game_.LBonus5, &game_.LBonus6, &game_.LBonus8}) {
+        for (const LabelModel* l : {&game_.state().LBonus4, &game_.state().LBonus5,
+                                    &game_.state().LBonus6, &game_.state().LBonus8}) {
             j.key(std::string(l->name)).beginObject();
             j.key("visible").value(l->Visible);
             j.key("caption").value(l->Caption);
@@ -288,28 +281,28 @@ class Simulator {
         }
         j.endObject();
         j.key("images").beginObject();
-        for (const ImageModel* i : {&game_.ImageBonus7, &game_.ImageBonusBomba}) {
+        for (const ImageModel* i : {&game_.state().ImageBonus7, &game_.state().ImageBonusBomba}) {
             j.key(std::string(i->name)).beginObject();
             j.key("visible").value(i->Visible);
             j.key("code").value(i->Code);
             j.endObject();
         }
         j.endObject();
-        j.key("BBWybKolor").value(game_.BBWybKolor.Tag);
+        j.key("BBWybKolor").value(game_.state().BBWybKolor.Tag);
         j.key("float").beginObject();
-        j.key("text").value(game_.FloatText);
-        j.key("frames").value(game_.FloatFrames);
-        j.key("size").value(game_.FloatSize);
-        j.key("x").value(game_.FloatX);
-        j.key("y").value(game_.FloatY);
+        j.key("text").value(game_.state().FloatText);
+        j.key("frames").value(game_.state().FloatFrames);
+        j.key("size").value(game_.state().FloatSize);
+        j.key("x").value(game_.state().FloatX);
+        j.key("y").value(game_.state().FloatY);
         j.endObject();
-        j.key("boardCursor").value(std::string(cursorName(game_.boardCursor)));
+        j.key("boardCursor").value(std::string(cursorName(game_.state().boardCursor)));
         j.key("undo").beginObject();
         j.key("snapshot").beginArray();
-        for (uint8_t b : game_.UndoSnapshot)
+        for (uint8_t b : game_.state().UndoSnapshot)
             j.value(int(b));
         j.endArray();
-        j.key("score").value(game_.UndoScore);
+        j.key("score").value(game_.state().UndoScore);
         j.endObject();
         j.key("sounds").beginArray();
         for (const std::string& s : game_.takeSoundLog())
@@ -317,7 +310,7 @@ class Simulator {
         j.endArray();
         j.key("cells").beginArray();
         for (int k = 1; k <= CellTotal; ++k) {
-            const TBoardCell& c = game_.board.BoardCells[k];
+            const TBoardCell& c = game_.state().board.BoardCells[k];
             if (!c.Hit && !c.Moving && c.VanishSize == 0) continue;
             j.beginObject();
             j.key("k").value(k);

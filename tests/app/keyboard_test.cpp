@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/board.h"
+#include "core/game_test_access.h"
 #include "render/board_widget.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
@@ -22,8 +23,8 @@ class KeyboardTest : public ::testing::Test {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         game().random().seed(42);
-        game().SoundOn = false;
-        game().SliderBallSpeed = 10; // short slides
+        testState(game()).SoundOn = false;
+        testState(game()).SliderBallSpeed = 10; // short slides
         game().Restart();
         form->show();
         form->startUp();
@@ -50,19 +51,19 @@ class KeyboardTest : public ::testing::Test {
     std::vector<int> ballCells() {
         std::vector<int> cells;
         for (int k = 1; k <= marblix::CellTotal; ++k)
-            if (game().board.BoardCells[k].Colour != 0) cells.push_back(k);
+            if (game().state().board.BoardCells[k].Colour != 0) cells.push_back(k);
         return cells;
     }
     static QPoint cellOf(int k) { return {marblix::cellX(k), marblix::cellY(k)}; }
     // Runs the move's timer and frames until the ball has arrived.
     void finishMove() {
-        for (int i = 0; i < 2000 && !game().InputEnabled; ++i) {
-            if (game().TimerRuch.Enabled)
+        for (int i = 0; i < 2000 && !game().state().InputEnabled; ++i) {
+            if (game().state().TimerRuch.Enabled)
                 game().onTimer(marblix::TimerId::TimerRuch);
             else
                 game().DXTimerTimer();
         }
-        ASSERT_TRUE(game().InputEnabled);
+        ASSERT_TRUE(game().state().InputEnabled);
     }
 
     // The window has the keyboard.
@@ -131,7 +132,7 @@ TEST_F(KeyboardTest, FirstKeyShowsTheFrameWhereItWasAndEscapeHidesIt) {
     board()->setFocusFrame(cellOf(ball), false);
     key(Qt::Key_Space);
     EXPECT_TRUE(board()->focusShown());
-    EXPECT_FALSE(game().KulkaAnim.Visible);
+    EXPECT_FALSE(game().state().KulkaAnim.Visible);
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
@@ -142,17 +143,17 @@ TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
         const int k = balls[static_cast<std::size_t>(i % 2)];
         steerTo(cellOf(k));
         key(keys[i]);
-        EXPECT_TRUE(game().KulkaAnim.Visible) << "key " << keys[i];
-        EXPECT_EQ(game().KulkaAnim.Tag, k) << "key " << keys[i];
-        EXPECT_TRUE(game().board.BoardCells[k].Selected) << "key " << keys[i];
+        EXPECT_TRUE(game().state().KulkaAnim.Visible) << "key " << keys[i];
+        EXPECT_EQ(game().state().KulkaAnim.Tag, k) << "key " << keys[i];
+        EXPECT_TRUE(game().state().board.BoardCells[k].Selected) << "key " << keys[i];
     }
 
     // The selected ball goes to an empty cell it can reach.
-    const int from = game().KulkaAnim.Tag;
-    const int colour = game().board.BoardCells[from].Colour;
+    const int from = game().state().KulkaAnim.Tag;
+    const int colour = game().state().board.BoardCells[from].Colour;
     int to = 0;
     for (int k = 1; k <= marblix::CellTotal && to == 0; ++k)
-        if (game().board.BoardCells[k].Colour == 0 &&
+        if (game().state().board.BoardCells[k].Colour == 0 &&
             !game()
                  .tryPath(marblix::cellX(from), marblix::cellY(from), marblix::cellX(k),
                           marblix::cellY(k))
@@ -161,12 +162,13 @@ TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
     ASSERT_NE(to, 0);
     steerTo(cellOf(to));
     key(Qt::Key_Return);
-    ASSERT_TRUE(game().TimerRuch.Enabled);
-    ASSERT_FALSE(game().lastPath.empty());
-    EXPECT_EQ(QPoint(game().lastPath.back().x, game().lastPath.back().y), cellOf(to));
+    ASSERT_TRUE(game().state().TimerRuch.Enabled);
+    ASSERT_FALSE(game().state().lastPath.empty());
+    EXPECT_EQ(QPoint(game().state().lastPath.back().x, game().state().lastPath.back().y),
+              cellOf(to));
     finishMove();
-    EXPECT_EQ(game().board.BoardCells[to].Colour, colour);
-    EXPECT_EQ(game().board.BoardCells[from].Colour, 0);
+    EXPECT_EQ(game().state().board.BoardCells[to].Colour, colour);
+    EXPECT_EQ(game().state().board.BoardCells[from].Colour, 0);
     // The frame stays on the ball's new cell.
     EXPECT_TRUE(board()->focusShown());
     EXPECT_EQ(board()->focusCell(), cellOf(to));
@@ -174,11 +176,11 @@ TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
 
 TEST_F(KeyboardTest, MouseClickHidesTheFrameAndTakesItToTheClickedCell) {
     board()->setFocusFrame({1, 1}, true);
-    const int cs = game().CellSize;
+    const int cs = game().state().CellSize;
     QTest::mouseClick(board(), Qt::LeftButton, {},
                       QPoint(8 + 3 * cs + cs / 2, 8 + 6 * cs + cs / 2));
-    EXPECT_EQ(game().ClickX, 4);
-    EXPECT_EQ(game().ClickY, 7);
+    EXPECT_EQ(game().state().ClickX, 4);
+    EXPECT_EQ(game().state().ClickY, 7);
     EXPECT_FALSE(board()->focusShown());
     key(Qt::Key_Down);
     EXPECT_TRUE(board()->focusShown());
@@ -195,15 +197,15 @@ TEST_F(KeyboardTest, KeysAreDroppedWhileALongActionHoldsInputOff) {
     for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Escape})
         key(k);
     key(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(game().KulkaAnim.Visible);
+    EXPECT_FALSE(game().state().KulkaAnim.Visible);
     EXPECT_TRUE(board()->focusShown());
     EXPECT_EQ(board()->focusCell(), cellOf(ball));
     EXPECT_TRUE(form->isVisible());
 
     game().setMainEnabled(true);
     key(Qt::Key_Space);
-    EXPECT_TRUE(game().KulkaAnim.Visible);
-    EXPECT_EQ(game().KulkaAnim.Tag, ball);
+    EXPECT_TRUE(game().state().KulkaAnim.Visible);
+    EXPECT_EQ(game().state().KulkaAnim.Tag, ball);
 }
 
 // The focus frame is drawn over its own cell and nowhere else.
@@ -252,7 +254,7 @@ TEST_F(ShortcutTest, ShortcutsRunTheButtonsInTheMainAndSettingsWindows) {
         game().setScore(1234);
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(game().score(), 0);
-        EXPECT_FALSE(game().KulkaAnim.Visible);
+        EXPECT_FALSE(game().state().KulkaAnim.Visible);
 
         // F11: full screen and back, the button's state following, as BtnFullscreen.
         TQVPngButton* fullscreen = form->button(QStringLiteral("BtnFullscreen"));

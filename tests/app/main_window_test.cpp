@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
+#include "core/game_test_access.h"
 #include "render/board_widget.h"
 #include "shell/window_group.h"
 #include "test_pictures.h"
@@ -21,7 +22,7 @@ class MainFormTest : public ::testing::Test {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
         form->game().random().seed(42);
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         form->game().Restart();
         form->show();
         // The start-up timer builds the board surface.
@@ -30,7 +31,7 @@ class MainFormTest : public ::testing::Test {
     }
     marblix::Game& game() { return form->game(); }
     void clickCell(int x, int y) {
-        const int cs = game().CellSize;
+        const int cs = game().state().CellSize;
         QTest::mouseClick(form->board(), Qt::LeftButton, {},
                           QPoint(8 + (x - 1) * cs + cs / 2, 8 + (y - 1) * cs + cs / 2));
     }
@@ -59,37 +60,38 @@ TEST_F(MainFormTest, ControlsSitWhereTheLayoutPutsThem) {
 
 TEST_F(MainFormTest, BoardClickSelectsTheBallUnderThePointer) {
     int k = 1;
-    while (game().board.BoardCells[k].Colour == 0)
+    while (game().state().board.BoardCells[k].Colour == 0)
         ++k;
     clickCell(marblix::cellX(k), marblix::cellY(k));
-    EXPECT_TRUE(game().KulkaAnim.Visible);
-    EXPECT_EQ(game().KulkaAnim.Tag, k);
-    EXPECT_TRUE(game().board.BoardCells[k].Selected);
+    EXPECT_TRUE(game().state().KulkaAnim.Visible);
+    EXPECT_EQ(game().state().KulkaAnim.Tag, k);
+    EXPECT_TRUE(game().state().board.BoardCells[k].Selected);
 }
 
 TEST_F(MainFormTest, ClickBeyondTheNinthCellIsIgnored) {
-    QTest::mouseClick(form->board(), Qt::LeftButton, {}, QPoint(8 + 9 * game().CellSize + 2, 40));
-    EXPECT_EQ(game().ClickX, 0);
+    QTest::mouseClick(form->board(), Qt::LeftButton, {},
+                      QPoint(8 + 9 * game().state().CellSize + 2, 40));
+    EXPECT_EQ(game().state().ClickX, 0);
 }
 
 TEST_F(MainFormTest, FKeyTogglesTheFrameRate) {
     QTest::keyClick(form.get(), Qt::Key_F);
-    EXPECT_TRUE(game().ShowFps);
+    EXPECT_TRUE(game().state().ShowFps);
     QTest::keyClick(form->board(), Qt::Key_F, Qt::ShiftModifier);
-    EXPECT_FALSE(game().ShowFps);
+    EXPECT_FALSE(game().state().ShowFps);
     QTest::keyClick(form.get(), Qt::Key_G);
-    EXPECT_FALSE(game().ShowFps);
+    EXPECT_FALSE(game().state().ShowFps);
 }
 
 TEST_F(MainFormTest, LevelButtonStartsANewGameAtThatLevel) {
     QTest::mouseClick(form->button(QStringLiteral("BtnLevel3")), Qt::LeftButton);
-    EXPECT_EQ(game().Level, 2);
-    EXPECT_EQ(game().ColourCount, 3);
+    EXPECT_EQ(game().state().Level, 2);
+    EXPECT_EQ(game().state().ColourCount, 3);
     EXPECT_TRUE(form->button(QStringLiteral("BtnLevel3"))->isDown());
     EXPECT_FALSE(form->button(QStringLiteral("BtnLevel1"))->isDown());
     int balls = 0;
     for (int k = 1; k <= marblix::CellTotal; ++k)
-        balls += game().board.BoardCells[k].Colour > 0;
+        balls += game().state().board.BoardCells[k].Colour > 0;
     EXPECT_EQ(balls, 3);
 }
 
@@ -114,9 +116,9 @@ TEST_F(MainFormTest, ButtonsDrawTheirOwnCaptions) {
         marblix::ButtonModel* model;
         const char* caption;
     } cases[] = {
-        {"Bonus1", &game().Bonus1, "???"},
-        {"BonusBomba", &game().BonusBomba, "25"},
-        {"BtnListOne", &game().BtnListOne, "Ala"},
+        {"Bonus1", &testState(game()).Bonus1, "???"},
+        {"BonusBomba", &testState(game()).BonusBomba, "25"},
+        {"BtnListOne", &testState(game()).BtnListOne, "Ala"},
     };
     for (const auto& c : cases) {
         TQVPngButton* b = form->button(QString::fromLatin1(c.button));
@@ -135,7 +137,7 @@ TEST_F(MainFormTest, ButtonsDrawTheirOwnCaptions) {
             EXPECT_FALSE(l->isVisible() && l->text() == QString::fromLatin1(c.caption))
                 << c.button << ": a caption left at the old place";
     }
-    game().BtnListOne.Caption = "Bartłomiej Zdzisławski-Wiśniewski";
+    testState(game()).BtnListOne.Caption = "Bartłomiej Zdzisławski-Wiśniewski";
     form->syncFromModel();
     const QString shown = form->button(QStringLiteral("BtnListOne"))->caption();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
@@ -143,11 +145,11 @@ TEST_F(MainFormTest, ButtonsDrawTheirOwnCaptions) {
 
 // An empty preview slot shows no picture; a filled one shows its ball.
 TEST_F(MainFormTest, AnEmptyPreviewSlotShowsNoPicture) {
-    game().KNew3.Glyph = 0;
-    game().KNew3.Tag = 0;
+    testState(game()).KNew3.Glyph = 0;
+    testState(game()).KNew3.Tag = 0;
     form->syncFromModel();
     EXPECT_TRUE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
-    game().KNew3.Glyph = 2;
+    testState(game()).KNew3.Glyph = 2;
     form->syncFromModel();
     EXPECT_FALSE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
 }
@@ -159,7 +161,7 @@ class BoardFrames : public MainFormTest {
     // Selects a ball and lets the window settle; returns its cell.
     int selectBall() {
         int k = 1;
-        while (game().board.BoardCells[k].Colour == 0)
+        while (game().state().board.BoardCells[k].Colour == 0)
             ++k;
         clickCell(marblix::cellX(k), marblix::cellY(k));
         QTest::qWait(50);
@@ -184,7 +186,8 @@ class BoardFrames : public MainFormTest {
 // round again and are put back from what was shown, and after the keyboard's frame has moved
 // onto the ball.
 TEST_F(BoardFrames, AWobbleFrameReachesTheScreenAtOnce) {
-    game().FloatFrames = 0; // the new game's message, which Qt repaints where it crosses controls
+    testState(game()).FloatFrames =
+        0; // the new game's message, which Qt repaints where it crosses controls
     const int k = selectBall();
     const QRect cell = form->board()->cellRect({marblix::cellX(k), marblix::cellY(k)});
     auto checkFrames = [&](int frames, const char* when) {
@@ -222,44 +225,88 @@ TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
     }
 }
 
+// The board on virtual time: the game, the board widget as its frame sink and pacer, and the
+// main window's wiring of the timers (the frame timer to the board; the others to the game,
+// then the board hears of them).
+class VirtualBoard : public ::testing::Test {
+  protected:
+    struct BoardHost : marblix::Host {
+        BoardWidget* board = nullptr;
+        marblix::FrameSink* frameSink() override { return board; }
+    };
+    BoardHost host;
+    marblix::VirtualTimerService timers;
+    marblix::RandomSource random;
+    marblix::Game game{host, timers, random};
+    BoardWidget board{game};
+
+    VirtualBoard() {
+        host.board = &board;
+        board.setFrameTimer(&timers);
+        timers.setCallback([this](marblix::TimerId id) {
+            if (id == marblix::TimerId::DXTimer) {
+                board.frameDue();
+                return;
+            }
+            game.onTimer(id);
+            board.afterGameTimer();
+        });
+        random.seed(42);
+        game.FormCreate();
+        game.startUp();
+        timers.advance(100); // the start-up timer starts the frames
+    }
+    uint32_t frames() const { return game.state().FrameCounter; }
+};
+
 // The frame timer rests on a still board, runs at half pace while only the selected ball
 // wobbles (each frame standing for two), at a quarter once the ball is left wobbling, and at
 // full pace as soon as anything else happens.
-TEST_F(BoardFrames, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
-    game().FloatFrames = 0; // the new game's message
-    QTest::qWait(100);
-    const uint32_t still = game().FrameCounter;
-    QTest::qWait(100);
-    EXPECT_EQ(game().FrameCounter, still) << "frames on a still board";
-    selectBall();
-    QTest::qWait(200);
-    EXPECT_EQ(game().FrameStride, 2u);
-    const uint32_t wobbling = game().FrameCounter;
-    QTest::qWait(200);
-    EXPECT_GT(game().FrameCounter, wobbling);
-    EXPECT_EQ((game().FrameCounter - wobbling) % 2, 0u) << "frames counted one by one";
+TEST_F(VirtualBoard, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
+    timers.advance(100);
+    const uint32_t still = frames();
+    timers.advance(1000);
+    EXPECT_EQ(frames(), still) << "frames on a still board";
+    std::array<uint8_t, marblix::CellTotal> codes{};
+    codes[40] = 3;
+    game.placeBoard(codes);
+    const int cs = game.state().CellSize;
+    game.DXDrawMouseUp(8 + 4 * cs + cs / 2, 8 + 4 * cs + cs / 2);
+    ASSERT_EQ(game.frameNeed(), marblix::Game::FrameNeed::WaveOnly) << "the ball is selected";
+    board.wake(); // the window catches up after a click
+    timers.advance(20);
+    EXPECT_EQ(board.framePeriods(), 2u);
+    const uint32_t wobbling = frames();
+    timers.advance(400);
+    EXPECT_EQ(frames() - wobbling, 20u) << "ten frames, each standing for two";
     // Left wobbling, a quarter of the pace.
-    QTRY_COMPARE_WITH_TIMEOUT(game().FrameStride, 4u, 4000);
-    const uint32_t calm = game().FrameCounter;
-    QTest::qWait(400);
-    EXPECT_GT(game().FrameCounter, calm);
-    EXPECT_EQ((game().FrameCounter - calm) % 4, 0u);
+    timers.advance(40 * BoardWidget::CalmWaveAfterFrames);
+    EXPECT_EQ(board.framePeriods(), 4u);
+    const uint32_t calm = frames();
+    timers.advance(400);
+    EXPECT_EQ(frames() - calm, 20u) << "five frames, each standing for four";
     // The training clock ticks every second: nobody's click, the pace stays calm.
-    game().TimerTrening.Tag = 300;
-    game().setTimer(game().TimerTrening, true);
-    QTRY_COMPARE_WITH_TIMEOUT(game().TimerTrening.Tag, 298, 3000);
-    EXPECT_EQ(game().FrameStride, 4u) << "after the clock's ticks";
-    game().setTimer(game().TimerTrening, false);
-    QTest::keyClick(form.get(), Qt::Key_F);
-    QTest::qWait(100);
-    EXPECT_EQ(game().FrameStride, 1u) << "the frame rate shown";
+    marblix::GameState& state = testState(game);
+    state.TimerTrening.Tag = 300;
+    marblix::GameTestAccess::setTimer(game, state.TimerTrening, true);
+    timers.advance(2000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 298);
+    EXPECT_EQ(board.framePeriods(), 4u) << "after the clock's ticks";
+    marblix::GameTestAccess::setTimer(game, state.TimerTrening, false);
+    game.FormKeyPress(U'F');
+    board.wake(); // the window's answer to a changed frame-rate display
+    timers.advance(100);
+    EXPECT_EQ(board.framePeriods(), 1u) << "the frame rate shown";
+    const uint32_t shown = frames();
+    timers.advance(100);
+    EXPECT_EQ(frames() - shown, 5u) << "every period";
 }
 
 // A still board stops the frame loop. The pause is no slow frame: a message that follows it
 // (a new game's "RESTART", the points of a line) is drawn, its last picture is taken away
 // when it ends, and nothing of it lands on the window outside the board.
 TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
-    game().FloatFrames = 0; // the first game's message
+    testState(game()).FloatFrames = 0; // the first game's message
     const QRect board = form->board()->geometry();
     const QRect frameAbove(board.left(), board.top() - 12, board.width(), 12);
     QTest::qWait(100);
@@ -272,7 +319,7 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     // Every frame of a message shows it, to its end.
     auto drawnToTheEnd = [&](const std::string& text, int atLeast) {
         int frames = 0;
-        while (game().FloatFrames > 0 && frames < 100) {
+        while (game().state().FloatFrames > 0 && frames < 100) {
             game().DXTimerTimer();
             ASSERT_EQ(game().frame().floating.text, text) << "frame " << frames;
             ++frames;
@@ -281,7 +328,7 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     };
     stillFor(1100);
     QTest::mouseClick(form->button(QStringLiteral("BtnRestart")), Qt::LeftButton);
-    ASSERT_EQ(game().FloatText, "RESTART");
+    ASSERT_EQ(game().state().FloatText, "RESTART");
     drawnToTheEnd("RESTART", 40);
     QTRY_VERIFY_WITH_TIMEOUT(game().frame().floating.text.empty(), 1000);
     QTest::qWait(50);
@@ -292,25 +339,25 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     // A message in the board's corner, larger than the room it has there.
     const QRect corner(board.left() - 12, board.top() - 12, 60, 12);
     const QImage cornerBefore = onScreen(corner);
-    game().FloatText = "88888";
-    game().FloatX = 8;
-    game().FloatY = 8;
-    game().FloatSize = 30;
-    game().FloatFrames = 3;
+    testState(game()).FloatText = "88888";
+    testState(game()).FloatX = 8;
+    testState(game()).FloatY = 8;
+    testState(game()).FloatSize = 30;
+    testState(game()).FloatFrames = 3;
     drawnToTheEnd("88888", 3);
     EXPECT_EQ(onScreen(corner), cornerBefore) << "painted beside the board";
 
     // Four in a row and a fifth ball to close it, after another still second.
     for (int k = 1; k <= marblix::CellTotal; ++k)
-        game().board.BoardCells[k].Colour = 0;
+        testState(game()).board.BoardCells[k].Colour = 0;
     for (int x = 1; x <= 4; ++x)
-        game().board.BoardCells[marblix::cellIndex(x, 5)].Colour = 2;
-    game().board.BoardCells[marblix::cellIndex(5, 1)].Colour = 2;
+        testState(game()).board.BoardCells[marblix::cellIndex(x, 5)].Colour = 2;
+    testState(game()).board.BoardCells[marblix::cellIndex(5, 1)].Colour = 2;
     form->syncFromModel();
     stillFor(1100);
     clickCell(5, 1);
     clickCell(5, 5);
-    QTRY_COMPARE_WITH_TIMEOUT(game().FloatText, std::string("10"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state().FloatText, std::string("10"), 2000);
     drawnToTheEnd("10", 10);
 }
 
@@ -334,11 +381,11 @@ TEST_F(MainFormTest, APressOnTheBoardDoesNotDragTheWindow) {
 TEST(MainFormStart, TheFirstPictureHoldsTheBoard) {
     TForm1 form(testPictures());
     form.FormCreate();
-    form.game().SoundOn = false;
+    testState(form.game()).SoundOn = false;
     form.startUp();
     form.startRendering();
     EXPECT_TRUE(form.board()->initialized());
-    EXPECT_FALSE(form.game().ZmienGraf.Enabled);
+    EXPECT_FALSE(form.game().state().ZmienGraf.Enabled);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QRect board = form.board()->geometry();
@@ -359,8 +406,8 @@ TEST_F(MainFormTest, TextsFromOutsideInLabelsAreNeverMarkup) {
     for (int i = 0; i < 3000; ++i)
         tables += "<table><tr><td>";
     for (const std::string& text : {markup, tables + "1"}) {
-        game().LOnline.Caption = text;
-        game().LOnline.Visible = true;
+        testState(game()).LOnline.Caption = text;
+        testState(game()).LOnline.Visible = true;
         form->syncFromModel();
         QLabel* label = nullptr; // LOnline, which takes its name from the shell
         for (QLabel* l : form->findChildren<QLabel*>())

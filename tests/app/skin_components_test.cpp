@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
+#include "core/game_test_access.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
 #include "shell/settings_window.h"
@@ -22,7 +23,7 @@ class SkinComponents : public ::testing::Test {
     void SetUp() override {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         settings = new TFrmSet(form->game(), testPictures(), form.get());
         settings->attachMainWindow(form->shellHooks());
         settings->showError = [this](const QString& text) { errors << text; };

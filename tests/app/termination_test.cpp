@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/termination.h"
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/players/registry.h"
 #include "core/players/saved_game.h"
 #include "players/player_session.h"
@@ -38,7 +39,7 @@ class TerminatedGame {
         : settings_(folder + QStringLiteral("/Marblix.conf")) {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         session = std::make_unique<PlayerSession>(
             form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); }, settings_,
             folder + QStringLiteral("/data"));
@@ -75,10 +76,10 @@ void runAction(marblix::Game& game, const std::string& action) {
     } else if (action == "new game") {
         game.Restart();
     } else if (action == "bomb") {
-        game.ZmienBonusBomba(20 - game.BonusBomba.Tag);
-        game.BBWybKolor.Tag = game.board.BoardCells[41].Colour;
-        game.ClickX = 5;
-        game.ClickY = 5;
+        game.ZmienBonusBomba(20 - game.state().BonusBomba.Tag);
+        testState(game).BBWybKolor.Tag = game.state().board.BoardCells[41].Colour;
+        testState(game).ClickX = 5;
+        testState(game).ClickY = 5;
         game.BonusBombaBoardClick();
     }
 }

@@ -2,6 +2,7 @@
 // floating message, and the mapping of clicks on the board surface to cells.
 #include <gtest/gtest.h>
 
+#include "core/game_test_access.h"
 #include "fixtures.h"
 
 namespace marblix::testing {
@@ -16,8 +17,8 @@ class Animation : public GameTest {
   protected:
     // Starts the slide of the ball at (fx, fy) to (tx, ty) as a move step does.
     void startSlide(int fx, int fy, int tx, int ty) {
-        game.board.BallX = static_cast<uint8_t>(fx);
-        game.board.BallY = static_cast<uint8_t>(fy);
+        testState(game).board.BallX = static_cast<uint8_t>(fx);
+        testState(game).board.BallY = static_cast<uint8_t>(fy);
         game.kulka_do(tx, ty);
     }
 };
@@ -33,7 +34,7 @@ TEST_F(Animation, OneCellSlideTakesFiveFrames) {
         EXPECT_EQ(cell(2, 5).DrawX, expected[frame]) << "frame " << frame + 1;
         EXPECT_EQ(cell(2, 5).DrawY, 4 * 56 + 12);
         EXPECT_EQ(cell(2, 5).Moving, frame < 4) << "frame " << frame + 1;
-        EXPECT_EQ(game.TimerRuch.Enabled, frame == 4) << "frame " << frame + 1;
+        EXPECT_EQ(game.state().TimerRuch.Enabled, frame == 4) << "frame " << frame + 1;
     }
     EXPECT_FALSE(game.frameStep());
     EXPECT_EQ(cell(2, 5).DrawX, 68);
@@ -54,7 +55,7 @@ TEST_F(Animation, SlideLengthsAndDirections) {
         setBoard({".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", ".........", "........."});
         cell(c.fx, c.fy).Colour = 3;
-        game.SliderBallSpeed = c.speed;
+        testState(game).SliderBallSpeed = c.speed;
         startSlide(c.fx, c.fy, c.tx, c.ty);
         int frames = 0;
         while (frames < 200 && game.frameStep())
@@ -74,10 +75,10 @@ TEST_F(Animation, AFrameEventRunsTheWholeSlide) {
               ".........", ".........", "........."});
     startSlide(1, 5, 2, 5);
     const int frames = host.frames;
-    const uint32_t counter = game.FrameCounter;
+    const uint32_t counter = game.state().FrameCounter;
     game.DXTimerTimer();
     EXPECT_EQ(host.frames - frames, 6);
-    EXPECT_EQ(game.FrameCounter - counter, 6u);
+    EXPECT_EQ(game.state().FrameCounter - counter, 6u);
     EXPECT_FALSE(cell(2, 5).Moving);
 }
 
@@ -98,12 +99,12 @@ TEST_F(Animation, TakenBallsVanishAfterTheVanishTimer) {
     ASSERT_TRUE(game.Trafiony(5, 5, 4));
     sounds();
     timers.advance(199);
-    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
     EXPECT_EQ(cell(3, 5).VanishSize, 0);
     EXPECT_TRUE(sounds().empty());
 
     timers.advance(1);
-    EXPECT_FALSE(game.TimerZnik.Enabled);
+    EXPECT_FALSE(game.state().TimerZnik.Enabled);
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
     for (int x = 3; x <= 7; ++x) {
         EXPECT_EQ(cell(x, 5).VanishSize, 50) << x;
@@ -155,7 +156,7 @@ TEST_F(Animation, SpinThenShrink) {
     };
     for (const VanishCase& c : cases) {
         setBoard(FiveInRow5);
-        game.GrafikError = c.graphicsProblem;
+        testState(game).GrafikError = c.graphicsProblem;
         cell(3, 5).Hit = true;
         cell(3, 5).VanishSize = 50;
         cell(3, 5).TargetX = c.spin;
@@ -177,8 +178,8 @@ TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
     const int sizes[] = {16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 33, 36, 39, 42, 46};
     for (int i = 0; i < 15; ++i) {
         game.DXTimerTimer();
-        EXPECT_EQ(game.FloatFrames, 14 - i);
-        EXPECT_EQ(game.FloatSize, sizes[i]);
+        EXPECT_EQ(game.state().FloatFrames, 14 - i);
+        EXPECT_EQ(game.state().FloatSize, sizes[i]);
         EXPECT_EQ(game.frame().floating.text, "10") << "frame " << i + 1;
         EXPECT_EQ(game.frame().floating.size, sizes[i]);
         EXPECT_EQ(game.frame().floating.x, 4 * 56 + 28 + 8);
@@ -186,7 +187,7 @@ TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
     }
     game.DXTimerTimer();
     EXPECT_EQ(game.frame().floating.text, "");
-    EXPECT_EQ(game.FloatSize, 46);
+    EXPECT_EQ(game.state().FloatSize, 46);
 }
 
 TEST_F(Animation, FloatingMessageDroppedOnASlowDisplay) {
@@ -194,8 +195,8 @@ TEST_F(Animation, FloatingMessageDroppedOnASlowDisplay) {
     setBoard(FiveInRow5);
     ASSERT_TRUE(game.Trafiony(5, 5, 4));
     game.DXTimerTimer();
-    EXPECT_EQ(game.FloatFrames, 0);
-    EXPECT_EQ(game.FloatSize, 15);
+    EXPECT_EQ(game.state().FloatFrames, 0);
+    EXPECT_EQ(game.state().FloatSize, 15);
     EXPECT_EQ(game.frame().floating.text, "");
 }
 
@@ -213,14 +214,14 @@ TEST_F(Animation, MouseUpMapsToCells) {
         {100, 512, 0, 0}, {519, 519, 0, 0}, {455, 512, 0, 0},
     };
     for (const MouseCase& c : cases) {
-        game.ClickX = game.ClickY = -1;
+        testState(game).ClickX = testState(game).ClickY = -1;
         game.DXDrawMouseUp(c.x, c.y);
         if (c.column == 0) {
-            EXPECT_EQ(game.ClickX, -1) << c.x << "," << c.y;
-            EXPECT_EQ(game.ClickY, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().ClickX, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().ClickY, -1) << c.x << "," << c.y;
         } else {
-            EXPECT_EQ(game.ClickX, c.column) << c.x << "," << c.y;
-            EXPECT_EQ(game.ClickY, c.row) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().ClickX, c.column) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().ClickY, c.row) << c.x << "," << c.y;
         }
     }
 }
@@ -229,8 +230,8 @@ TEST_F(Animation, MouseUpSelectsTheBallUnderIt) {
     setBoard({".........", ".........", ".........", ".........", ".........", ".........",
               ".........", "....5....", "........."});
     game.DXDrawMouseUp(8 + 4 * 56 + 10, 8 + 7 * 56 + 50);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
-    EXPECT_EQ(game.KulkaAnim.Tag, cellIndex(5, 8));
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
+    EXPECT_EQ(game.state().KulkaAnim.Tag, cellIndex(5, 8));
 }
 
 // ---- Frame pacing ----
@@ -245,40 +246,43 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
         Need need;
     } cases[] = {
         {"resting balls", [](Game&) {}, Need::None},
-        {"a selected ball", [](Game& g) { g.board.BoardCells[cellIndex(3, 3)].Selected = true; },
+        {"a selected ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Selected = true; },
          Need::WaveOnly},
         {"a selected ball and the frame rate",
          [](Game& g) {
-             g.board.BoardCells[cellIndex(3, 3)].Selected = true;
-             g.ShowFps = true;
+             testState(g).board.BoardCells[cellIndex(3, 3)].Selected = true;
+             testState(g).ShowFps = true;
          },
          Need::Full},
         {"a selected ball and a floating message",
          [](Game& g) {
-             g.board.BoardCells[cellIndex(3, 3)].Selected = true;
-             g.FloatText = "+10";
-             g.FloatFrames = 5;
+             testState(g).board.BoardCells[cellIndex(3, 3)].Selected = true;
+             testState(g).FloatText = "+10";
+             testState(g).FloatFrames = 5;
          },
          Need::Full},
         {"a message whose frames are over",
          [](Game& g) {
-             g.FloatText = "+10";
-             g.FloatFrames = 0;
+             testState(g).FloatText = "+10";
+             testState(g).FloatFrames = 0;
          },
          Need::None},
-        {"a sliding ball", [](Game& g) { g.board.BoardCells[cellIndex(3, 3)].Moving = true; },
-         Need::Full},
-        {"a vanishing ball", [](Game& g) { g.board.BoardCells[cellIndex(7, 7)].VanishSize = 30; },
+        {"a sliding ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(3, 3)].Moving = true; }, Need::Full},
+        {"a vanishing ball",
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(7, 7)].VanishSize = 30; },
          Need::Full},
         {"a selected empty cell",
-         [](Game& g) { g.board.BoardCells[cellIndex(5, 5)].Selected = true; }, Need::None},
+         [](Game& g) { testState(g).board.BoardCells[cellIndex(5, 5)].Selected = true; },
+         Need::None},
     };
     for (const auto& c : cases) {
         setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
                   "......2..", ".........", "........."});
-        game.ShowFps = false;
-        game.FloatText.clear();
-        game.FloatFrames = 0;
+        testState(game).ShowFps = false;
+        testState(game).FloatText.clear();
+        testState(game).FloatFrames = 0;
         c.arrange(game);
         EXPECT_EQ(game.frameNeed(), c.need) << c.scene;
     }
@@ -289,9 +293,9 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
 TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
     setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.FloatText = "RESTART";
-    game.FloatFrames = 2;
-    game.FloatSize = 10;
+    testState(game).FloatText = "RESTART";
+    testState(game).FloatFrames = 2;
+    testState(game).FloatSize = 10;
     for (int frame = 0; frame < 2; ++frame) {
         ASSERT_EQ(game.frameNeed(), Game::FrameNeed::Full) << "frame " << frame;
         game.frameStep();
@@ -305,25 +309,31 @@ TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
 
 // At half pace each frame stands for two, so the wave keeps its speed; a long action draws
 // its own frames one period apart again.
-TEST_F(Animation, FrameStrideKeepsTheWaveSpeed) {
+TEST_F(Animation, FramePeriodsKeepTheWaveSpeed) {
     setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
               ".........", ".........", "........."});
     cell(3, 3).Selected = true;
-    auto wavePhase = [this] {
-        game.frameStep();
+    auto wavePhase = [this](uint32_t periods) {
+        game.frameStep(periods);
         const Frame& f = game.frame();
+        EXPECT_EQ(f.periods, periods);
         for (int i = 0; i < f.count; ++i)
             if (f.sprites[i].kind == Sprite::Kind::Wave) return f.sprites[i].phase;
         ADD_FAILURE() << "no wave drawn";
         return -1;
     };
-    const int32_t full = wavePhase();
-    EXPECT_EQ(wavePhase() - full, 10);
-    game.FrameStride = 2;
-    const int32_t half = wavePhase();
-    EXPECT_EQ(wavePhase() - half, 20);
+    const int32_t full = wavePhase(1);
+    EXPECT_EQ(wavePhase(1) - full, 10);
+    const int32_t half = wavePhase(2);
+    EXPECT_EQ(wavePhase(2) - half, 20);
+    const int32_t quarter = wavePhase(4);
+    EXPECT_EQ(wavePhase(4) - quarter, 40);
+    game.DXTimerTimer(2);
+    host.framePeriods.clear();
     game.ZmienPunkty(5);
-    EXPECT_EQ(game.FrameStride, 1u);
+    ASSERT_FALSE(host.framePeriods.empty()) << "the counter draws its frames";
+    for (uint32_t periods : host.framePeriods)
+        EXPECT_EQ(periods, 1u);
 }
 
 } // namespace

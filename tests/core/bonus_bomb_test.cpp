@@ -2,25 +2,28 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
 
 class Bomb : public BonusTest {
   protected:
-    void points(int p) { game.ZmienBonusBomba(p - game.BonusBomba.Tag); }
+    void points(int p) { game.ZmienBonusBomba(p - game.state().BonusBomba.Tag); }
 
     // Arms the bomb with colour c drawn (the first draw of the colour search).
     void arm(int c) {
         script({uint32_t(c - 1)});
         game.BonusBombaClick();
-        ASSERT_TRUE(game.BonusBomba.Down);
+        ASSERT_TRUE(game.state().BonusBomba.Down);
     }
 
     std::vector<std::string> offered() const {
         std::vector<std::string> names;
-        for (const ButtonModel* b : {&game.Bonus2, &game.Bonus3, &game.Bonus9, &game.Bonus7,
-                                     &game.Bonus5, &game.Bonus4, &game.Bonus6, &game.Bonus8})
+        for (const ButtonModel* b :
+             {&game.state().Bonus2, &game.state().Bonus3, &game.state().Bonus9,
+              &game.state().Bonus7, &game.state().Bonus5, &game.state().Bonus4,
+              &game.state().Bonus6, &game.state().Bonus8})
             if (b->Cursor == CursorKind::SizeAll) {
                 EXPECT_TRUE(b->Enabled) << b->name;
                 names.emplace_back(b->name);
@@ -58,10 +61,10 @@ TEST_F(Bomb, TheColourDrawFindsAColourOnTheBoard) {
         script({c.draw});
         game.BonusBombaWybKolor();
         EXPECT_EQ(random.asked.back(), 7u);
-        EXPECT_EQ(game.BBWybKolor.Tag, c.colour) << c.draw;
-        EXPECT_EQ(game.ImageBonusBomba.Code, c.colour);
-        EXPECT_TRUE(game.ImageBonusBomba.Visible);
-        EXPECT_EQ(game.BonusBomba.Caption, "3");
+        EXPECT_EQ(game.state().BBWybKolor.Tag, c.colour) << c.draw;
+        EXPECT_EQ(game.state().ImageBonusBomba.Code, c.colour);
+        EXPECT_TRUE(game.state().ImageBonusBomba.Visible);
+        EXPECT_EQ(game.state().BonusBomba.Caption, "3");
     }
 }
 
@@ -69,11 +72,11 @@ TEST_F(Bomb, TheColourDrawFindsAColourOnTheBoard) {
 TEST_F(Bomb, TheColourDrawOnABoardWithoutColours) {
     setBoard({"8........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........8"});
-    game.ColourCount = 5;
+    testState(game).ColourCount = 5;
     script({3});
     game.BonusBombaWybKolor();
     EXPECT_EQ(random.asked.back(), 5u);
-    EXPECT_EQ(game.BBWybKolor.Tag, 4);
+    EXPECT_EQ(game.state().BBWybKolor.Tag, 4);
 }
 
 TEST_F(Bomb, ArmingCostsAPointAndDrawsAColour) {
@@ -81,10 +84,10 @@ TEST_F(Bomb, ArmingCostsAPointAndDrawsAColour) {
               ".........", ".........", "........."});
     points(5);
     arm(3);
-    EXPECT_EQ(game.BonusBomba.Tag, 4);
-    EXPECT_EQ(game.BonusBomba.Caption, "4");
-    EXPECT_EQ(game.BBWybKolor.Tag, 3);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand); // the shop is not open yet
+    EXPECT_EQ(game.state().BonusBomba.Tag, 4);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "4");
+    EXPECT_EQ(game.state().BBWybKolor.Tag, 3);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand); // the shop is not open yet
     EXPECT_EQ(offered(), std::vector<std::string>{});
 }
 
@@ -92,13 +95,13 @@ TEST_F(Bomb, ArmingCostsAPointAndDrawsAColour) {
 TEST_F(Bomb, TheLastPointArmsWithoutADraw) {
     setBoard({"..6......", ".........", "..6......", "..6......", ".........", ".........",
               ".........", ".........", "..6......"});
-    game.BBWybKolor.Tag = 6;
+    testState(game).BBWybKolor.Tag = 6;
     points(1);
     random.asked.clear();
     game.BonusBombaClick();
-    EXPECT_TRUE(game.BonusBomba.Down);
+    EXPECT_TRUE(game.state().BonusBomba.Down);
     EXPECT_TRUE(random.asked.empty());
-    EXPECT_EQ(game.BonusBomba.Tag, 1);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 1);
 
     // One step from (3, 2): the clicked cell and (3, 1), (3, 3), and the empty (2, 2), (4, 2).
     click(3, 2);
@@ -111,8 +114,8 @@ TEST_F(Bomb, TheLastPointArmsWithoutADraw) {
                            ".........\n"
                            ".........\n"
                            ".........\n");
-    EXPECT_EQ(game.BonusBomba.Tag, 0);
-    EXPECT_FALSE(game.BonusBomba.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 0);
+    EXPECT_FALSE(game.state().BonusBomba.Enabled);
     EXPECT_EQ(game.score(), 10);
 }
 
@@ -124,7 +127,7 @@ TEST_F(Bomb, FiringAtTheCentre) {
     points(21);
     arm(2);
     game.grantTriple(); // no multiplier applies to the bomb
-    game.Bonus1.Enabled = true;
+    testState(game).Bonus1.Enabled = true;
     sounds();
     host.frames = 0;
     click(5, 5);
@@ -142,19 +145,19 @@ TEST_F(Bomb, FiringAtTheCentre) {
     EXPECT_EQ(cell(5, 6).Colour, 2); // the others when their animation ends
     EXPECT_EQ(cell(5, 6).VanishSize, 50);
     EXPECT_EQ(cell(4, 5).Colour, 3);
-    EXPECT_EQ(game.BonusBomba.Tag, 16);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 16);
     EXPECT_EQ(game.score(), 40);
     EXPECT_EQ(soundsWithoutTicks(),
               (std::vector<std::string>{"SoundGunShot", "SoundGunShot", "SoundGunShot",
                                         "SoundGunShot", "SoundGunShot"}));
     // A frame after the first shot, two per step, one per point counted.
     EXPECT_EQ(host.frames, 1 + 2 * 4 + 40);
-    EXPECT_FALSE(game.BonusBomba.Down);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
-    EXPECT_FALSE(game.ImageBonusBomba.Visible);
-    EXPECT_TRUE(game.TimerZnik.Enabled);
-    EXPECT_FALSE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_FALSE(game.state().BonusBomba.Down);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().ImageBonusBomba.Visible);
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
+    EXPECT_FALSE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
     EXPECT_TRUE(game.mainEnabled());
     EXPECT_EQ(cell(5, 5).TargetX, 1000 - 10 * 49);
     EXPECT_EQ(cell(5, 4).TargetX, 0); // the black ball is passed over
@@ -187,7 +190,7 @@ TEST_F(Bomb, FiringFromTheBottomLeftCorner) {
                            "x........\n"
                            "x........\n"
                            "xxxxxxxx.\n");
-    EXPECT_EQ(game.BonusBomba.Tag, 1);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 1);
     EXPECT_EQ(game.score(), 70);
 }
 
@@ -198,7 +201,7 @@ TEST_F(Bomb, FiringKeepsAnotherSelectedBallSelected) {
     points(3);
     arm(3);
     click(9, 9);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
     EXPECT_TRUE(cell(1, 1).Selected);
 }
 
@@ -209,7 +212,7 @@ TEST_F(Bomb, FiringAtTheSelectedBallEndsTheSelection) {
     points(3);
     arm(3);
     click(1, 1);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(1, 1).Selected);
 }
 
@@ -222,7 +225,7 @@ TEST_F(Bomb, AStepThroughTheSelectedBallEndsTheSelection) {
     points(4);
     arm(3);
     click(1, 1);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(3, 1).Selected);
     EXPECT_GT(cell(3, 1).VanishSize, 0);
 }
@@ -239,9 +242,9 @@ TEST_F(Bomb, TheBombGoesBeforeTheDeletion) {
     EXPECT_FALSE(cell(6, 1).Hit); // fired at, not deleted
     EXPECT_EQ(cell(6, 1).Colour, 0);
     EXPECT_GT(cell(6, 1).VanishSize, 0);
-    EXPECT_FALSE(game.BonusBomba.Down);
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
-    EXPECT_EQ(game.Bonus5.Tag, 3);
+    EXPECT_FALSE(game.state().BonusBomba.Down);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
+    EXPECT_EQ(game.state().Bonus5.Tag, 3);
 }
 
 // ---- The shop ----
@@ -266,13 +269,13 @@ TEST_F(Bomb, TheShopOffersWhatThePointsBuy) {
         game.BonusBombaClick();
         game.BonusBombaClick();
         EXPECT_EQ(offered(), c.offers) << c.points;
-        EXPECT_EQ(game.boardCursor, CursorKind::SizeAll);
-        EXPECT_TRUE(game.BonusBomba.Down);
-        EXPECT_EQ(game.BonusBomba.Tag, c.points - 1); // opening the shop is free
+        EXPECT_EQ(game.state().boardCursor, CursorKind::SizeAll);
+        EXPECT_TRUE(game.state().BonusBomba.Down);
+        EXPECT_EQ(game.state().BonusBomba.Tag, c.points - 1); // opening the shop is free
         const bool colourOffer = c.offers.size() >= 4;
-        EXPECT_EQ(game.ImageBonus7.Visible, colourOffer);
+        EXPECT_EQ(game.state().ImageBonus7.Visible, colourOffer);
         if (colourOffer) {
-            EXPECT_EQ(game.ImageBonus7.Code, 0);
+            EXPECT_EQ(game.state().ImageBonus7.Code, 0);
         }
     }
 }
@@ -288,17 +291,17 @@ TEST_F(Bomb, HeldBonusesAreNotOffered) {
                                                    "Bonus8"}));
     game.UstawBonusBomba();
     EXPECT_EQ(offered(), std::vector<std::string>{});
-    EXPECT_TRUE(game.Bonus2.Enabled);
-    EXPECT_TRUE(game.Bonus4.Enabled);
-    EXPECT_EQ(game.Bonus2.Cursor, CursorKind::Hand);
-    EXPECT_FALSE(game.Bonus3.Enabled);
-    EXPECT_EQ(game.Bonus3.Cursor, CursorKind::Hand);
-    EXPECT_FALSE(game.Bonus6.Enabled);
-    EXPECT_EQ(game.Bonus6.Cursor, CursorKind::No);
-    EXPECT_FALSE(game.ImageBonus7.Visible);
-    EXPECT_FALSE(game.ImageBonusBomba.Visible);
-    EXPECT_FALSE(game.BonusBomba.Down);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_TRUE(game.state().Bonus2.Enabled);
+    EXPECT_TRUE(game.state().Bonus4.Enabled);
+    EXPECT_EQ(game.state().Bonus2.Cursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().Bonus3.Enabled);
+    EXPECT_EQ(game.state().Bonus3.Cursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().Bonus6.Enabled);
+    EXPECT_EQ(game.state().Bonus6.Cursor, CursorKind::No);
+    EXPECT_FALSE(game.state().ImageBonus7.Visible);
+    EXPECT_FALSE(game.state().ImageBonusBomba.Visible);
+    EXPECT_FALSE(game.state().BonusBomba.Down);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 }
 
 struct PurchaseCase {
@@ -321,15 +324,15 @@ TEST_F(Bomb, APurchaseClosesTheShopGrantsAndPays) {
         sounds();
         press(c.button);
         EXPECT_EQ(held(), c.held) << c.button;
-        EXPECT_EQ(game.BonusBomba.Tag, 19 - c.price) << c.button;
+        EXPECT_EQ(game.state().BonusBomba.Tag, 19 - c.price) << c.button;
         EXPECT_EQ(offered(), std::vector<std::string>{}) << c.button;
-        EXPECT_FALSE(game.BonusBomba.Down);
-        EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+        EXPECT_FALSE(game.state().BonusBomba.Down);
+        EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
         // The bought bonus is not also used.
         EXPECT_EQ(preview(), std::string(c.held) == "B" ? (std::array<int, 3>{8, 2, 8})
                                                         : (std::array<int, 3>{1, 2, 3}));
     }
-    EXPECT_EQ(game.Bonus8.Cursor, CursorKind::No);
+    EXPECT_EQ(game.state().Bonus8.Cursor, CursorKind::No);
 }
 
 TEST_F(Bomb, BuyingTheRemoveColourBonusShowsItsColour) {
@@ -338,9 +341,9 @@ TEST_F(Bomb, BuyingTheRemoveColourBonusShowsItsColour) {
     game.BonusBombaClick();
     script({5});
     game.Bonus7Click();
-    EXPECT_EQ(game.Bonus7.Tag, 6);
-    EXPECT_EQ(game.ImageBonus7.Code, 6);
-    EXPECT_TRUE(game.ImageBonus7.Visible);
+    EXPECT_EQ(game.state().Bonus7.Tag, 6);
+    EXPECT_EQ(game.state().ImageBonus7.Code, 6);
+    EXPECT_TRUE(game.state().ImageBonus7.Visible);
 }
 
 // With 11 points, other colours is the one thing to buy, and buying it empties the bomb.
@@ -349,9 +352,9 @@ TEST_F(Bomb, BuyingWithExactlyEnoughPoints) {
     game.BonusBombaClick();
     game.BonusBombaClick();
     game.Bonus2Click();
-    EXPECT_EQ(game.BonusBomba.Tag, 0);
-    EXPECT_FALSE(game.BonusBomba.Enabled);
-    EXPECT_TRUE(game.Bonus2.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 0);
+    EXPECT_FALSE(game.state().BonusBomba.Enabled);
+    EXPECT_TRUE(game.state().Bonus2.Enabled);
 }
 
 TEST_F(Bomb, FiringClosesTheShop) {
@@ -363,8 +366,8 @@ TEST_F(Bomb, FiringClosesTheShop) {
     ASSERT_FALSE(offered().empty());
     click(5, 5);
     EXPECT_EQ(offered(), std::vector<std::string>{});
-    EXPECT_FALSE(game.Bonus2.Enabled);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().Bonus2.Enabled);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 }
 
 // A new game disarms the bomb and closes the shop, so the next board click selects.
@@ -373,16 +376,16 @@ TEST_F(Bomb, ANewGameDisarmsTheBomb) {
     game.BonusBombaClick();
     game.BonusBombaClick();
     game.Restart();
-    EXPECT_FALSE(game.BonusBomba.Down);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().BonusBomba.Down);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
     EXPECT_EQ(offered(), std::vector<std::string>{});
-    EXPECT_FALSE(game.ImageBonusBomba.Visible);
+    EXPECT_FALSE(game.state().ImageBonusBomba.Visible);
     int k = 1;
-    while (game.board.BoardCells[k].Colour == 0)
+    while (game.state().board.BoardCells[k].Colour == 0)
         ++k;
     click(cellX(k), cellY(k));
-    EXPECT_TRUE(game.KulkaAnim.Visible);
-    EXPECT_EQ(game.board.BoardCells[k].VanishSize, 0);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
+    EXPECT_EQ(game.state().board.BoardCells[k].VanishSize, 0);
 }
 
 TEST_F(Bomb, ANewGameDisarmsTheDeletion) {
@@ -391,8 +394,8 @@ TEST_F(Bomb, ANewGameDisarmsTheDeletion) {
     game.grantDeleteOne();
     game.Bonus5Click();
     game.Restart();
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 }
 
 // In the training level the random bonus button is the clock; the bomb leaves it.
@@ -403,9 +406,9 @@ TEST_F(Bomb, FiringInTheTrainingLevelKeepsTheClock) {
     points(3);
     arm(3);
     click(1, 1);
-    EXPECT_TRUE(game.Bonus1.Enabled);
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
 }
 
 } // namespace

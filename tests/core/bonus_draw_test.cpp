@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
@@ -17,12 +18,12 @@ class Draw : public BonusTest {
     // Draws outcome v: "???" takes the first draw as it is (0 … 26); the values above come
     // through "??" (10 + a second draw in 0 … 26).
     void drawOutcome(int v, std::initializer_list<uint32_t> then = {}) {
-        game.Bonus1.Enabled = true;
+        testState(game).Bonus1.Enabled = true;
         if (v <= 26) {
-            game.Bonus1.Caption = "???";
+            testState(game).Bonus1.Caption = "???";
             script({uint32_t(v)});
         } else {
-            game.Bonus1.Caption = "??";
+            testState(game).Bonus1.Caption = "??";
             script({5, uint32_t(v - 10)});
         }
         script(then);
@@ -56,13 +57,13 @@ TEST_F(Draw, OutcomesThatChangeTheScore) {
         if (c.extra >= 0) {
             EXPECT_EQ(random.asked.back(), 1000u) << c.v;
         }
-        EXPECT_EQ(game.FloatText, c.text) << c.v;
+        EXPECT_EQ(game.state().FloatText, c.text) << c.v;
         EXPECT_EQ(game.score(), c.scoreAfter) << c.v;
         const std::vector<std::string> s = sounds();
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(s.front(), c.v < 22 ? "SoundClap" : "Sounderror") << c.v;
-        EXPECT_FALSE(game.Bonus1.Enabled) << c.v;
-        EXPECT_EQ(game.Bonus1.Caption, "?") << c.v;
+        EXPECT_FALSE(game.state().Bonus1.Enabled) << c.v;
+        EXPECT_EQ(game.state().Bonus1.Caption, "?") << c.v;
         EXPECT_TRUE(game.mainEnabled());
     }
 }
@@ -77,20 +78,20 @@ TEST_F(Draw, TheScoreCounterLimitsAChangeTo5000) {
 TEST_F(Draw, RandomAmountsWithAScoreOfZero) {
     drawOutcome(17, {0});
     EXPECT_EQ(random.asked.back(), 0u);
-    EXPECT_EQ(game.FloatText, "+0");
+    EXPECT_EQ(game.state().FloatText, "+0");
     drawOutcome(36, {0});
     EXPECT_EQ(random.asked.back(), 0u);
-    EXPECT_EQ(game.FloatText, "0");
+    EXPECT_EQ(game.state().FloatText, "0");
     EXPECT_EQ(game.score(), 0);
 }
 
 TEST_F(Draw, TheFloatingMessageIsCentredAndGrowsFromTen) {
     drawOutcome(7);
-    EXPECT_EQ(game.FloatText, "x3");
-    EXPECT_EQ(game.FloatSize, 10);
-    EXPECT_EQ(game.FloatFrames, 50);
-    EXPECT_EQ(game.FloatX, game.surfaceWidth() / 2);
-    EXPECT_EQ(game.FloatY, game.surfaceHeight() / 2);
+    EXPECT_EQ(game.state().FloatText, "x3");
+    EXPECT_EQ(game.state().FloatSize, 10);
+    EXPECT_EQ(game.state().FloatFrames, 50);
+    EXPECT_EQ(game.state().FloatX, game.surfaceWidth() / 2);
+    EXPECT_EQ(game.state().FloatY, game.surfaceHeight() / 2);
 }
 
 struct GrantCase {
@@ -108,7 +109,7 @@ TEST_F(Draw, OutcomesThatGrantABonus) {
     for (const GrantCase& c : GrantCases) {
         game.resetBonusPanel();
         drawOutcome(c.v);
-        EXPECT_EQ(game.FloatText, c.text) << c.v;
+        EXPECT_EQ(game.state().FloatText, c.text) << c.v;
         EXPECT_EQ(held(), c.held) << c.v;
         EXPECT_EQ(sounds().front(), "SoundClap");
     }
@@ -117,14 +118,14 @@ TEST_F(Draw, OutcomesThatGrantABonus) {
 
 TEST_F(Draw, OutcomeOneGivesAnotherDrawAtTheBestOdds) {
     drawOutcome(1);
-    EXPECT_EQ(game.FloatText, "???");
-    EXPECT_TRUE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "???");
+    EXPECT_EQ(game.state().FloatText, "???");
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "???");
     random.asked.clear();
     script({4});
     game.Bonus1Click();
     EXPECT_EQ(random.asked, std::vector<uint32_t>{27});
-    EXPECT_EQ(game.FloatText, "Cofnij Ruch");
+    EXPECT_EQ(game.state().FloatText, "Cofnij Ruch");
 }
 
 // Outcome 9 while the black bonus runs: three more minutes, the count hidden, the balls stay.
@@ -133,16 +134,16 @@ TEST_F(Draw, OutcomeNineWhileTheBlackBonusRuns) {
     timers.advance(100000);
     setPreview(8, 2, 3);
     drawOutcome(9);
-    EXPECT_EQ(game.FloatText, "Black End");
-    EXPECT_TRUE(game.TimerBonusBlack.Enabled);
-    EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
-    EXPECT_FALSE(game.LBonus8.Visible);
-    EXPECT_TRUE(game.Bonus8.Enabled);
+    EXPECT_EQ(game.state().FloatText, "Black End");
+    EXPECT_TRUE(game.state().TimerBonusBlack.Enabled);
+    EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
+    EXPECT_FALSE(game.state().LBonus8.Visible);
+    EXPECT_TRUE(game.state().Bonus8.Enabled);
     EXPECT_EQ(preview(), (std::array<int, 3>{8, 2, 3}));
     timers.advance(179000);
-    EXPECT_TRUE(game.TimerBonusBlack.Enabled);
+    EXPECT_TRUE(game.state().TimerBonusBlack.Enabled);
     timers.advance(1000);
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
 }
 
 struct ChanceCase {
@@ -165,40 +166,40 @@ TEST_F(Draw, TheChanceLevelChoosesTheRange) {
     };
     for (const ChanceCase& c : cases) {
         game.setScore(0);
-        game.Bonus1.Enabled = true;
-        game.Bonus1.Caption = c.caption;
+        testState(game).Bonus1.Enabled = true;
+        testState(game).Bonus1.Caption = c.caption;
         for (uint32_t d : c.draws)
             random.script.push_back(d);
         random.asked.clear();
         game.Bonus1Click();
         EXPECT_EQ(random.asked, c.asked) << c.caption << " " << c.draws.back();
-        EXPECT_EQ(game.FloatText, c.text) << c.caption << " " << c.draws.back();
+        EXPECT_EQ(game.state().FloatText, c.text) << c.caption << " " << c.draws.back();
     }
 }
 
 TEST_F(Draw, EachDrawCostsTheBombThreePointsOrWhatIsLeft) {
     const struct { int before, after; } cases[] = {{10, 7}, {4, 1}, {3, 0}, {1, 0}, {0, 0}};
     for (const auto& c : cases) {
-        game.ZmienBonusBomba(c.before - game.BonusBomba.Tag);
+        game.ZmienBonusBomba(c.before - game.state().BonusBomba.Tag);
         drawOutcome(0);
-        EXPECT_EQ(game.BonusBomba.Tag, c.after) << c.before;
-        EXPECT_EQ(game.BonusBomba.Caption, std::to_string(c.after));
-        EXPECT_EQ(game.BonusBomba.Enabled, c.after != 0);
+        EXPECT_EQ(game.state().BonusBomba.Tag, c.after) << c.before;
+        EXPECT_EQ(game.state().BonusBomba.Caption, std::to_string(c.after));
+        EXPECT_EQ(game.state().BonusBomba.Enabled, c.after != 0);
     }
 }
 
 TEST_F(Draw, ADrawIsRefusedWhileTheBombIsArmed) {
     game.ZmienBonusBomba(8);
-    game.BonusBomba.Down = true;
-    game.Bonus1.Enabled = true;
-    game.Bonus1.Caption = "??";
+    testState(game).BonusBomba.Down = true;
+    testState(game).Bonus1.Enabled = true;
+    testState(game).Bonus1.Caption = "??";
     random.asked.clear();
     game.Bonus1Click();
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
     EXPECT_TRUE(random.asked.empty());
-    EXPECT_EQ(game.BonusBomba.Tag, 8);
-    EXPECT_TRUE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "??");
+    EXPECT_EQ(game.state().BonusBomba.Tag, 8);
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "??");
 }
 
 // Clear columns: from a first column s every second one up to a last one e, each visited from
@@ -224,7 +225,7 @@ TEST_F(Draw, ClearColumns) {
     EXPECT_EQ(cell(7, 9).TargetX, 990);
     EXPECT_EQ(cell(3, 1).TargetX, 1000 - 270);
     EXPECT_EQ(cell(3, 1).VanishSize, 50);
-    EXPECT_EQ(game.FloatText, "");
+    EXPECT_EQ(game.state().FloatText, "");
     EXPECT_EQ(game.score(), 300);
     EXPECT_EQ(balls(), before + 3); // the cleared balls keep their colour until they vanish
 
@@ -265,9 +266,9 @@ TEST_F(Draw, ClearRowsFromTheLastRowOnly) {
 // A selected ball that a draw clears takes the selection with it.
 TEST_F(Draw, ClearingTheSelectedBallEndsTheSelection) {
     click(5, 3);
-    ASSERT_TRUE(game.KulkaAnim.Visible);
+    ASSERT_TRUE(game.state().KulkaAnim.Visible);
     drawOutcome(21, {2, 0}); // row 3 only
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(5, 3).Selected);
 }
 
@@ -275,7 +276,7 @@ TEST_F(Draw, OutcomeThirtyStartsANewGame) {
     game.setScore(500);
     game.grantOtherColours();
     drawOutcome(30);
-    EXPECT_EQ(game.FloatText, "RESTART");
+    EXPECT_EQ(game.state().FloatText, "RESTART");
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
     EXPECT_EQ(held(), "");
@@ -285,26 +286,27 @@ TEST_F(Draw, OutcomeThirtyOneEndsAllBonuses) {
     setBoard({"8........", ".........", "....8....", ".........", ".........", ".........",
               ".........", ".........", "........1"});
     game.SuperBonusClick();
-    game.ZmienBonusBomba(5 - game.BonusBomba.Tag);
+    game.ZmienBonusBomba(5 - game.state().BonusBomba.Tag);
     drawOutcome(31);
-    EXPECT_EQ(game.FloatText, "END ALL BONUS");
+    EXPECT_EQ(game.state().FloatText, "END ALL BONUS");
     EXPECT_EQ(held(), "");
-    EXPECT_EQ(game.Bonus3.Tag, 0);
-    EXPECT_EQ(game.Bonus5.Tag, 0);
-    EXPECT_EQ(game.Bonus7.Tag, 0);
-    EXPECT_FALSE(game.ImageBonus7.Visible);
-    for (const LabelModel* l : {&game.LBonus4, &game.LBonus5, &game.LBonus6, &game.LBonus8})
+    EXPECT_EQ(game.state().Bonus3.Tag, 0);
+    EXPECT_EQ(game.state().Bonus5.Tag, 0);
+    EXPECT_EQ(game.state().Bonus7.Tag, 0);
+    EXPECT_FALSE(game.state().ImageBonus7.Visible);
+    for (const LabelModel* l : {&testState(game).LBonus4, &testState(game).LBonus5,
+                                &testState(game).LBonus6, &testState(game).LBonus8})
         EXPECT_FALSE(l->Visible) << l->name;
-    EXPECT_FALSE(game.TimerBonusX3.Enabled);
-    EXPECT_EQ(game.TimerBonusX3.Tag, 0);
-    EXPECT_FALSE(game.TimerBonusOOOO.Enabled);
-    EXPECT_EQ(game.TimerBonusOOOO.Tag, 0);
+    EXPECT_FALSE(game.state().TimerBonusX3.Enabled);
+    EXPECT_EQ(game.state().TimerBonusX3.Tag, 0);
+    EXPECT_FALSE(game.state().TimerBonusOOOO.Enabled);
+    EXPECT_EQ(game.state().TimerBonusOOOO.Tag, 0);
     // The black bonus ends through its own tick: its balls vanish.
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
     EXPECT_TRUE(cell(1, 1).Hit && cell(5, 3).Hit);
     EXPECT_EQ(preview()[0], 1);
     // The bomb keeps its points (5 less the draw's 3).
-    EXPECT_EQ(game.BonusBomba.Tag, 2);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 2);
     settle();
     EXPECT_EQ(balls(), 1);
 }
@@ -312,10 +314,10 @@ TEST_F(Draw, OutcomeThirtyOneEndsAllBonuses) {
 TEST_F(Draw, EndAllBonusesAlsoDisarmsADeletion) {
     game.grantDeleteOne();
     game.Bonus5Click();
-    ASSERT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
+    ASSERT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
     drawOutcome(31);
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
     click(1, 1);
     EXPECT_FALSE(cell(1, 1).Hit);
 }
@@ -323,34 +325,34 @@ TEST_F(Draw, EndAllBonusesAlsoDisarmsADeletion) {
 TEST_F(Draw, OutcomeThirtyTwoPlacesANewPreviewAtOnce) {
     const int before = balls();
     drawOutcome(32);
-    EXPECT_EQ(game.FloatText, "+3");
+    EXPECT_EQ(game.state().FloatText, "+3");
     EXPECT_EQ(balls(), before + 3);
 }
 
 // The two moves bonus skips placements whatever asks for them, the draw included; the preview
 // is still drawn anew.
 TEST_F(Draw, OutcomeThirtyTwoIsSkippedByTwoMoves) {
-    game.Bonus3.Tag = 99;
+    testState(game).Bonus3.Tag = 99;
     const int before = balls();
     drawOutcome(32, {0, 0, 0});
     EXPECT_EQ(balls(), before);
-    EXPECT_EQ(game.Bonus3.Tag, 9);
+    EXPECT_EQ(game.state().Bonus3.Tag, 9);
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 1, 1}));
 }
 
 TEST_F(Draw, OutcomesThirtyThreeAndThirtyFourStartTheClock) {
     for (int v : {33, 34}) {
         drawOutcome(v);
-        EXPECT_EQ(game.FloatText, "Czas");
+        EXPECT_EQ(game.state().FloatText, "Czas");
         EXPECT_EQ(sounds().front(), "Sounderror");
-        EXPECT_TRUE(game.TimerTrening.Enabled);
-        EXPECT_EQ(game.TimerTrening.Tag, 180);
+        EXPECT_TRUE(game.state().TimerTrening.Enabled);
+        EXPECT_EQ(game.state().TimerTrening.Tag, 180);
         timers.advance(1000);
-        EXPECT_EQ(game.Bonus1.Caption, "2:59");
+        EXPECT_EQ(game.state().Bonus1.Caption, "2:59");
         // The next draw stops it.
         drawOutcome(0);
-        EXPECT_FALSE(game.TimerTrening.Enabled);
-        EXPECT_EQ(game.TimerTrening.Tag, 0);
+        EXPECT_FALSE(game.state().TimerTrening.Enabled);
+        EXPECT_EQ(game.state().TimerTrening.Tag, 0);
     }
 }
 
@@ -360,7 +362,7 @@ TEST_F(Draw, OutcomeThirtyFiveFillsTheBoard) {
     drawOutcome(35, {7});
     EXPECT_EQ(random.asked[2], 40u);
     EXPECT_EQ(balls(), 9);
-    EXPECT_EQ(game.FloatText, "");
+    EXPECT_EQ(game.state().FloatText, "");
     EXPECT_EQ(soundsWithoutTicks(),
               (std::vector<std::string>{"Sounderror", "SoundClick", "SoundClick", "SoundClick",
                                         "SoundClick", "SoundClick", "SoundClick"}));
@@ -384,10 +386,10 @@ TEST_F(Draw, TheTrainingClockButtonTakesPointsWithoutADraw) {
     sounds();
     game.Bonus1Click();
     EXPECT_TRUE(random.asked.empty());
-    EXPECT_EQ(game.BonusBomba.Tag, 2);
-    EXPECT_TRUE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
-    EXPECT_TRUE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 2);
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_TRUE(game.state().TimerTrening.Enabled);
 }
 
 } // namespace

@@ -33,13 +33,13 @@ class BonusTest : public GameTest {
     int balls() const {
         int n = 0;
         for (int k = 1; k <= 81; ++k)
-            if (game.board.BoardCells[k].Colour != 0) ++n;
+            if (game.state().board.BoardCells[k].Colour != 0) ++n;
         return n;
     }
 
     // The cells whose vanish animation runs, as a mask of nine rows.
     std::string vanishing() const {
-        return maskText(game.board, [](const TBoardCell& c, int, int) { return c.VanishSize > 0; });
+        return maskText(game.state().board, [](const TBoardCell& c, int, int) { return c.VanishSize > 0; });
     }
 
     // Only the clips named, in order (the score counter's ticks left out).
@@ -55,16 +55,16 @@ class BonusTest : public GameTest {
     std::string held() const {
         const Game& g = game;
         std::string s;
-        if (g.Bonus1.Enabled) s += 'R';
-        if (g.Bonus2.Enabled) s += 'O';
-        if (g.Bonus3.Enabled && g.Bonus3.Tag == 1) s += 'T';
-        if (g.Bonus9.Enabled) s += 'U';
-        if (g.Bonus7.Enabled) s += 'C';
-        if (g.Bonus5.Enabled) s += 'D';
-        if (g.Bonus4.Enabled && g.TimerBonusX3.Enabled) s += 'X';
-        if (g.Bonus6.Enabled && g.TimerBonusOOOO.Enabled) s += 'F';
-        if (g.Bonus8.Enabled && g.TimerBonusBlack.Enabled) s += 'B';
-        if (g.SuperBonus.Enabled) s += 'S';
+        if (g.state().Bonus1.Enabled) s += 'R';
+        if (g.state().Bonus2.Enabled) s += 'O';
+        if (g.state().Bonus3.Enabled && g.state().Bonus3.Tag == 1) s += 'T';
+        if (g.state().Bonus9.Enabled) s += 'U';
+        if (g.state().Bonus7.Enabled) s += 'C';
+        if (g.state().Bonus5.Enabled) s += 'D';
+        if (g.state().Bonus4.Enabled && g.state().TimerBonusX3.Enabled) s += 'X';
+        if (g.state().Bonus6.Enabled && g.state().TimerBonusOOOO.Enabled) s += 'F';
+        if (g.state().Bonus8.Enabled && g.state().TimerBonusBlack.Enabled) s += 'B';
+        if (g.state().SuperBonus.Enabled) s += 'S';
         return s;
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(Instant, OtherColoursDrawsANewPreviewAndPlacesNothing) {
     game.Bonus2Click();
     EXPECT_EQ(preview(), (std::array<int, 3>{7, 1, 3}));
     EXPECT_EQ(board(), before);
-    EXPECT_FALSE(game.Bonus2.Enabled);
+    EXPECT_FALSE(game.state().Bonus2.Enabled);
 }
 
 TEST_F(Instant, OtherColoursReplacesBlackPreviewBalls) {
@@ -33,21 +34,21 @@ TEST_F(Instant, OtherColoursReplacesBlackPreviewBalls) {
     game.Bonus2Click();
     for (int code : preview())
         EXPECT_TRUE(code >= 1 && code <= 7) << code;
-    EXPECT_TRUE(game.TimerBonusBlack.Enabled); // the bonus runs on without them
+    EXPECT_TRUE(game.state().TimerBonusBlack.Enabled); // the bonus runs on without them
 }
 
 TEST_F(Instant, TwoMovesSkipsTheNextTwoPlacements) {
     game.grantTwoMoves();
     game.Bonus3Click();
-    EXPECT_EQ(game.Bonus3.Tag, 99);
-    EXPECT_FALSE(game.Bonus3.Enabled);
+    EXPECT_EQ(game.state().Bonus3.Tag, 99);
+    EXPECT_FALSE(game.state().Bonus3.Enabled);
     const int before = balls();
     game.Nowe();
-    EXPECT_EQ(game.Bonus3.Tag, 9);
+    EXPECT_EQ(game.state().Bonus3.Tag, 9);
     EXPECT_EQ(balls(), before);
     EXPECT_EQ(preview(), (std::array<int, 3>{2, 4, 5}));
     game.Nowe();
-    EXPECT_EQ(game.Bonus3.Tag, 0);
+    EXPECT_EQ(game.state().Bonus3.Tag, 0);
     EXPECT_EQ(balls(), before);
     game.Nowe();
     EXPECT_EQ(balls(), before + 3);
@@ -112,11 +113,11 @@ TEST_F(Instant, RemoveColourSpinsItsBallsAway) {
     EXPECT_EQ(cell(1, 1).TargetX, 500);
     EXPECT_EQ(cell(1, 1).VanishSize, 50);
     EXPECT_EQ(cell(1, 1).Colour, 3); // until the animation empties it
-    EXPECT_FALSE(game.KulkaAnim.Visible);
-    EXPECT_FALSE(game.Bonus7.Enabled);
-    EXPECT_EQ(game.Bonus7.Tag, 0);
-    EXPECT_FALSE(game.ImageBonus7.Visible);
-    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().Bonus7.Enabled);
+    EXPECT_EQ(game.state().Bonus7.Tag, 0);
+    EXPECT_FALSE(game.state().ImageBonus7.Visible);
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
     settle();
     EXPECT_EQ(board(), ".........\n"
                        ".1.......\n"
@@ -134,8 +135,9 @@ TEST_F(Instant, RemoveColourWithoutItsColourOnTheBoardIsUsedUp) {
     game.grantRemoveColour();
     game.Bonus7Click();
     EXPECT_EQ(game.score(), 0);
-    EXPECT_FALSE(game.Bonus7.Enabled);
-    EXPECT_EQ(vanishing(), maskText(game.board, [](const TBoardCell&, int, int) { return false; }));
+    EXPECT_FALSE(game.state().Bonus7.Enabled);
+    EXPECT_EQ(vanishing(),
+              maskText(game.state().board, [](const TBoardCell&, int, int) { return false; }));
 }
 
 TEST_F(Instant, DeleteOneBallNeedsTwoBallsToArm) {
@@ -143,36 +145,36 @@ TEST_F(Instant, DeleteOneBallNeedsTwoBallsToArm) {
               ".........", ".........", "........."});
     game.grantDeleteOne();
     game.Bonus5Click();
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
-    EXPECT_TRUE(game.Bonus5.Enabled);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_TRUE(game.state().Bonus5.Enabled);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 }
 
 TEST_F(Instant, DeleteOneBallArmsThenTakesTheClickedBall) {
     game.grantDeleteOne();
     game.Bonus5Click();
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
-    EXPECT_FALSE(game.Bonus5.Enabled);
-    EXPECT_TRUE(game.LBonus5.Visible);
-    EXPECT_EQ(game.boardCursor, CursorKind::Cross);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
+    EXPECT_FALSE(game.state().Bonus5.Enabled);
+    EXPECT_TRUE(game.state().LBonus5.Visible);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Cross);
 
     // An empty cell leaves it armed.
     sounds();
     click(3, 3);
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
-    EXPECT_EQ(game.Bonus5.Tag, 3);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
+    EXPECT_EQ(game.state().Bonus5.Tag, 3);
     EXPECT_TRUE(sounds().empty());
 
     click(5, 3); // the black ball goes as well as any other
     EXPECT_TRUE(cell(5, 3).Hit);
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
-    EXPECT_EQ(game.Bonus5.Tag, 2);
-    EXPECT_TRUE(game.Bonus5.Enabled);
-    EXPECT_EQ(game.LBonus5.Caption, "x2");
-    EXPECT_TRUE(game.LBonus5.Visible);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_EQ(game.state().Bonus5.Tag, 2);
+    EXPECT_TRUE(game.state().Bonus5.Enabled);
+    EXPECT_EQ(game.state().LBonus5.Caption, "x2");
+    EXPECT_TRUE(game.state().LBonus5.Visible);
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundGunShot"});
-    EXPECT_TRUE(game.TimerZnik.Enabled);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 
     // No points, no new balls.
     const int before = balls();
@@ -187,10 +189,10 @@ TEST_F(Instant, TheLastDeletionEmptiesTheBonus) {
         game.Bonus5Click();
         click(x, x == 2 ? 2 : 1);
     }
-    EXPECT_EQ(game.Bonus5.Tag, 0);
-    EXPECT_FALSE(game.Bonus5.Enabled);
-    EXPECT_FALSE(game.LBonus5.Visible);
-    EXPECT_EQ(game.LBonus5.Caption, "x0");
+    EXPECT_EQ(game.state().Bonus5.Tag, 0);
+    EXPECT_FALSE(game.state().Bonus5.Enabled);
+    EXPECT_FALSE(game.state().LBonus5.Visible);
+    EXPECT_EQ(game.state().LBonus5.Caption, "x0");
 }
 
 TEST_F(Instant, DeletingKeepsAnotherSelectedBallSelected) {
@@ -198,42 +200,42 @@ TEST_F(Instant, DeletingKeepsAnotherSelectedBallSelected) {
     game.grantDeleteOne();
     game.Bonus5Click();
     click(9, 9);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
     EXPECT_TRUE(cell(2, 2).Selected);
     EXPECT_FALSE(cell(9, 9).Selected);
 
     // Deleting the selected ball ends the selection.
     game.Bonus5Click();
     click(2, 2);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(2, 2).Selected);
     EXPECT_TRUE(cell(2, 2).Hit);
 }
 
 TEST_F(Instant, TheSuperBonusGrantsEverything) {
-    game.SuperBonus.Enabled = true;
+    testState(game).SuperBonus.Enabled = true;
     game.ZmienBonusBomba(30);
     script({4}); // the remove-colour grant's colour, the only draw
     game.SuperBonusClick();
     EXPECT_EQ(held(), "ROTUCDXFB");
-    EXPECT_EQ(game.BonusBomba.Tag, 9);
-    EXPECT_EQ(game.BonusBomba.Caption, "9");
-    EXPECT_EQ(game.Bonus1.Caption, "???");
-    EXPECT_EQ(game.Bonus3.Tag, 1);
-    EXPECT_EQ(game.Bonus5.Tag, 3);
-    EXPECT_EQ(game.Bonus7.Tag, 5);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 9);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "9");
+    EXPECT_EQ(game.state().Bonus1.Caption, "???");
+    EXPECT_EQ(game.state().Bonus3.Tag, 1);
+    EXPECT_EQ(game.state().Bonus5.Tag, 3);
+    EXPECT_EQ(game.state().Bonus7.Tag, 5);
     EXPECT_EQ(random.asked, std::vector<uint32_t>{7});
     EXPECT_EQ(preview(), (std::array<int, 3>{8, 4, 8}));
-    EXPECT_FALSE(game.SuperBonus.Enabled);
+    EXPECT_FALSE(game.state().SuperBonus.Enabled);
 }
 
 TEST_F(Instant, TheSuperBonusWhileTheBlackBonusRunsOnlyRestartsItsCount) {
     game.grantBlack();
     timers.advance(50000);
     setPreview(3, 3, 3);
-    game.SuperBonus.Enabled = true;
+    testState(game).SuperBonus.Enabled = true;
     game.SuperBonusClick();
-    EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
+    EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
     EXPECT_EQ(preview(), (std::array<int, 3>{3, 3, 3}));
 }
 
@@ -243,7 +245,7 @@ TEST_F(Instant, TimedBonusButtonsDoNothingWhenNotOnOffer) {
     game.Bonus6Click();
     game.Bonus8Click();
     EXPECT_EQ(held(), "X");
-    EXPECT_EQ(game.TimerBonusX3.Tag, 180);
+    EXPECT_EQ(game.state().TimerBonusX3.Tag, 180);
 }
 
 } // namespace

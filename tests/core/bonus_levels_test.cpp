@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
@@ -47,20 +48,20 @@ TEST_F(Levels, AClickOnALevelButtonSetsTheLevelAndStartsANewGame) {
     for (const LevelCase& c : LevelCases) {
         game.setScore(300);
         chooseLevel(c.level, true);
-        EXPECT_EQ(game.Level, c.level);
-        EXPECT_EQ(game.ColourCount, c.colours);
+        EXPECT_EQ(game.state().Level, c.level);
+        EXPECT_EQ(game.state().ColourCount, c.colours);
         EXPECT_EQ(game.score(), 0) << c.level;
         EXPECT_EQ(balls(), 3);
-        EXPECT_EQ(game.FloatText, "RESTART");
+        EXPECT_EQ(game.state().FloatText, "RESTART");
         for (int code : preview())
             EXPECT_TRUE(code >= 1 && code <= c.colours) << code;
-        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
-        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0);
-        EXPECT_EQ(game.Bonus1.Enabled, c.clock);
-        EXPECT_EQ(game.Bonus1.Caption, "?");
-        EXPECT_EQ(game.BtnLevel1.Down, c.level == 0);
-        EXPECT_EQ(game.BtnLevel2.Down, c.level == 1);
-        EXPECT_EQ(game.BtnLevel3.Down, c.level == 2);
+        EXPECT_EQ(game.state().TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().TimerTrening.Tag, c.clock ? 600 : 0);
+        EXPECT_EQ(game.state().Bonus1.Enabled, c.clock);
+        EXPECT_EQ(game.state().Bonus1.Caption, "?");
+        EXPECT_EQ(game.state().BtnLevel1.Down, c.level == 0);
+        EXPECT_EQ(game.state().BtnLevel2.Down, c.level == 1);
+        EXPECT_EQ(game.state().BtnLevel3.Down, c.level == 2);
     }
 }
 
@@ -69,37 +70,37 @@ TEST_F(Levels, WithoutASenderTheGameInProgressStays) {
     for (const LevelCase& c : LevelCases) {
         const std::string before = board();
         chooseLevel(c.level, false);
-        EXPECT_EQ(game.Level, c.level);
-        EXPECT_EQ(game.ColourCount, c.colours);
+        EXPECT_EQ(game.state().Level, c.level);
+        EXPECT_EQ(game.state().ColourCount, c.colours);
         EXPECT_EQ(board(), before);
         EXPECT_EQ(game.score(), 300);
-        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
-        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0);
+        EXPECT_EQ(game.state().TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().TimerTrening.Tag, c.clock ? 600 : 0);
         if (c.clock) {
-            EXPECT_TRUE(game.Bonus1.Enabled);
+            EXPECT_TRUE(game.state().Bonus1.Enabled);
         } else {
-            EXPECT_EQ(game.Bonus1.Caption, "?");
+            EXPECT_EQ(game.state().Bonus1.Caption, "?");
         }
-        EXPECT_EQ(game.BtnLevel2.Down, c.level == 1);
+        EXPECT_EQ(game.state().BtnLevel2.Down, c.level == 1);
     }
 }
 
 TEST_F(Levels, TheCurrentLevelsButtonStillStartsANewGame) {
-    ASSERT_EQ(game.Level, 0);
+    ASSERT_EQ(game.state().Level, 0);
     press("BtnLevel1");
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
-    EXPECT_TRUE(game.BtnLevel1.Down);
+    EXPECT_TRUE(game.state().BtnLevel1.Down);
 }
 
 TEST_F(Levels, LeavingTheTrainingLevelStopsTheClock) {
     game.BtnLevel2Click(true);
     timers.advance(5000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:55");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:55");
     game.BtnLevel1Click(false);
-    EXPECT_FALSE(game.TimerTrening.Enabled);
-    EXPECT_EQ(game.TimerTrening.Tag, 0);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 0);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
 }
 
 // Ten minutes: 9:59 after a second, a beep for each of the last ten seconds, then a new game
@@ -108,16 +109,16 @@ TEST_F(Levels, TheTrainingClock) {
     game.BtnLevel2Click(true);
     sounds();
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
-    EXPECT_EQ(game.TimerTrening.Tag, 599);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
     timers.advance(588000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:11");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:11");
     EXPECT_EQ(beeps(sounds()), 0);
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:10");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:10");
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundBeep"});
     timers.advance(9000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     EXPECT_EQ(beeps(sounds()), 9);
 
     game.setScore(80);
@@ -130,49 +131,49 @@ TEST_F(Levels, TheTrainingClock) {
     EXPECT_EQ(s.front(), "Sounderror");
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
-    EXPECT_TRUE(game.Bonus1.Enabled);
-    EXPECT_TRUE(game.TimerTrening.Enabled);
-    EXPECT_EQ(game.TimerTrening.Tag, 600);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
+    EXPECT_TRUE(game.state().TimerTrening.Enabled);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
 }
 
 // The clock a draw starts in the normal level ends the game once and then stays stopped.
 TEST_F(Levels, TheNormalLevelClockEndsTheGameOnce) {
-    game.TimerTrening.Tag = 3;
-    game.setTimer(game.TimerTrening, true);
+    testState(game).TimerTrening.Tag = 3;
+    marblix::GameTestAccess::setTimer(game, testState(game).TimerTrening, true);
     timers.advance(2000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     EXPECT_EQ(beeps(sounds()), 2);
     timers.advance(1000);
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
-    EXPECT_FALSE(game.Bonus1.Enabled);
-    EXPECT_FALSE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
+    EXPECT_FALSE(game.state().Bonus1.Enabled);
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
     timers.advance(10000);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
 }
 
 // A training game saved at 0 seconds goes on from 0: the first tick ends it.
 TEST_F(Levels, AClockResumedAtZeroEndsAtOnce) {
     game.BtnLevel2Click(false);
-    game.TimerTrening.Tag = 0;
+    testState(game).TimerTrening.Tag = 0;
     sounds();
     timers.advance(1000);
     EXPECT_EQ(sounds().front(), "Sounderror");
     EXPECT_EQ(game.score(), 0);
-    EXPECT_EQ(game.TimerTrening.Tag, 600);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
 }
 
 TEST_F(Levels, TheChildrensLevelHasNoRandomBonus) {
     game.BtnLevel3Click(true);
     game.lineBonus(6);
     game.lineBonus(19);
-    EXPECT_FALSE(game.Bonus1.Enabled);
-    EXPECT_FALSE(game.SuperBonus.Enabled);
-    EXPECT_FALSE(game.TimerTrening.Enabled);
+    EXPECT_FALSE(game.state().Bonus1.Enabled);
+    EXPECT_FALSE(game.state().SuperBonus.Enabled);
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
@@ -33,8 +34,8 @@ TEST_F(Panel, LineBonusGrantsByRemovedCountInTheNormalLevel) {
                   super ? std::vector<std::string>{"SoundBonus"} : std::vector<std::string>{})
             << "removed " << c.removed;
         // A first random bonus costs nothing and shows "?".
-        EXPECT_EQ(game.BonusBomba.Tag, 0) << "removed " << c.removed;
-        EXPECT_EQ(game.Bonus1.Caption, "?");
+        EXPECT_EQ(game.state().BonusBomba.Tag, 0) << "removed " << c.removed;
+        EXPECT_EQ(game.state().Bonus1.Caption, "?");
         const bool black = std::string(c.grants).find('B') != std::string::npos;
         EXPECT_EQ(preview(), black ? (std::array<int, 3>{8, 3, 8}) : (std::array<int, 3>{2, 3, 4}))
             << "removed " << c.removed;
@@ -46,25 +47,25 @@ TEST_F(Panel, LineBonusGrantsByRemovedCountInTheNormalLevel) {
 TEST_F(Panel, LineBonusInTheTrainingLevelPaysBombPointsForTheRandomBonus) {
     for (const LineCase& c : LineCases) {
         game.resetBonusPanel();
-        game.Level = 1;
-        game.ColourCount = 5;
-        game.Bonus1.Enabled = true;
-        game.Bonus1.Caption = "9:41";
+        testState(game).Level = 1;
+        testState(game).ColourCount = 5;
+        testState(game).Bonus1.Enabled = true;
+        testState(game).Bonus1.Caption = "9:41";
         game.lineBonus(c.removed);
         const bool random = std::string(c.grants).find('R') != std::string::npos;
         EXPECT_EQ(held(), random ? std::string(c.grants) : "R" + std::string(c.grants))
             << "removed " << c.removed;
-        EXPECT_EQ(game.BonusBomba.Tag, random ? 1 : 0) << "removed " << c.removed;
-        EXPECT_EQ(game.BonusBomba.Enabled, random);
-        EXPECT_EQ(game.Bonus1.Caption, random ? "9:41?" : "9:41");
+        EXPECT_EQ(game.state().BonusBomba.Tag, random ? 1 : 0) << "removed " << c.removed;
+        EXPECT_EQ(game.state().BonusBomba.Enabled, random);
+        EXPECT_EQ(game.state().Bonus1.Caption, random ? "9:41?" : "9:41");
     }
 }
 
 TEST_F(Panel, LineBonusInTheChildrensLevelGrantsNothing) {
     for (int removed = 0; removed <= 30; ++removed) {
         game.resetBonusPanel();
-        game.Level = 2;
-        game.ColourCount = 3;
+        testState(game).Level = 2;
+        testState(game).ColourCount = 3;
         sounds();
         game.lineBonus(removed);
         EXPECT_EQ(held(), "") << "removed " << removed;
@@ -84,59 +85,59 @@ TEST_F(Panel, TheChanceLevelRisesWithEachRandomGrantWhileHeld) {
     const char* captions[] = {"?", "??", "???", "???", "???"};
     for (int i = 0; i < 5; ++i) {
         game.grantRandom();
-        EXPECT_TRUE(game.Bonus1.Enabled);
-        EXPECT_EQ(game.Bonus1.Caption, captions[i]) << "grant " << i + 1;
-        EXPECT_EQ(game.BonusBomba.Tag, i) << "grant " << i + 1;
-        EXPECT_EQ(game.BonusBomba.Caption, std::to_string(i));
+        EXPECT_TRUE(game.state().Bonus1.Enabled);
+        EXPECT_EQ(game.state().Bonus1.Caption, captions[i]) << "grant " << i + 1;
+        EXPECT_EQ(game.state().BonusBomba.Tag, i) << "grant " << i + 1;
+        EXPECT_EQ(game.state().BonusBomba.Caption, std::to_string(i));
     }
 }
 
 TEST_F(Panel, GrantsSetTheirButtonsLabelsAndTimers) {
     game.grantDeleteOne();
     game.grantDeleteOne();
-    EXPECT_EQ(game.Bonus5.Tag, 6);
-    EXPECT_EQ(game.LBonus5.Caption, "x6");
-    EXPECT_TRUE(game.LBonus5.Visible);
+    EXPECT_EQ(game.state().Bonus5.Tag, 6);
+    EXPECT_EQ(game.state().LBonus5.Caption, "x6");
+    EXPECT_TRUE(game.state().LBonus5.Visible);
 
     script({3});
     game.grantRemoveColour();
     EXPECT_EQ(random.asked.back(), 7u);
-    EXPECT_EQ(game.Bonus7.Tag, 4);
-    EXPECT_EQ(game.ImageBonus7.Code, 4);
-    EXPECT_TRUE(game.ImageBonus7.Visible);
+    EXPECT_EQ(game.state().Bonus7.Tag, 4);
+    EXPECT_EQ(game.state().ImageBonus7.Code, 4);
+    EXPECT_TRUE(game.state().ImageBonus7.Visible);
     script({0});
     game.grantRemoveColour(); // a held one gets a new colour
-    EXPECT_EQ(game.Bonus7.Tag, 1);
+    EXPECT_EQ(game.state().Bonus7.Tag, 1);
 
     game.grantTriple();
     game.grantFour();
-    EXPECT_EQ(game.TimerBonusX3.Tag, 180);
-    EXPECT_EQ(game.LBonus4.Caption, "(3:00)");
-    EXPECT_EQ(game.TimerBonusOOOO.Tag, 30);
-    EXPECT_EQ(game.LBonus6.Caption, "(0:30)");
+    EXPECT_EQ(game.state().TimerBonusX3.Tag, 180);
+    EXPECT_EQ(game.state().LBonus4.Caption, "(3:00)");
+    EXPECT_EQ(game.state().TimerBonusOOOO.Tag, 30);
+    EXPECT_EQ(game.state().LBonus6.Caption, "(0:30)");
     EXPECT_TRUE(timers.isOn(TimerId::TimerBonusX3));
     EXPECT_TRUE(timers.isOn(TimerId::TimerBonusOOOO));
-    EXPECT_TRUE(game.LBonus4.Visible && game.LBonus6.Visible);
+    EXPECT_TRUE(game.state().LBonus4.Visible && game.state().LBonus6.Visible);
 }
 
 TEST_F(Panel, BombPointsShowInTheCaptionAndEnableTheButton) {
     game.ZmienBonusBomba(4);
-    EXPECT_TRUE(game.BonusBomba.Enabled);
-    EXPECT_EQ(game.BonusBomba.Caption, "4");
+    EXPECT_TRUE(game.state().BonusBomba.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "4");
     game.ZmienBonusBomba(-4);
-    EXPECT_FALSE(game.BonusBomba.Enabled);
-    EXPECT_EQ(game.BonusBomba.Caption, "0");
+    EXPECT_FALSE(game.state().BonusBomba.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "0");
     game.ZmienBonusBomba(-2);
-    EXPECT_EQ(game.BonusBomba.Tag, 0);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 0);
 }
 
 // ---- Countdowns ----
 
 struct CountdownCase {
     void (Game::*grant)();
-    TimerModel Game::*timer;
-    ButtonModel Game::*button;
-    LabelModel Game::*label;
+    TimerModel GameState::*timer;
+    ButtonModel GameState::*button;
+    LabelModel GameState::*label;
     int length;
     // After 1 s, after (length − 10) s and after (length − 1) s.
     const char* first;
@@ -145,11 +146,11 @@ struct CountdownCase {
 };
 
 const CountdownCase Countdowns[] = {
-    {&Game::grantTriple, &Game::TimerBonusX3, &Game::Bonus4, &Game::LBonus4, 180, "(2:59)",
+    {&Game::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180, "(2:59)",
      "(0:10)", "(0:01)"},
-    {&Game::grantFour, &Game::TimerBonusOOOO, &Game::Bonus6, &Game::LBonus6, 30, "(00:29)",
+    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30, "(00:29)",
      "(00:10)", "(00:01)"},
-    {&Game::grantBlack, &Game::TimerBonusBlack, &Game::Bonus8, &Game::LBonus8, 180, "(2:59)",
+    {&Game::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8, 180, "(2:59)",
      "(0:10)", "(0:01)"},
 };
 
@@ -158,11 +159,11 @@ TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {
         game.resetBonusPanel();
         const int64_t start = timers.now();
         (game.*c.grant)();
-        const TimerModel& timer = game.*c.timer;
-        const ButtonModel& button = game.*c.button;
-        const LabelModel& label = game.*c.label;
+        const TimerModel& timer = game.state().*c.timer;
+        const ButtonModel& button = game.state().*c.button;
+        const LabelModel& label = game.state().*c.label;
         timers.advance(1000);
-        EXPECT_EQ((game.*c.label).Caption, c.first) << c.length;
+        EXPECT_EQ((game.state().*c.label).Caption, c.first) << c.length;
         EXPECT_EQ(timer.Tag, c.length - 1);
         timers.advance(int64_t(c.length - 11) * 1000);
         EXPECT_EQ(label.Caption, c.tenLeft);
@@ -181,7 +182,7 @@ TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {
 TEST_F(Panel, FourSufficeShowsSecondsBelowTenWithALeadingZero) {
     game.grantFour();
     timers.advance(21000);
-    EXPECT_EQ(game.LBonus6.Caption, "(00:09)");
+    EXPECT_EQ(game.state().LBonus6.Caption, "(00:09)");
 }
 
 // A second grant while the bonus runs starts the count again from the full length.
@@ -190,17 +191,17 @@ TEST_F(Panel, ASecondGrantRestartsTheCountdown) {
         game.resetBonusPanel();
         (game.*c.grant)();
         timers.advance(int64_t(c.length - 10) * 1000);
-        EXPECT_EQ((game.*c.label).Caption, c.tenLeft);
+        EXPECT_EQ((game.state().*c.label).Caption, c.tenLeft);
         setPreview(2, 3, 4);
         (game.*c.grant)();
-        EXPECT_EQ((game.*c.timer).Tag, c.length);
-        EXPECT_EQ((game.*c.label).Caption, c.length == 30 ? "(0:30)" : "(3:00)");
+        EXPECT_EQ((game.state().*c.timer).Tag, c.length);
+        EXPECT_EQ((game.state().*c.label).Caption, c.length == 30 ? "(0:30)" : "(3:00)");
         // The black bonus changes nothing else when it is already running.
         EXPECT_EQ(preview(), (std::array<int, 3>{2, 3, 4}));
         timers.advance(int64_t(c.length - 1) * 1000);
-        EXPECT_TRUE((game.*c.timer).Enabled) << c.length;
+        EXPECT_TRUE((game.state().*c.timer).Enabled) << c.length;
         timers.advance(1000);
-        EXPECT_FALSE((game.*c.timer).Enabled) << c.length;
+        EXPECT_FALSE((game.state().*c.timer).Enabled) << c.length;
     }
 }
 
@@ -208,8 +209,8 @@ TEST_F(Panel, TheBlackBonusPutsBlackBallsIntoTheFirstAndThirdPreviewSlots) {
     setPreview(2, 3, 4);
     game.grantBlack();
     EXPECT_EQ(preview(), (std::array<int, 3>{8, 3, 8}));
-    EXPECT_EQ(game.KNew1.Glyph, 8);
-    EXPECT_EQ(game.KNew3.Glyph, 8);
+    EXPECT_EQ(game.state().KNew1.Glyph, 8);
+    EXPECT_EQ(game.state().KNew3.Glyph, 8);
 }
 
 TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
@@ -218,16 +219,16 @@ TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
     game.grantBlack();
     setPreview(8, 5, 8);
     click(5, 5); // the black ball in the middle is selected
-    ASSERT_TRUE(game.KulkaAnim.Visible);
-    game.TimerBonusBlack.Tag = 1;
+    ASSERT_TRUE(game.state().KulkaAnim.Visible);
+    testState(game).TimerBonusBlack.Tag = 1;
     timers.advance(1000);
 
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
-    EXPECT_FALSE(game.Bonus8.Enabled);
-    EXPECT_FALSE(game.LBonus8.Visible);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().Bonus8.Enabled);
+    EXPECT_FALSE(game.state().LBonus8.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(5, 5).Selected);
-    EXPECT_EQ(maskText(game.board, [](const TBoardCell& c, int, int) { return c.Hit; }),
+    EXPECT_EQ(maskText(game.state().board, [](const TBoardCell& c, int, int) { return c.Hit; }),
               "x........\n"
               ".........\n"
               "..x......\n"
@@ -238,7 +239,7 @@ TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
               ".........\n"
               "........x\n");
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 5, 1}));
-    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
 
     // They vanish without points.
     settle();
@@ -257,7 +258,7 @@ TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
 TEST_F(Panel, TheEndOfTheBlackBonusSetsColourOneEvenWithoutBlackPreviewBalls) {
     game.grantBlack();
     setPreview(2, 0, 0);
-    game.TimerBonusBlack.Tag = 1;
+    testState(game).TimerBonusBlack.Tag = 1;
     timers.advance(1000);
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 0, 1}));
 }
@@ -268,19 +269,19 @@ TEST_F(Panel, TheBlackBonusEndsAfterATravellingBlackBallArrives) {
     setBoard({"8........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
     game.grantBlack();
-    game.TimerBonusBlack.Tag = 1;
+    testState(game).TimerBonusBlack.Tag = 1;
     click(1, 1);
     click(4, 1);
     timers.advance(60); // the first slide starts; no frames run yet
     ASSERT_TRUE(game.moveInProgress());
     timers.advance(1000);
-    EXPECT_TRUE(game.TimerBonusBlack.Enabled);
+    EXPECT_TRUE(game.state().TimerBonusBlack.Enabled);
     EXPECT_FALSE(cell(1, 1).Hit || cell(4, 1).Hit);
 
     settle();
     EXPECT_EQ(cell(4, 1).Colour, 8);
     timers.advance(1000);
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
     EXPECT_TRUE(cell(4, 1).Hit);
 }
 
@@ -299,7 +300,7 @@ TEST_F(Panel, PressSoundsOfTheBonusButtons) {
         {"Bonus8", nullptr},
     };
     for (const auto& c : cases) {
-        ButtonModel* b = game.buttonByName(c.name);
+        ButtonModel* b = marblix::GameTestAccess::button(game, c.name);
         ASSERT_NE(b, nullptr) << c.name;
         b->Enabled = false;
         sounds();
@@ -315,20 +316,20 @@ TEST_F(Panel, PressSoundsOfTheBonusButtons) {
 
 TEST_F(Panel, ADisabledButtonOrADisabledMainFormIgnoresTheClick) {
     setPreview(2, 3, 4);
-    game.Bonus3.Enabled = false;
-    game.Bonus3.Tag = 1;
+    testState(game).Bonus3.Enabled = false;
+    testState(game).Bonus3.Tag = 1;
     press("Bonus3");
-    EXPECT_EQ(game.Bonus3.Tag, 1);
+    EXPECT_EQ(game.state().Bonus3.Tag, 1);
 
-    game.Bonus3.Enabled = true;
+    testState(game).Bonus3.Enabled = true;
     game.setMainEnabled(false);
     press("Bonus3");
-    EXPECT_EQ(game.Bonus3.Tag, 1);
+    EXPECT_EQ(game.state().Bonus3.Tag, 1);
     EXPECT_TRUE(sounds().empty());
 
     game.setMainEnabled(true);
     press("Bonus3");
-    EXPECT_EQ(game.Bonus3.Tag, 99);
+    EXPECT_EQ(game.state().Bonus3.Tag, 99);
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundClickBonus"});
 }
 
@@ -340,7 +341,7 @@ TEST_F(Panel, PressingRoutesEachButtonToItsHandler) {
               ".........", ".........", "........."});
     game.setScore(70);
     EXPECT_TRUE(game.pressButton("BtnLevel3"));
-    EXPECT_EQ(game.Level, 2);
+    EXPECT_EQ(game.state().Level, 2);
     EXPECT_EQ(game.score(), 0); // a click on a level button starts a new game
     EXPECT_EQ(balls(), 3);
 
@@ -351,7 +352,7 @@ TEST_F(Panel, PressingRoutesEachButtonToItsHandler) {
     game.grantOtherColours();
     setPreview(8, 8, 8);
     press("Bonus2");
-    EXPECT_FALSE(game.Bonus2.Enabled);
+    EXPECT_FALSE(game.state().Bonus2.Enabled);
     EXPECT_NE(preview(), (std::array<int, 3>{8, 8, 8}));
 }
 
@@ -367,14 +368,14 @@ TEST_F(Panel, TheBonusButtonsIgnorePressesWhileABallTravels) {
     sounds();
     press("Bonus2");
     press("Bonus9");
-    EXPECT_TRUE(game.Bonus2.Enabled);
-    EXPECT_TRUE(game.Bonus9.Enabled);
+    EXPECT_TRUE(game.state().Bonus2.Enabled);
+    EXPECT_TRUE(game.state().Bonus9.Enabled);
     EXPECT_TRUE(sounds().empty());
 
     settle();
     EXPECT_FALSE(game.moveInProgress());
     press("Bonus9");
-    EXPECT_FALSE(game.Bonus9.Enabled);
+    EXPECT_FALSE(game.state().Bonus9.Enabled);
     EXPECT_EQ(cell(1, 1).Colour, 1);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "core/game_test_access.h"
 
 namespace marblix::testing {
 namespace {
@@ -24,20 +25,20 @@ TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
     setBoard(LineBoard);
     setPreview(3, 0, 8);
     game.setScore(1234);
-    game.Bonus1.Enabled = true;
-    game.Bonus2.Enabled = true;
+    testState(game).Bonus1.Enabled = true;
+    testState(game).Bonus2.Enabled = true;
     game.grantTwoMoves();
     game.grantUndo();
-    game.Bonus7.Enabled = true;
-    game.Bonus7.Tag = 4;
-    game.Bonus5.Tag = 5; // armed: disabled, flat
-    game.Bonus5.Style = ButtonStyle::btFlat;
-    game.Bonus4.Enabled = true;
-    game.TimerBonusX3.Tag = 300;  // the low byte is kept
-    game.TimerBonusOOOO.Tag = 20; // Bonus6 not enabled: not recorded
-    game.Bonus8.Enabled = true;
-    game.TimerBonusBlack.Tag = 170;
-    game.SuperBonus.Enabled = true;
+    testState(game).Bonus7.Enabled = true;
+    testState(game).Bonus7.Tag = 4;
+    testState(game).Bonus5.Tag = 5; // armed: disabled, flat
+    testState(game).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game).Bonus4.Enabled = true;
+    testState(game).TimerBonusX3.Tag = 300;  // the low byte is kept
+    testState(game).TimerBonusOOOO.Tag = 20; // Bonus6 not enabled: not recorded
+    testState(game).Bonus8.Enabled = true;
+    testState(game).TimerBonusBlack.Tag = 170;
+    testState(game).SuperBonus.Enabled = true;
 
     game.ZapiszCofnij();
 
@@ -50,21 +51,21 @@ TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
     for (auto [index, value] : panel)
         expected[index] = static_cast<uint8_t>(value);
     for (int i = 0; i < 94; ++i)
-        EXPECT_EQ(game.UndoSnapshot[i], expected[i]) << "byte " << i;
-    EXPECT_EQ(game.UndoScore, 1234);
+        EXPECT_EQ(game.state().UndoSnapshot[i], expected[i]) << "byte " << i;
+    EXPECT_EQ(game.state().UndoScore, 1234);
 }
 
 // Counts and tags of bonuses that are not held are not recorded.
 TEST_F(Undo, BonusesNotHeldRecordZero) {
-    game.Bonus3.Tag = 99; // two moves in use
-    game.Bonus7.Tag = 3;
-    game.Bonus5.Tag = 4;
-    game.TimerBonusX3.Tag = 100;
-    game.TimerBonusOOOO.Tag = 10;
-    game.TimerBonusBlack.Tag = 50;
+    testState(game).Bonus3.Tag = 99; // two moves in use
+    testState(game).Bonus7.Tag = 3;
+    testState(game).Bonus5.Tag = 4;
+    testState(game).TimerBonusX3.Tag = 100;
+    testState(game).TimerBonusOOOO.Tag = 10;
+    testState(game).TimerBonusBlack.Tag = 50;
     game.ZapiszCofnij();
     for (int i = 84; i <= 93; ++i)
-        EXPECT_EQ(game.UndoSnapshot[i], 0) << "byte " << i;
+        EXPECT_EQ(game.state().UndoSnapshot[i], 0) << "byte " << i;
 }
 
 TEST_F(Undo, OnlyAnAcceptedMoveTakesTheSnapshot) {
@@ -72,14 +73,14 @@ TEST_F(Undo, OnlyAnAcceptedMoveTakesTheSnapshot) {
     game.setScore(40);
     game.grantOtherColours();
     game.Bonus2Click(); // bonus actions take none
-    EXPECT_EQ(game.UndoSnapshot, (std::array<uint8_t, 94>{}));
+    EXPECT_EQ(game.state().UndoSnapshot, (std::array<uint8_t, 94>{}));
 
     click(1, 1);
     click(1, 3);
-    const std::array<uint8_t, 94> taken = game.UndoSnapshot;
+    const std::array<uint8_t, 94> taken = game.state().UndoSnapshot;
     EXPECT_EQ(taken[0], 1);
     EXPECT_EQ(taken[2], 0);
-    EXPECT_EQ(game.UndoScore, 40);
+    EXPECT_EQ(game.state().UndoScore, 40);
     settle();
 
     // A refused move keeps the last snapshot: (1, 1) is walled in.
@@ -87,8 +88,8 @@ TEST_F(Undo, OnlyAnAcceptedMoveTakesTheSnapshot) {
               ".........", ".........", "........."});
     click(1, 1);
     click(5, 5);
-    EXPECT_TRUE(game.board.MoveRefused);
-    EXPECT_EQ(game.UndoSnapshot, taken);
+    EXPECT_TRUE(game.state().board.MoveRefused);
+    EXPECT_EQ(game.state().UndoSnapshot, taken);
 }
 
 // The move's line, its points and the bonuses it granted are taken back; the panel returns to
@@ -101,36 +102,36 @@ TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
     script({3});
     game.grantRemoveColour();
     game.grantTriple();
-    game.TimerBonusX3.Tag = 100;
+    testState(game).TimerBonusX3.Tag = 100;
     game.ZmienBonusBomba(7);
 
     moveIntoTheLine();
     settle();
     ASSERT_EQ(cell(1, 5).Colour, 0);
     ASSERT_EQ(game.score(), 500 + 2 * 6 * 3);
-    ASSERT_TRUE(game.Bonus1.Enabled);
-    const std::array<uint8_t, 94> snapshot = game.UndoSnapshot;
-    game.LBonus4.Caption = "(1:39)";
+    ASSERT_TRUE(game.state().Bonus1.Enabled);
+    const std::array<uint8_t, 94> snapshot = game.state().UndoSnapshot;
+    testState(game).LBonus4.Caption = "(1:39)";
 
     game.Bonus9Click();
     EXPECT_EQ(board(), pictureText(LineBoard));
     EXPECT_EQ(preview(), (std::array<int, 3>{3, 4, 5}));
-    EXPECT_EQ(game.KNew1.Glyph, 3);
+    EXPECT_EQ(game.state().KNew1.Glyph, 3);
     EXPECT_EQ(game.score(), 500);
-    EXPECT_EQ(game.Punkty.Caption, "500");
+    EXPECT_EQ(game.state().Punkty.Caption, "500");
     EXPECT_EQ(held(), "CX");
-    EXPECT_EQ(game.Bonus7.Tag, 4);
-    EXPECT_EQ(game.ImageBonus7.Code, 4);
-    EXPECT_TRUE(game.ImageBonus7.Visible);
-    EXPECT_EQ(game.TimerBonusX3.Tag, 100);
-    EXPECT_TRUE(game.LBonus4.Visible);
-    EXPECT_EQ(game.LBonus4.Caption, "(1:39)"); // until the next tick
+    EXPECT_EQ(game.state().Bonus7.Tag, 4);
+    EXPECT_EQ(game.state().ImageBonus7.Code, 4);
+    EXPECT_TRUE(game.state().ImageBonus7.Visible);
+    EXPECT_EQ(game.state().TimerBonusX3.Tag, 100);
+    EXPECT_TRUE(game.state().LBonus4.Visible);
+    EXPECT_EQ(game.state().LBonus4.Caption, "(1:39)"); // until the next tick
     // The undo bonus itself is not given back, and the bomb is emptied.
-    EXPECT_FALSE(game.Bonus9.Enabled);
-    EXPECT_EQ(game.BonusBomba.Tag, 0);
-    EXPECT_EQ(game.BonusBomba.Caption, "0");
-    EXPECT_FALSE(game.BonusBomba.Enabled);
-    EXPECT_EQ(game.UndoSnapshot, snapshot);
+    EXPECT_FALSE(game.state().Bonus9.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 0);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "0");
+    EXPECT_FALSE(game.state().BonusBomba.Enabled);
+    EXPECT_EQ(game.state().UndoSnapshot, snapshot);
 
     // Without a move in between, a second undo restores the same position.
     game.setScore(9);
@@ -144,13 +145,13 @@ TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
 
 TEST_F(Undo, TheRandomBonusComesBackWithOneQuestionMark) {
     setBoard(LineBoard);
-    game.Bonus1.Enabled = true;
-    game.Bonus1.Caption = "???";
+    testState(game).Bonus1.Enabled = true;
+    testState(game).Bonus1.Caption = "???";
     game.grantUndo();
     game.ZapiszCofnij();
     game.Bonus9Click();
-    EXPECT_TRUE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
 }
 
 TEST_F(Undo, TwoMovesInUseAtTheMoveAreNotRecorded) {
@@ -160,8 +161,8 @@ TEST_F(Undo, TwoMovesInUseAtTheMoveAreNotRecorded) {
     game.grantUndo();
     game.ZapiszCofnij();
     game.Bonus9Click();
-    EXPECT_EQ(game.Bonus3.Tag, 0);
-    EXPECT_FALSE(game.Bonus3.Enabled);
+    EXPECT_EQ(game.state().Bonus3.Tag, 0);
+    EXPECT_FALSE(game.state().Bonus3.Enabled);
     const int before = balls();
     game.Nowe();
     EXPECT_EQ(balls(), before + 3);
@@ -192,7 +193,8 @@ TEST_F(Undo, TimedBonusesStartedAfterTheSnapshotStop) {
     game.grantBlack();
     game.grantTriple();
     game.Bonus9Click();
-    for (const TimerModel* t : {&game.TimerBonusX3, &game.TimerBonusOOOO, &game.TimerBonusBlack})
+    for (const TimerModel* t : {&testState(game).TimerBonusX3, &testState(game).TimerBonusOOOO,
+                                &testState(game).TimerBonusBlack})
         EXPECT_FALSE(t->Enabled) << timerName(t->id);
     EXPECT_EQ(held(), "");
     EXPECT_EQ(preview(), (std::array<int, 3>{2, 2, 2}));
@@ -210,27 +212,27 @@ TEST_F(Undo, TheBombAndTheDeletionAreDisarmed) {
     game.grantUndo();
     game.ZapiszCofnij();
     game.Bonus5Click();
-    ASSERT_EQ(game.Bonus5.Style, ButtonStyle::btFlat);
+    ASSERT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
     game.ZmienBonusBomba(20);
     game.BonusBombaClick();
     game.BonusBombaClick(); // the shop opens
-    ASSERT_EQ(game.Bonus2.Cursor, CursorKind::SizeAll);
+    ASSERT_EQ(game.state().Bonus2.Cursor, CursorKind::SizeAll);
 
     game.Bonus9Click();
-    EXPECT_FALSE(game.BonusBomba.Down);
-    EXPECT_FALSE(game.ImageBonusBomba.Visible);
-    EXPECT_EQ(game.boardCursor, CursorKind::Hand);
-    EXPECT_EQ(game.Bonus2.Cursor, CursorKind::Hand);
-    EXPECT_FALSE(game.Bonus2.Enabled);
-    EXPECT_EQ(game.Bonus4.Cursor, CursorKind::No);
-    EXPECT_EQ(game.Bonus5.Style, ButtonStyle::btNormal);
-    EXPECT_TRUE(game.Bonus5.Enabled); // armed at the snapshot: its count is back
-    EXPECT_EQ(game.Bonus5.Tag, 3);
-    EXPECT_EQ(game.LBonus5.Caption, "x3");
+    EXPECT_FALSE(game.state().BonusBomba.Down);
+    EXPECT_FALSE(game.state().ImageBonusBomba.Visible);
+    EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
+    EXPECT_EQ(game.state().Bonus2.Cursor, CursorKind::Hand);
+    EXPECT_FALSE(game.state().Bonus2.Enabled);
+    EXPECT_EQ(game.state().Bonus4.Cursor, CursorKind::No);
+    EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
+    EXPECT_TRUE(game.state().Bonus5.Enabled); // armed at the snapshot: its count is back
+    EXPECT_EQ(game.state().Bonus5.Tag, 3);
+    EXPECT_EQ(game.state().LBonus5.Caption, "x3");
 
     // The next board click selects, neither fires nor deletes.
     click(1, 1);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(1, 1).Hit);
     EXPECT_EQ(cell(1, 1).VanishSize, 0);
 }
@@ -243,11 +245,11 @@ TEST_F(Undo, OnOfferTheUndoButtonIsBoughtInstead) {
     game.ZmienBonusBomba(14);
     game.BonusBombaClick();
     game.BonusBombaClick();
-    ASSERT_EQ(game.Bonus9.Cursor, CursorKind::SizeAll);
+    ASSERT_EQ(game.state().Bonus9.Cursor, CursorKind::SizeAll);
     game.Bonus9Click();
     EXPECT_EQ(balls(), 1);
-    EXPECT_TRUE(game.Bonus9.Enabled);
-    EXPECT_EQ(game.BonusBomba.Tag, 1);
+    EXPECT_TRUE(game.state().Bonus9.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "core/timers.h"
@@ -81,17 +82,22 @@ inline std::string pathText(const std::vector<PathCell>& path) {
     return text;
 }
 
-class RecordingHost : public Host {
+class RecordingHost : public Host, public FrameSink {
   public:
     std::vector<std::string> clips;
     int frames = 0;
+    std::vector<uint32_t> framePeriods; // what each frame stood for
     int events = 0;
     std::vector<bool> enabledChanges;
     int rate = 50;
     VirtualTimerService* timers = nullptr;
 
     void playClip(std::string_view clip) override { clips.emplace_back(clip); }
-    void presentFrame() override { ++frames; }
+    FrameSink* frameSink() override { return this; }
+    void presentFrame(const Frame& frame) override {
+        ++frames;
+        framePeriods.push_back(frame.periods);
+    }
     // Pending messages: the timers due at the current virtual time.
     void processEvents() override {
         ++events;
@@ -137,22 +143,24 @@ class GameTest : public ::testing::Test {
     }
 
     void setBoard(const Picture& rows) {
-        drawBoard(game.board, rows, game.CellSize);
-        game.board.Uzup_Tab();
+        drawBoard(testState(game).board, rows, game.state().CellSize);
+        testState(game).board.Uzup_Tab();
     }
-    std::string board() const { return boardText(game.board); }
-    TBoardCell& cell(int x, int y) { return game.board.cell(x, y); }
+    std::string board() const { return boardText(game.state().board); }
+    TBoardCell& cell(int x, int y) { return testState(game).board.cell(x, y); }
 
     void setPreview(int a, int b, int c) {
-        game.KNew1.Tag = game.KNew1.Glyph = a;
-        game.KNew2.Tag = game.KNew2.Glyph = b;
-        game.KNew3.Tag = game.KNew3.Glyph = c;
+        testState(game).KNew1.Tag = testState(game).KNew1.Glyph = a;
+        testState(game).KNew2.Tag = testState(game).KNew2.Glyph = b;
+        testState(game).KNew3.Tag = testState(game).KNew3.Glyph = c;
     }
-    std::array<int, 3> preview() const { return {game.KNew1.Tag, game.KNew2.Tag, game.KNew3.Tag}; }
+    std::array<int, 3> preview() const {
+        return {game.state().KNew1.Tag, game.state().KNew2.Tag, game.state().KNew3.Tag};
+    }
 
     void click(int x, int y) {
-        game.ClickX = x;
-        game.ClickY = y;
+        testState(game).ClickX = x;
+        testState(game).ClickY = y;
         game.SpeedButtonClick();
     }
 
@@ -163,12 +171,12 @@ class GameTest : public ::testing::Test {
         return s;
     }
 
-    void startFrames() { game.setTimer(game.DXTimer, true); }
+    void startFrames() { marblix::GameTestAccess::setTimer(game, testState(game).DXTimer, true); }
 
     bool busy() const {
-        if (game.TimerRuch.Enabled || game.TimerZnik.Enabled) return true;
+        if (game.state().TimerRuch.Enabled || game.state().TimerZnik.Enabled) return true;
         for (int k = 1; k <= 81; ++k) {
-            const TBoardCell& c = game.board.BoardCells[k];
+            const TBoardCell& c = game.state().board.BoardCells[k];
             if (c.Moving || c.Hit || c.VanishSize > 0) return true;
         }
         return false;

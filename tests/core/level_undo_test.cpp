@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game_test_access.h"
 #include "fixtures.h"
 
 namespace marblix::testing {
@@ -31,21 +32,21 @@ TEST_F(ClockAndLevel, ChoosingALevel) {
     const LevelCase cases[] = {{1, 5, true}, {2, 3, false}, {0, 7, false}, {1, 5, true}};
     for (const LevelCase& c : cases) {
         setBoard(Some);
-        game.ScoreQualifies = false;
-        game.Bonus1.Caption = "2:13";
+        testState(game).ScoreQualifies = false;
+        testState(game).Bonus1.Caption = "2:13";
         game.setLevel(c.level, true);
-        EXPECT_EQ(game.Level, c.level);
-        EXPECT_EQ(game.ColourCount, c.colours);
-        EXPECT_EQ(ballsOnBoard(game.board), 3) << "a click starts a new game";
-        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
-        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
-        EXPECT_EQ(game.Bonus1.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().Level, c.level);
+        EXPECT_EQ(game.state().ColourCount, c.colours);
+        EXPECT_EQ(ballsOnBoard(game.state().board), 3) << "a click starts a new game";
+        EXPECT_EQ(game.state().TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
+        EXPECT_EQ(game.state().Bonus1.Enabled, c.clock) << c.level;
         if (!c.clock) {
-            EXPECT_EQ(game.Bonus1.Caption, "?") << c.level;
+            EXPECT_EQ(game.state().Bonus1.Caption, "?") << c.level;
         }
-        EXPECT_EQ(game.BtnLevel1.Down, c.level == 0);
-        EXPECT_EQ(game.BtnLevel2.Down, c.level == 1);
-        EXPECT_EQ(game.BtnLevel3.Down, c.level == 2);
+        EXPECT_EQ(game.state().BtnLevel1.Down, c.level == 0);
+        EXPECT_EQ(game.state().BtnLevel2.Down, c.level == 1);
+        EXPECT_EQ(game.state().BtnLevel3.Down, c.level == 2);
     }
 }
 
@@ -53,70 +54,70 @@ TEST_F(ClockAndLevel, WithoutAClickTheGameGoesOn) {
     setBoard(Some);
     game.setLevel(2, false);
     EXPECT_EQ(board(), pictureText(Some));
-    EXPECT_EQ(game.ColourCount, 3);
-    EXPECT_TRUE(game.BtnLevel3.Down);
+    EXPECT_EQ(game.state().ColourCount, 3);
+    EXPECT_TRUE(game.state().BtnLevel3.Down);
     game.setLevel(1, false);
     EXPECT_EQ(board(), pictureText(Some));
-    EXPECT_TRUE(game.TimerTrening.Enabled);
-    EXPECT_EQ(game.TimerTrening.Tag, 600);
-    EXPECT_TRUE(game.Bonus1.Enabled);
+    EXPECT_TRUE(game.state().TimerTrening.Enabled);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
 }
 
 // Ten minutes: 9:59 after the first second, a beep for each of the last ten, and a new game
 // at 0:00 whose clock starts again.
 TEST_F(ClockAndLevel, TrainingClock) {
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     game.setLevel(1, true);
     sounds();
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
-    EXPECT_EQ(game.TimerTrening.Tag, 599);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
     timers.advance(9000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:50");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:50");
     timers.advance(50000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:00");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:00");
     timers.advance(529000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:11");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:11");
     EXPECT_TRUE(sounds().empty());
 
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:10");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:10");
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundBeep"});
     timers.advance(9000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     const std::vector<std::string> beeps = sounds();
     EXPECT_EQ(beeps, std::vector<std::string>(9, "SoundBeep"));
 
     setBoard(Some);
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     timers.advance(1000); // the 600th tick
     const std::vector<std::string> end = sounds();
     EXPECT_EQ(std::count(end.begin(), end.end(), "SoundBeep"), 0);
     EXPECT_EQ(std::count(end.begin(), end.end(), "Sounderror"), 1);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
-    EXPECT_EQ(ballsOnBoard(game.board), 3) << "a new game";
-    EXPECT_EQ(game.FloatText, "RESTART");
-    EXPECT_TRUE(game.TimerTrening.Enabled);
-    EXPECT_EQ(game.TimerTrening.Tag, 600);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
+    EXPECT_EQ(ballsOnBoard(game.state().board), 3) << "a new game";
+    EXPECT_EQ(game.state().FloatText, "RESTART");
+    EXPECT_TRUE(game.state().TimerTrening.Enabled);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
 }
 
 // The clock started by a draw in the normal level ends the game without starting again.
 TEST_F(ClockAndLevel, ThreeMinuteClockInTheNormalLevel) {
-    game.ScoreQualifies = false;
-    game.TimerTrening.Tag = 3;
-    game.setTimer(game.TimerTrening, true);
+    testState(game).ScoreQualifies = false;
+    testState(game).TimerTrening.Tag = 3;
+    marblix::GameTestAccess::setTimer(game, testState(game).TimerTrening, true);
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:02");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:02");
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "0:01");
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     sounds();
     timers.advance(1000);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
-    EXPECT_FALSE(game.TimerTrening.Enabled);
-    EXPECT_EQ(game.TimerTrening.Tag, 0);
-    EXPECT_EQ(ballsOnBoard(game.board), 3);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 0);
+    EXPECT_EQ(ballsOnBoard(game.state().board), 3);
 }
 
 // ---- The countdowns of the timed bonuses ----
@@ -141,23 +142,23 @@ TEST_F(ClockAndLevel, CountdownTexts) {
     for (const CountdownCase& c : cases) {
         timers.advance(int64_t(c.seconds - elapsed) * 1000);
         elapsed = c.seconds;
-        EXPECT_EQ(game.LBonus4.Caption, c.triple) << c.seconds;
-        EXPECT_EQ(game.LBonus8.Caption, c.triple) << c.seconds;
+        EXPECT_EQ(game.state().LBonus4.Caption, c.triple) << c.seconds;
+        EXPECT_EQ(game.state().LBonus8.Caption, c.triple) << c.seconds;
         if (c.four) {
-            EXPECT_EQ(game.LBonus6.Caption, c.four) << c.seconds;
+            EXPECT_EQ(game.state().LBonus6.Caption, c.four) << c.seconds;
         }
-        EXPECT_EQ(game.TimerBonusOOOO.Enabled, c.seconds < 30) << c.seconds;
-        EXPECT_EQ(game.Bonus6.Enabled, c.seconds < 30) << c.seconds;
-        EXPECT_TRUE(game.TimerBonusX3.Enabled) << c.seconds;
+        EXPECT_EQ(game.state().TimerBonusOOOO.Enabled, c.seconds < 30) << c.seconds;
+        EXPECT_EQ(game.state().Bonus6.Enabled, c.seconds < 30) << c.seconds;
+        EXPECT_TRUE(game.state().TimerBonusX3.Enabled) << c.seconds;
     }
     timers.advance(1000); // the 180th tick ends both three-minute bonuses
-    EXPECT_FALSE(game.TimerBonusX3.Enabled);
-    EXPECT_FALSE(game.Bonus4.Enabled);
-    EXPECT_FALSE(game.LBonus4.Visible);
-    EXPECT_EQ(game.LBonus4.Caption, "(0:01)");
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
-    EXPECT_FALSE(game.Bonus8.Enabled);
-    EXPECT_FALSE(game.LBonus8.Visible);
+    EXPECT_FALSE(game.state().TimerBonusX3.Enabled);
+    EXPECT_FALSE(game.state().Bonus4.Enabled);
+    EXPECT_FALSE(game.state().LBonus4.Visible);
+    EXPECT_EQ(game.state().LBonus4.Caption, "(0:01)");
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().Bonus8.Enabled);
+    EXPECT_FALSE(game.state().LBonus8.Visible);
 }
 
 // ---- The undo snapshot ----
@@ -168,16 +169,16 @@ TEST_F(UndoBytes, HoldsBoardPreviewAndScore) {
     setBoard(Some);
     setPreview(4, 0, 8);
     game.setScore(1234);
-    game.UndoSnapshot.fill(0xEE);
+    testState(game).UndoSnapshot.fill(0xEE);
     game.ZapiszCofnij();
     for (int k = 1; k <= 81; ++k)
-        EXPECT_EQ(game.UndoSnapshot[k - 1], game.board.BoardCells[k].Colour) << k;
-    EXPECT_EQ(game.UndoSnapshot[81], 4);
-    EXPECT_EQ(game.UndoSnapshot[82], 0);
-    EXPECT_EQ(game.UndoSnapshot[83], 8);
-    EXPECT_EQ(game.UndoScore, 1234);
+        EXPECT_EQ(game.state().UndoSnapshot[k - 1], game.state().board.BoardCells[k].Colour) << k;
+    EXPECT_EQ(game.state().UndoSnapshot[81], 4);
+    EXPECT_EQ(game.state().UndoSnapshot[82], 0);
+    EXPECT_EQ(game.state().UndoSnapshot[83], 8);
+    EXPECT_EQ(game.state().UndoScore, 1234);
     for (int i = 84; i < 94; ++i)
-        EXPECT_EQ(game.UndoSnapshot[i], 0) << i;
+        EXPECT_EQ(game.state().UndoSnapshot[i], 0) << i;
 }
 
 struct PanelByteCase {
@@ -188,79 +189,80 @@ struct PanelByteCase {
 
 TEST_F(UndoBytes, PanelBytes) {
     const PanelByteCase cases[] = {
-        {"random held", [](Game& g) { g.Bonus1.Enabled = true; }, 84, 1},
+        {"random held", [](Game& g) { testState(g).Bonus1.Enabled = true; }, 84, 1},
         {"random chance level is not kept",
          [](Game& g) {
-             g.Bonus1.Enabled = true;
-             g.Bonus1.Caption = "???";
+             testState(g).Bonus1.Enabled = true;
+             testState(g).Bonus1.Caption = "???";
          },
          84, 1},
-        {"other colours", [](Game& g) { g.Bonus2.Enabled = true; }, 85, 1},
+        {"other colours", [](Game& g) { testState(g).Bonus2.Enabled = true; }, 85, 1},
         {"two moves held", [](Game& g) { g.grantTwoMoves(); }, 86, 1},
         {"two moves in use (button off)",
          [](Game& g) {
-             g.Bonus3.Enabled = false;
-             g.Bonus3.Tag = 99;
+             testState(g).Bonus3.Enabled = false;
+             testState(g).Bonus3.Tag = 99;
          },
          86, 0},
-        {"undo", [](Game& g) { g.Bonus9.Enabled = true; }, 87, 1},
+        {"undo", [](Game& g) { testState(g).Bonus9.Enabled = true; }, 87, 1},
         {"remove colour",
          [](Game& g) {
-             g.Bonus7.Enabled = true;
-             g.Bonus7.Tag = 4;
+             testState(g).Bonus7.Enabled = true;
+             testState(g).Bonus7.Tag = 4;
          },
          88, 4},
-        {"remove colour not held", [](Game& g) { g.Bonus7.Tag = 4; }, 88, 0},
+        {"remove colour not held", [](Game& g) { testState(g).Bonus7.Tag = 4; }, 88, 0},
         {"deletions",
          [](Game& g) {
-             g.Bonus5.Enabled = true;
-             g.Bonus5.Tag = 6;
+             testState(g).Bonus5.Enabled = true;
+             testState(g).Bonus5.Tag = 6;
          },
          89, 6},
         {"deletion armed",
          [](Game& g) {
-             g.Bonus5.Enabled = false;
-             g.Bonus5.Style = ButtonStyle::btFlat;
-             g.Bonus5.Tag = 2;
+             testState(g).Bonus5.Enabled = false;
+             testState(g).Bonus5.Style = ButtonStyle::btFlat;
+             testState(g).Bonus5.Tag = 2;
          },
          89, 2},
-        {"deletions not held", [](Game& g) { g.Bonus5.Tag = 2; }, 89, 0},
+        {"deletions not held", [](Game& g) { testState(g).Bonus5.Tag = 2; }, 89, 0},
         {"triple points",
          [](Game& g) {
-             g.Bonus4.Enabled = true;
-             g.TimerBonusX3.Tag = 97;
+             testState(g).Bonus4.Enabled = true;
+             testState(g).TimerBonusX3.Tag = 97;
          },
          90, 97},
         {"triple points, low byte",
          [](Game& g) {
-             g.Bonus4.Enabled = true;
-             g.TimerBonusX3.Tag = 300;
+             testState(g).Bonus4.Enabled = true;
+             testState(g).TimerBonusX3.Tag = 300;
          },
          90, 44},
-        {"triple points button off", [](Game& g) { g.TimerBonusX3.Tag = 97; }, 90, 0},
+        {"triple points button off", [](Game& g) { testState(g).TimerBonusX3.Tag = 97; }, 90, 0},
         {"four suffice",
          [](Game& g) {
-             g.Bonus6.Enabled = true;
-             g.TimerBonusOOOO.Tag = 17;
+             testState(g).Bonus6.Enabled = true;
+             testState(g).TimerBonusOOOO.Tag = 17;
          },
          91, 17},
         {"black ball",
          [](Game& g) {
-             g.Bonus8.Enabled = true;
-             g.TimerBonusBlack.Tag = 180;
+             testState(g).Bonus8.Enabled = true;
+             testState(g).TimerBonusBlack.Tag = 180;
          },
          92, 180},
-        {"super bonus", [](Game& g) { g.SuperBonus.Enabled = true; }, 93, 1},
+        {"super bonus", [](Game& g) { testState(g).SuperBonus.Enabled = true; }, 93, 1},
         {"bomb points are not kept", [](Game& g) { g.ZmienBonusBomba(9); }, -1, 0},
     };
     for (const PanelByteCase& c : cases) {
         game.resetBonusPanel();
-        game.Bonus5.Style = ButtonStyle::btNormal;
+        testState(game).Bonus5.Style = ButtonStyle::btNormal;
         c.set(game);
-        game.UndoSnapshot.fill(0xEE);
+        testState(game).UndoSnapshot.fill(0xEE);
         game.ZapiszCofnij();
         for (int i = 84; i < 94; ++i)
-            EXPECT_EQ(game.UndoSnapshot[i], i == c.byte ? c.value : 0) << c.name << ", byte " << i;
+            EXPECT_EQ(game.state().UndoSnapshot[i], i == c.byte ? c.value : 0)
+                << c.name << ", byte " << i;
     }
 }
 
@@ -272,20 +274,20 @@ TEST_F(UndoBytes, TakenByAnAcceptedMoveOnly) {
     game.grantSuper();
     click(9, 9);
     click(9, 8);
-    EXPECT_EQ(game.UndoSnapshot[80], 7);
-    EXPECT_EQ(game.UndoSnapshot[71], 0);
-    EXPECT_EQ(game.UndoSnapshot[93], 1);
-    EXPECT_EQ(game.UndoScore, 70);
+    EXPECT_EQ(game.state().UndoSnapshot[80], 7);
+    EXPECT_EQ(game.state().UndoSnapshot[71], 0);
+    EXPECT_EQ(game.state().UndoSnapshot[93], 1);
+    EXPECT_EQ(game.state().UndoScore, 70);
     settle();
-    EXPECT_EQ(game.UndoSnapshot[80], 7) << "the snapshot stays after the move";
+    EXPECT_EQ(game.state().UndoSnapshot[80], 7) << "the snapshot stays after the move";
 
     // Neither a drop-in nor a new game touches it.
-    const auto before = game.UndoSnapshot;
+    const auto before = game.state().UndoSnapshot;
     game.Nowe();
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     game.Restart();
-    EXPECT_EQ(game.UndoSnapshot, before);
-    EXPECT_EQ(game.UndoScore, 70);
+    EXPECT_EQ(game.state().UndoSnapshot, before);
+    EXPECT_EQ(game.state().UndoScore, 70);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game_test_access.h"
 #include "fixtures.h"
 
 namespace marblix::testing {
@@ -28,38 +29,39 @@ class Lines : public GameTest {
     void runCase(const LineCase& c) {
         SCOPED_TRACE(c.name);
         setBoard(c.rows);
-        game.setTimer(game.TimerBonusOOOO, c.four);
-        game.setTimer(game.TimerBonusX3, c.triple);
-        game.setTimer(game.TimerZnik, false);
+        marblix::GameTestAccess::setTimer(game, testState(game).TimerBonusOOOO, c.four);
+        marblix::GameTestAccess::setTimer(game, testState(game).TimerBonusX3, c.triple);
+        marblix::GameTestAccess::setTimer(game, testState(game).TimerZnik, false);
         game.setScore(100);
-        game.FloatText = "before";
+        testState(game).FloatText = "before";
         sounds();
 
         const bool line = game.Trafiony(c.x, c.y, c.code);
 
         EXPECT_EQ(line, c.gain != 0);
         EXPECT_EQ(game.score(), 100 + c.gain);
-        EXPECT_EQ(game.Punkty.Caption, std::to_string(100 + c.gain));
-        EXPECT_EQ(maskText(game.board, [](const TBoardCell& cell, int, int) { return cell.Hit; }),
-                  pictureText(c.taken));
+        EXPECT_EQ(game.state().Punkty.Caption, std::to_string(100 + c.gain));
+        EXPECT_EQ(
+            maskText(game.state().board, [](const TBoardCell& cell, int, int) { return cell.Hit; }),
+            pictureText(c.taken));
         // Taken balls leave the grid but keep their colour until they have vanished.
         EXPECT_EQ(board(), pictureText(c.rows));
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y) {
                 const int expected = cell(x, y).Hit ? 0 : codeOf(c.rows[y - 1][x - 1]);
-                EXPECT_EQ(game.board.Occupancy[x][y], expected) << x << "," << y;
+                EXPECT_EQ(game.state().board.Occupancy[x][y], expected) << x << "," << y;
             }
-        EXPECT_EQ(game.TimerZnik.Enabled, c.gain != 0);
+        EXPECT_EQ(game.state().TimerZnik.Enabled, c.gain != 0);
         const std::vector<std::string> played = sounds();
         EXPECT_EQ(std::count(played.begin(), played.end(), "SoundClap"), c.clap ? 1 : 0);
         if (c.gain != 0) {
-            EXPECT_EQ(game.FloatText, std::to_string(c.gain));
-            EXPECT_EQ(game.FloatSize, 15);
-            EXPECT_EQ(game.FloatFrames, 15);
-            EXPECT_EQ(game.FloatX, (c.x - 1) * 56 + 28 + 8);
-            EXPECT_EQ(game.FloatY, (c.y - 1) * 56 + 28 + 8);
+            EXPECT_EQ(game.state().FloatText, std::to_string(c.gain));
+            EXPECT_EQ(game.state().FloatSize, 15);
+            EXPECT_EQ(game.state().FloatFrames, 15);
+            EXPECT_EQ(game.state().FloatX, (c.x - 1) * 56 + 28 + 8);
+            EXPECT_EQ(game.state().FloatY, (c.y - 1) * 56 + 28 + 8);
         } else {
-            EXPECT_EQ(game.FloatText, "before");
+            EXPECT_EQ(game.state().FloatText, "before");
         }
     }
 };
@@ -300,13 +302,13 @@ TEST_F(Lines, Table) {
 TEST_F(Lines, CodeZeroHidesTheSelectionAndReportsALine) {
     setBoard({".........", ".........", ".........", ".........", "..1111...", ".........",
               ".........", ".........", "........."});
-    game.KulkaAnim = {true, 23};
+    testState(game).KulkaAnim = {true, 23};
     game.setScore(40);
     EXPECT_TRUE(game.Trafiony(7, 5, 0));
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_EQ(game.score(), 40);
-    EXPECT_FALSE(game.TimerZnik.Enabled);
-    EXPECT_EQ(maskText(game.board, [](const TBoardCell& c, int, int) { return c.Hit; }),
+    EXPECT_FALSE(game.state().TimerZnik.Enabled);
+    EXPECT_EQ(maskText(game.state().board, [](const TBoardCell& c, int, int) { return c.Hit; }),
               pictureText(None));
 }
 
@@ -314,11 +316,11 @@ TEST_F(Lines, TakingABallOff) {
     setBoard({"2.......8", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
     game.Kulka_Trafiona(1, 1);
-    EXPECT_EQ(game.board.Occupancy[1][1], 0);
+    EXPECT_EQ(game.state().board.Occupancy[1][1], 0);
     EXPECT_TRUE(cell(1, 1).Hit);
     EXPECT_EQ(cell(1, 1).Colour, 2);
     game.Kulka_Trafiona(9, 1);
-    EXPECT_EQ(game.board.Occupancy[9][1], 8);
+    EXPECT_EQ(game.state().board.Occupancy[9][1], 8);
     EXPECT_FALSE(cell(9, 1).Hit);
 }
 
@@ -329,13 +331,13 @@ TEST_F(Lines, TheCountFeedsTheLineBonusRule) {
                          ".........", ".........", ".........", "........."};
     setBoard(six);
     EXPECT_TRUE(game.Trafiony(9, 5, 1));
-    EXPECT_TRUE(game.Bonus1.Enabled);
+    EXPECT_TRUE(game.state().Bonus1.Enabled);
 
     game.resetBonusPanel();
-    game.ColourCount = 3;
+    testState(game).ColourCount = 3;
     setBoard(six);
     EXPECT_TRUE(game.Trafiony(9, 5, 1));
-    EXPECT_FALSE(game.Bonus1.Enabled);
+    EXPECT_FALSE(game.state().Bonus1.Enabled);
 }
 
 // What one removed-ball count grants on a level with seven colours: R random, O other colours,
@@ -350,51 +352,51 @@ class LineBonusRule : public GameTest {
   protected:
     std::string granted() {
         std::string s;
-        if (game.Bonus1.Enabled) s += 'R';
-        if (game.Bonus2.Enabled) s += 'O';
-        if (game.Bonus3.Enabled) {
+        if (game.state().Bonus1.Enabled) s += 'R';
+        if (game.state().Bonus2.Enabled) s += 'O';
+        if (game.state().Bonus3.Enabled) {
             s += 'T';
-            EXPECT_EQ(game.Bonus3.Tag, 1);
+            EXPECT_EQ(game.state().Bonus3.Tag, 1);
         }
-        if (game.Bonus9.Enabled) s += 'U';
-        if (game.Bonus7.Enabled) {
+        if (game.state().Bonus9.Enabled) s += 'U';
+        if (game.state().Bonus7.Enabled) {
             s += 'C';
-            EXPECT_EQ(game.Bonus7.Tag, 5); // the scripted draw 4, plus 1
-            EXPECT_EQ(game.ImageBonus7.Code, 5);
-            EXPECT_TRUE(game.ImageBonus7.Visible);
+            EXPECT_EQ(game.state().Bonus7.Tag, 5); // the scripted draw 4, plus 1
+            EXPECT_EQ(game.state().ImageBonus7.Code, 5);
+            EXPECT_TRUE(game.state().ImageBonus7.Visible);
         }
-        if (game.Bonus5.Enabled) {
+        if (game.state().Bonus5.Enabled) {
             s += 'D';
-            EXPECT_EQ(game.Bonus5.Tag, 3);
-            EXPECT_EQ(game.LBonus5.Caption, "x3");
-            EXPECT_TRUE(game.LBonus5.Visible);
+            EXPECT_EQ(game.state().Bonus5.Tag, 3);
+            EXPECT_EQ(game.state().LBonus5.Caption, "x3");
+            EXPECT_TRUE(game.state().LBonus5.Visible);
         }
-        if (game.Bonus4.Enabled) {
+        if (game.state().Bonus4.Enabled) {
             s += 'X';
-            EXPECT_TRUE(game.TimerBonusX3.Enabled);
-            EXPECT_EQ(game.TimerBonusX3.Tag, 180);
-            EXPECT_EQ(game.LBonus4.Caption, "(3:00)");
-            EXPECT_TRUE(game.LBonus4.Visible);
+            EXPECT_TRUE(game.state().TimerBonusX3.Enabled);
+            EXPECT_EQ(game.state().TimerBonusX3.Tag, 180);
+            EXPECT_EQ(game.state().LBonus4.Caption, "(3:00)");
+            EXPECT_TRUE(game.state().LBonus4.Visible);
         }
-        if (game.Bonus6.Enabled) {
+        if (game.state().Bonus6.Enabled) {
             s += 'F';
-            EXPECT_TRUE(game.TimerBonusOOOO.Enabled);
-            EXPECT_EQ(game.TimerBonusOOOO.Tag, 30);
-            EXPECT_EQ(game.LBonus6.Caption, "(0:30)");
-            EXPECT_TRUE(game.LBonus6.Visible);
+            EXPECT_TRUE(game.state().TimerBonusOOOO.Enabled);
+            EXPECT_EQ(game.state().TimerBonusOOOO.Tag, 30);
+            EXPECT_EQ(game.state().LBonus6.Caption, "(0:30)");
+            EXPECT_TRUE(game.state().LBonus6.Visible);
         }
-        if (game.Bonus8.Enabled) {
+        if (game.state().Bonus8.Enabled) {
             s += 'B';
-            EXPECT_TRUE(game.TimerBonusBlack.Enabled);
-            EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
-            EXPECT_TRUE(game.LBonus8.Visible);
+            EXPECT_TRUE(game.state().TimerBonusBlack.Enabled);
+            EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
+            EXPECT_TRUE(game.state().LBonus8.Visible);
             EXPECT_EQ(preview(), (std::array<int, 3>{8, 2, 8}));
-            EXPECT_EQ(game.KNew1.Glyph, 8);
-            EXPECT_EQ(game.KNew3.Glyph, 8);
+            EXPECT_EQ(game.state().KNew1.Glyph, 8);
+            EXPECT_EQ(game.state().KNew3.Glyph, 8);
         } else {
             EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
         }
-        if (game.SuperBonus.Enabled) s += 'S';
+        if (game.state().SuperBonus.Enabled) s += 'S';
         return s;
     }
 };
@@ -409,7 +411,7 @@ TEST_F(LineBonusRule, GrantsByRemovedCount) {
     for (int colours : {7, 5}) {
         for (const GrantCase& c : cases) {
             game.resetBonusPanel();
-            game.ColourCount = colours;
+            testState(game).ColourCount = colours;
             setPreview(1, 2, 3);
             random.asked.clear();
             random.script = {4};
@@ -432,7 +434,7 @@ TEST_F(LineBonusRule, GrantsByRemovedCount) {
 TEST_F(LineBonusRule, NothingWithThreeColours) {
     for (int removed = 0; removed <= 40; ++removed) {
         game.resetBonusPanel();
-        game.ColourCount = 3;
+        testState(game).ColourCount = 3;
         setPreview(1, 2, 3);
         game.lineBonus(removed);
         EXPECT_EQ(granted(), "") << removed;
@@ -445,11 +447,11 @@ TEST_F(LineBonusRule, RandomBonusGrantedWhileHeld) {
     const char* captions[] = {"?", "??", "???", "???", "???"};
     for (int i = 0; i < 5; ++i) {
         game.lineBonus(6);
-        EXPECT_TRUE(game.Bonus1.Enabled);
-        EXPECT_EQ(game.Bonus1.Caption, captions[i]) << i;
-        EXPECT_EQ(game.BonusBomba.Tag, i) << i;
-        EXPECT_EQ(game.BonusBomba.Caption, std::to_string(i)) << i;
-        EXPECT_EQ(game.BonusBomba.Enabled, i > 0) << i;
+        EXPECT_TRUE(game.state().Bonus1.Enabled);
+        EXPECT_EQ(game.state().Bonus1.Caption, captions[i]) << i;
+        EXPECT_EQ(game.state().BonusBomba.Tag, i) << i;
+        EXPECT_EQ(game.state().BonusBomba.Caption, std::to_string(i)) << i;
+        EXPECT_EQ(game.state().BonusBomba.Enabled, i > 0) << i;
     }
 }
 
@@ -457,11 +459,11 @@ TEST_F(LineBonusRule, RandomBonusGrantedWhileHeld) {
 TEST_F(LineBonusRule, BlackGrantedWhileRunning) {
     game.lineBonus(14);
     timers.advance(5000);
-    EXPECT_EQ(game.TimerBonusBlack.Tag, 175);
+    EXPECT_EQ(game.state().TimerBonusBlack.Tag, 175);
     setPreview(1, 2, 3);
     game.lineBonus(14);
-    EXPECT_EQ(game.TimerBonusBlack.Tag, 180);
-    EXPECT_EQ(game.LBonus8.Caption, "(3:00)");
+    EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
+    EXPECT_EQ(game.state().LBonus8.Caption, "(3:00)");
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
 }
 

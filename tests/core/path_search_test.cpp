@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "core/game_test_access.h"
 #include "core/path_search.h"
 #include "fixtures.h"
 
@@ -303,7 +304,7 @@ std::vector<PathCell> waypointList(const Board& board) {
 class PathSearch : public GameTest {
   protected:
     std::string route(const Picture& rows, int sx, int sy, int tx, int ty) {
-        drawBoard(game.board, rows, game.CellSize);
+        drawBoard(testState(game).board, rows, game.state().CellSize);
         if (cell(sx, sy).Colour == 0) cell(sx, sy).Colour = 1;
         const std::string before = board();
         const std::string text = pathText(game.tryPath(sx, sy, tx, ty));
@@ -516,7 +517,7 @@ struct Offset {
 TEST_F(PathSearch, BlackBallNeverEndsNextToABlackBall) {
     const Offset around[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
     for (const Offset& o : around) {
-        drawBoard(game.board, Empty, game.CellSize);
+        drawBoard(testState(game).board, Empty, game.state().CellSize);
         cell(1, 9).Colour = 8;
         cell(5 + o.dx, 5 + o.dy).Colour = 8;
         EXPECT_TRUE(game.tryPath(1, 9, 5, 5).empty()) << "black at offset " << o.dx << "," << o.dy;
@@ -672,8 +673,8 @@ TEST_F(PathSearch, RandomBoardsGiveStraightFreeSegmentsAndMatchTheRules) {
     int accepted = 0, refused = 0, compared = 0;
     for (int trial = 0; trial < 3000; ++trial) {
         const int density = 5 + static_cast<int>(rng() % 60); // percent of taken cells
-        Board& b = game.board;
-        drawBoard(b, Empty, game.CellSize);
+        Board& b = testState(game).board;
+        drawBoard(b, Empty, game.state().CellSize);
         for (int k = 1; k <= 81; ++k)
             if (static_cast<int>(rng() % 100) < density) {
                 const int r = static_cast<int>(rng() % 20);

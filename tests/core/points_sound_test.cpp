@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game_test_access.h"
 #include "core/messages.h"
 #include "fixtures.h"
 
@@ -34,7 +35,7 @@ TEST_F(ScoreCounter, CountsOnePointAtATime) {
         const int framesBefore = host.frames;
         game.ZmienPunkty(c.delta);
         EXPECT_EQ(game.score(), c.end) << c.start << " " << c.delta;
-        EXPECT_EQ(game.Punkty.Caption, std::to_string(c.end));
+        EXPECT_EQ(game.state().Punkty.Caption, std::to_string(c.end));
         const std::vector<std::string> played = sounds();
         EXPECT_EQ(std::count(played.begin(), played.end(), "SoundPik"), c.ticks)
             << c.start << " " << c.delta;
@@ -70,7 +71,7 @@ TEST_F(SoundClips, EveryClipOfTheGameIsKnown) {
 }
 
 TEST_F(SoundClips, SwitchedOffPlaysNothing) {
-    game.SoundOn = false;
+    testState(game).SoundOn = false;
     game.KPlaySound("SoundClap");
     // Nor do the game's own events.
     setBoard({".........", ".........", ".........", ".........", ".........", ".........",
@@ -80,7 +81,7 @@ TEST_F(SoundClips, SwitchedOffPlaysNothing) {
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(game.score(), 20);
 
-    game.SoundOn = true;
+    testState(game).SoundOn = true;
     game.KPlaySound("SoundClap");
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundClap"});
 }
@@ -119,11 +120,11 @@ TEST(MessageTableTest, AnEntryKeepsItsLastValue) {
 }
 
 TEST_F(ScoreCounter, CongratulationUsesTheCurrentMessageOne) {
-    game.messages.set(1, "Brawo!");
+    testState(game).messages.set(1, "Brawo!");
     game.setScore(300);
-    game.ScoreQualifies = true;
+    testState(game).ScoreQualifies = true;
     game.Restart();
-    EXPECT_EQ(game.FloatText, "Brawo!");
+    EXPECT_EQ(game.state().FloatText, "Brawo!");
 }
 
 } // namespace

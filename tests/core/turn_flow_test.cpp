@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_test_access.h"
 #include "fixtures.h"
 
 namespace marblix::testing {
@@ -58,25 +59,25 @@ TEST_F(TurnFlow, MoveWithoutALineDropsThePreviewAndRefillsIt) {
     startFrames();
 
     click(1, 1);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
-    EXPECT_EQ(game.KulkaAnim.Tag, 1);
-    EXPECT_EQ(game.SelectedIndex, 1);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
+    EXPECT_EQ(game.state().KulkaAnim.Tag, 1);
+    EXPECT_EQ(game.state().SelectedIndex, 1);
     EXPECT_TRUE(cell(1, 1).Selected);
 
     click(1, 9);
-    EXPECT_FALSE(game.InputEnabled);
-    EXPECT_TRUE(game.TimerRuch.Enabled);
-    EXPECT_EQ(game.TimerRuch.Tag, 2);
+    EXPECT_FALSE(game.state().InputEnabled);
+    EXPECT_TRUE(game.state().TimerRuch.Enabled);
+    EXPECT_EQ(game.state().TimerRuch.Tag, 2);
     EXPECT_FALSE(cell(1, 9).Selected);
-    EXPECT_EQ(pathText(game.lastPath), "1,1 1,9");
+    EXPECT_EQ(pathText(game.state().lastPath), "1,1 1,9");
     // The undo snapshot holds the position before the move.
-    EXPECT_EQ(game.UndoSnapshot[0], 1);
-    EXPECT_EQ(game.UndoSnapshot[cellIndex(5, 5) - 1], 2);
-    EXPECT_EQ(game.UndoSnapshot[cellIndex(1, 9) - 1], 0);
-    EXPECT_EQ(game.UndoSnapshot[81], 3);
-    EXPECT_EQ(game.UndoSnapshot[82], 4);
-    EXPECT_EQ(game.UndoSnapshot[83], 5);
-    EXPECT_EQ(game.UndoScore, 12);
+    EXPECT_EQ(game.state().UndoSnapshot[0], 1);
+    EXPECT_EQ(game.state().UndoSnapshot[cellIndex(5, 5) - 1], 2);
+    EXPECT_EQ(game.state().UndoSnapshot[cellIndex(1, 9) - 1], 0);
+    EXPECT_EQ(game.state().UndoSnapshot[81], 3);
+    EXPECT_EQ(game.state().UndoSnapshot[82], 4);
+    EXPECT_EQ(game.state().UndoSnapshot[83], 5);
+    EXPECT_EQ(game.state().UndoScore, 12);
 
     // Drop-in: the first empty cell (the one the ball left), the last one, the 11th one; then
     // the new preview 6, 1, 7.
@@ -96,10 +97,10 @@ TEST_F(TurnFlow, MoveWithoutALineDropsThePreviewAndRefillsIt) {
                        }));
     EXPECT_EQ(random.asked, (std::vector<uint32_t>{79, 78, 77, 7, 7, 7}));
     EXPECT_EQ(preview(), (std::array<int, 3>{6, 1, 7}));
-    EXPECT_EQ(game.KNew1.Glyph, 6);
-    EXPECT_EQ(game.KNew3.Glyph, 7);
-    EXPECT_TRUE(game.InputEnabled);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.state().KNew1.Glyph, 6);
+    EXPECT_EQ(game.state().KNew3.Glyph, 7);
+    EXPECT_TRUE(game.state().InputEnabled);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_EQ(game.score(), 12);
     EXPECT_TRUE(sounds().empty());
 }
@@ -119,7 +120,7 @@ TEST_F(TurnFlow, BallSlidesSegmentBySegment) {
     startFrames();
     click(1, 1);
     click(9, 9);
-    ASSERT_EQ(pathText(game.lastPath), "1,1 1,9 9,9");
+    ASSERT_EQ(pathText(game.state().lastPath), "1,1 1,9 9,9");
 
     timers.advance(60); // the move timer's first tick starts the slide down
     EXPECT_EQ(cell(1, 1).Colour, 0);
@@ -131,16 +132,16 @@ TEST_F(TurnFlow, BallSlidesSegmentBySegment) {
     EXPECT_EQ(cell(1, 9).TargetX, 12);
     EXPECT_EQ(cell(1, 9).TargetY, 8 * 56 + 12);
     EXPECT_EQ(cell(1, 9).DrawY, 12); // starts where it was drawn
-    EXPECT_EQ(game.board.BallX, 1);
-    EXPECT_EQ(game.board.BallY, 9);
-    EXPECT_FALSE(game.TimerRuch.Enabled);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_EQ(game.state().board.BallX, 1);
+    EXPECT_EQ(game.state().board.BallY, 9);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
 
     timers.advance(20); // one frame event slides it all the way
     EXPECT_FALSE(cell(1, 9).Moving);
     EXPECT_EQ(cell(1, 9).DrawY, 8 * 56 + 12);
-    EXPECT_TRUE(game.TimerRuch.Enabled);
-    EXPECT_FALSE(game.InputEnabled);
+    EXPECT_TRUE(game.state().TimerRuch.Enabled);
+    EXPECT_FALSE(game.state().InputEnabled);
 
     timers.advance(60); // next path entry: the slide to the right
     EXPECT_EQ(cell(1, 9).Colour, 0);
@@ -153,9 +154,9 @@ TEST_F(TurnFlow, BallSlidesSegmentBySegment) {
     EXPECT_FALSE(cell(9, 9).Moving);
     random.script = {0, 0, 0};
     timers.advance(60); // past the last entry: the move ends
-    EXPECT_TRUE(game.InputEnabled);
-    EXPECT_FALSE(game.TimerRuch.Enabled);
-    EXPECT_EQ(game.board.Occupancy[9][9], 1);
+    EXPECT_TRUE(game.state().InputEnabled);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    EXPECT_EQ(game.state().board.Occupancy[9][9], 1);
     EXPECT_EQ(cell(9, 9).Colour, 1);
 }
 
@@ -168,16 +169,16 @@ TEST_F(TurnFlow, SlideSpeedFollowsTheSlider) {
     for (const SpeedCase& c : cases) {
         setBoard(Empty);
         cell(5, 5).Colour = 2;
-        game.SliderBallSpeed = c.slider;
-        game.board.BallX = 5;
-        game.board.BallY = 5;
+        testState(game).SliderBallSpeed = c.slider;
+        testState(game).board.BallX = 5;
+        testState(game).board.BallY = 5;
         game.kulka_do(3, 5);
         EXPECT_EQ(cell(3, 5).StepX, -c.step) << c.slider;
         EXPECT_EQ(cell(3, 5).StepY, 0) << c.slider;
         EXPECT_EQ(cell(3, 5).TargetX, 2 * 56 + 12);
         EXPECT_EQ(cell(3, 5).TargetY, 4 * 56 + 12);
         EXPECT_EQ(cell(5, 5).Colour, 0);
-        game.board.BallX = 3;
+        testState(game).board.BallX = 3;
         game.kulka_do(3, 2);
         EXPECT_EQ(cell(3, 2).StepX, 0) << c.slider;
         EXPECT_EQ(cell(3, 2).StepY, -c.step) << c.slider;
@@ -205,7 +206,7 @@ TEST_F(TurnFlow, MoveThatMakesALineDropsNothing) {
     EXPECT_EQ(preview(), (std::array<int, 3>{2, 3, 4}));
     EXPECT_TRUE(random.asked.empty());
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
-    EXPECT_TRUE(game.InputEnabled);
+    EXPECT_TRUE(game.state().InputEnabled);
 }
 
 // ---- Clicks that do not move ----
@@ -217,45 +218,45 @@ constexpr Picture Enclosed = {
 
 TEST_F(TurnFlow, RefusedMoveKeepsEverythingAndComplains) {
     setBoard(Enclosed);
-    game.UndoSnapshot.fill(0xEE);
-    game.UndoScore = -5;
+    testState(game).UndoSnapshot.fill(0xEE);
+    testState(game).UndoScore = -5;
     click(1, 1);
     EXPECT_TRUE(sounds().empty());
 
     click(5, 5);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
     EXPECT_EQ(board(), pictureText(Enclosed));
-    EXPECT_TRUE(game.board.MoveRefused);
+    EXPECT_TRUE(game.state().board.MoveRefused);
     EXPECT_TRUE(cell(1, 1).Selected);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
-    EXPECT_EQ(game.KulkaAnim.Tag, 1);
-    EXPECT_EQ(game.board.Occupancy[1][1], 1);
-    EXPECT_TRUE(game.InputEnabled);
-    EXPECT_FALSE(game.TimerRuch.Enabled);
-    EXPECT_EQ(game.UndoSnapshot[0], 0xEE); // no snapshot for a refused move
-    EXPECT_EQ(game.UndoScore, -5);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
+    EXPECT_EQ(game.state().KulkaAnim.Tag, 1);
+    EXPECT_EQ(game.state().board.Occupancy[1][1], 1);
+    EXPECT_TRUE(game.state().InputEnabled);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    EXPECT_EQ(game.state().UndoSnapshot[0], 0xEE); // no snapshot for a refused move
+    EXPECT_EQ(game.state().UndoScore, -5);
 
     // Until the next move attempt, every selection complains as well.
     click(9, 9);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
     EXPECT_FALSE(cell(1, 1).Selected);
     EXPECT_TRUE(cell(9, 9).Selected);
-    EXPECT_EQ(game.KulkaAnim.Tag, 81);
+    EXPECT_EQ(game.state().KulkaAnim.Tag, 81);
     click(9, 9);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
 
     // A move attempt that succeeds clears it.
     click(9, 8);
-    EXPECT_FALSE(game.board.MoveRefused);
+    EXPECT_FALSE(game.state().board.MoveRefused);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_TRUE(game.TimerRuch.Enabled);
+    EXPECT_TRUE(game.state().TimerRuch.Enabled);
 }
 
 TEST_F(TurnFlow, EmptyCellWithNothingSelected) {
     setBoard(Enclosed);
     click(3, 3);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(3, 3).Selected);
     EXPECT_EQ(board(), pictureText(Enclosed));
 }
@@ -267,11 +268,11 @@ TEST_F(TurnFlow, RefusalOutlivesANewGame) {
     click(1, 1);
     click(5, 5);
     sounds();
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     game.Restart();
     sounds();
     int k = 1;
-    while (game.board.BoardCells[k].Colour != 0)
+    while (game.state().board.BoardCells[k].Colour != 0)
         ++k;
     click(cellX(k), cellY(k));
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Sounderror", "Sounderror"}));
@@ -287,19 +288,19 @@ TEST_F(TurnFlow, BlackBallRefusedNextToAnotherBlack) {
     click(5, 5);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
     EXPECT_EQ(board(), pictureText(rows));
-    EXPECT_EQ(game.board.Occupancy[1][1], 8);
+    EXPECT_EQ(game.state().board.Occupancy[1][1], 8);
     // One cell further away it may go.
     click(5, 4);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_TRUE(game.TimerRuch.Enabled);
+    EXPECT_TRUE(game.state().TimerRuch.Enabled);
 }
 
 TEST_F(TurnFlow, NoClickWhileInputIsOff) {
     setBoard(Enclosed);
-    game.InputEnabled = false;
+    testState(game).InputEnabled = false;
     click(1, 1);
     click(3, 3);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(1, 1).Selected);
     EXPECT_TRUE(sounds().empty());
 }
@@ -309,8 +310,8 @@ TEST_F(TurnFlow, AVanishingBallCanStillBeSelected) {
     cell(9, 9).Hit = true;
     cell(9, 9).VanishSize = 40;
     click(9, 9);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
-    EXPECT_EQ(game.KulkaAnim.Tag, 81);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
+    EXPECT_EQ(game.state().KulkaAnim.Tag, 81);
     EXPECT_TRUE(cell(9, 9).Selected);
 }
 
@@ -329,7 +330,7 @@ TEST_F(TurnFlow, EmptySlotsAtTheEndAddNoBall) {
         random.asked.clear();
         random.script = {0, 0, 0};
         game.Nowe();
-        EXPECT_EQ(ballsOnBoard(game.board), c.balls);
+        EXPECT_EQ(ballsOnBoard(game.state().board), c.balls);
         for (int i = 0; i < c.balls; ++i)
             EXPECT_EQ(cell(i + 1, 1).Colour, c.preview[i]);
         std::vector<uint32_t> draws;
@@ -346,7 +347,7 @@ TEST_F(TurnFlow, EmptyMiddleSlotWithAFullThirdSlot) {
     setBoard(Empty);
     setPreview(3, 0, 5);
     game.setScore(50);
-    game.KulkaAnim = {true, 40};
+    testState(game).KulkaAnim = {true, 40};
     random.script = {0, 0, 0};
     game.Nowe();
     EXPECT_EQ(board(), pictureText({
@@ -362,7 +363,7 @@ TEST_F(TurnFlow, EmptyMiddleSlotWithAFullThirdSlot) {
                        }));
     EXPECT_EQ(random.asked, (std::vector<uint32_t>{81, 80, 80, 7, 7, 7}));
     EXPECT_EQ(game.score(), 50);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
 }
 
@@ -408,7 +409,7 @@ TEST_F(TurnFlow, BlackBallStaysWhereItWasPutWhenNoCellQualifies) {
     EXPECT_EQ(cell(5, 5).Colour, 0);
     EXPECT_EQ(random.asked, (std::vector<uint32_t>{2, 7}));
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 0, 0}));
-    EXPECT_EQ(game.KNew2.Glyph, 0);
+    EXPECT_EQ(game.state().KNew2.Glyph, 0);
 }
 
 TEST_F(TurnFlow, LineMadeByADroppedBallVanishesButScoresNothing) {
@@ -427,7 +428,7 @@ TEST_F(TurnFlow, LineMadeByADroppedBallVanishesButScoresNothing) {
     game.setScore(30);
     random.script = {0}; // the first empty cell, (4, 1)
     game.Nowe();
-    EXPECT_EQ(maskText(game.board, [](const TBoardCell& c, int, int) { return c.Hit; }),
+    EXPECT_EQ(maskText(game.state().board, [](const TBoardCell& c, int, int) { return c.Hit; }),
               pictureText({
                   "xxxxxx...",
                   ".........",
@@ -440,10 +441,10 @@ TEST_F(TurnFlow, LineMadeByADroppedBallVanishesButScoresNothing) {
                   ".........",
               }));
     EXPECT_EQ(game.score(), 30);
-    EXPECT_EQ(game.Punkty.Caption, "30");
-    EXPECT_EQ(game.FloatText, "12");
-    EXPECT_TRUE(game.Bonus1.Enabled); // six balls: the random bonus stays
-    EXPECT_TRUE(game.TimerZnik.Enabled);
+    EXPECT_EQ(game.state().Punkty.Caption, "30");
+    EXPECT_EQ(game.state().FloatText, "12");
+    EXPECT_TRUE(game.state().Bonus1.Enabled); // six balls: the random bonus stays
+    EXPECT_TRUE(game.state().TimerZnik.Enabled);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
 }
 
@@ -460,27 +461,27 @@ TEST_F(TurnFlow, NoLineTestWhileCheckNewBallsIsOff) {
         ".........",
     });
     setPreview(2, 0, 0);
-    game.CheckNewBalls = false;
+    testState(game).CheckNewBalls = false;
     random.script = {0};
     game.Nowe();
     EXPECT_EQ(cell(5, 1).Colour, 2);
     EXPECT_FALSE(cell(1, 1).Hit);
-    EXPECT_FALSE(game.TimerZnik.Enabled);
+    EXPECT_FALSE(game.state().TimerZnik.Enabled);
 }
 
 TEST_F(TurnFlow, TwoMovesSkipTwoDropIns) {
     setBoard(Empty);
     setPreview(1, 2, 3);
-    game.Bonus3.Tag = 99;
+    testState(game).Bonus3.Tag = 99;
     game.Nowe();
-    EXPECT_EQ(game.Bonus3.Tag, 9);
+    EXPECT_EQ(game.state().Bonus3.Tag, 9);
     game.Nowe();
-    EXPECT_EQ(game.Bonus3.Tag, 0);
-    EXPECT_EQ(ballsOnBoard(game.board), 0);
+    EXPECT_EQ(game.state().Bonus3.Tag, 0);
+    EXPECT_EQ(ballsOnBoard(game.state().board), 0);
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
     EXPECT_TRUE(random.asked.empty());
     game.Nowe();
-    EXPECT_EQ(ballsOnBoard(game.board), 3);
+    EXPECT_EQ(ballsOnBoard(game.state().board), 3);
 }
 
 // ---- The preview refill and game over ----
@@ -502,15 +503,15 @@ TEST_F(TurnFlow, RefillFillsOnlyAsManySlotsAsCellsAreFree) {
         std::array<std::array<char, 10>, 9> storage{};
         setBoard(patternBoard({}, storage));
         for (int k = 1; k <= c.holes; ++k)
-            game.board.BoardCells[k].Colour = 0;
+            testState(game).board.BoardCells[k].Colour = 0;
         setPreview(1, 1, 1);
         random.asked.clear();
         random.script = {4, 5, 6};
         game.Nastepne();
         EXPECT_EQ(random.asked, c.draws) << c.holes;
         EXPECT_EQ(preview(), c.preview) << c.holes;
-        EXPECT_EQ(game.KNew2.Glyph, c.preview[1]) << c.holes;
-        EXPECT_EQ(game.KNew3.Glyph, c.preview[2]) << c.holes;
+        EXPECT_EQ(game.state().KNew2.Glyph, c.preview[1]) << c.holes;
+        EXPECT_EQ(game.state().KNew3.Glyph, c.preview[2]) << c.holes;
         random.script.clear();
     }
 }
@@ -519,13 +520,13 @@ TEST_F(TurnFlow, LastFreeCellFilledEndsTheGame) {
     std::array<std::array<char, 10>, 9> storage{};
     setBoard(patternBoard({{9, 9}}, storage));
     setPreview(1, 0, 0);
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     game.Nowe();
-    EXPECT_EQ(ballsOnBoard(game.board), 3);
-    EXPECT_NE(game.KNew1.Tag, 0);
-    EXPECT_NE(game.KNew2.Tag, 0);
-    EXPECT_NE(game.KNew3.Tag, 0);
-    EXPECT_EQ(game.FloatText, "RESTART");
+    EXPECT_EQ(ballsOnBoard(game.state().board), 3);
+    EXPECT_NE(game.state().KNew1.Tag, 0);
+    EXPECT_NE(game.state().KNew2.Tag, 0);
+    EXPECT_NE(game.state().KNew3.Tag, 0);
+    EXPECT_EQ(game.state().FloatText, "RESTART");
     EXPECT_EQ(game.score(), 0);
 }
 
@@ -534,15 +535,15 @@ TEST_F(TurnFlow, LastFreeCellFilledEndsTheGame) {
 TEST_F(TurnFlow, RestartResetsTheGame) {
     setBoard(Enclosed);
     cell(1, 1).Selected = true;
-    game.KulkaAnim = {true, 1};
-    game.InputEnabled = false;
-    game.setTimer(game.TimerRuch, true);
+    testState(game).KulkaAnim = {true, 1};
+    testState(game).InputEnabled = false;
+    marblix::GameTestAccess::setTimer(game, testState(game).TimerRuch, true);
     game.ZmienBonusBomba(7);
-    game.Bonus1.Enabled = true;
-    game.Bonus1.Caption = "???";
+    testState(game).Bonus1.Enabled = true;
+    testState(game).Bonus1.Caption = "???";
     game.grantOtherColours();
     game.grantTwoMoves();
-    game.Bonus3.Tag = 99;
+    testState(game).Bonus3.Tag = 99;
     game.grantUndo();
     game.grantRemoveColour();
     game.grantDeleteOne();
@@ -551,7 +552,7 @@ TEST_F(TurnFlow, RestartResetsTheGame) {
     game.grantBlack();
     game.grantSuper();
     game.setScore(0);
-    game.ScoreQualifies = false;
+    testState(game).ScoreQualifies = false;
     random.asked.clear();
     random.script = {0, 1, 2, 0, 0, 0, 3, 4, 5};
 
@@ -571,49 +572,50 @@ TEST_F(TurnFlow, RestartResetsTheGame) {
     EXPECT_EQ(random.asked, (std::vector<uint32_t>{7, 7, 7, 81, 80, 79, 7, 7, 7}));
     EXPECT_EQ(preview(), (std::array<int, 3>{4, 5, 6}));
     for (int k = 1; k <= 81; ++k) {
-        EXPECT_FALSE(game.board.BoardCells[k].Selected) << k;
-        EXPECT_FALSE(game.board.BoardCells[k].Moving) << k;
+        EXPECT_FALSE(game.state().board.BoardCells[k].Selected) << k;
+        EXPECT_FALSE(game.state().board.BoardCells[k].Moving) << k;
     }
-    EXPECT_EQ(game.FloatText, "RESTART");
-    EXPECT_EQ(game.FloatFrames, 50);
-    EXPECT_EQ(game.FloatSize, 10);
-    EXPECT_EQ(game.FloatX, 260);
-    EXPECT_EQ(game.FloatY, 260);
+    EXPECT_EQ(game.state().FloatText, "RESTART");
+    EXPECT_EQ(game.state().FloatFrames, 50);
+    EXPECT_EQ(game.state().FloatSize, 10);
+    EXPECT_EQ(game.state().FloatX, 260);
+    EXPECT_EQ(game.state().FloatY, 260);
     EXPECT_EQ(game.score(), 0);
-    EXPECT_EQ(game.Punkty.Caption, "0");
-    EXPECT_EQ(game.ColourCount, 7);
-    EXPECT_TRUE(game.InputEnabled);
-    EXPECT_TRUE(game.CheckNewBalls);
-    EXPECT_FALSE(game.KulkaAnim.Visible);
-    EXPECT_FALSE(game.TimerRuch.Enabled);
-    EXPECT_FALSE(game.TimerTrening.Enabled);
+    EXPECT_EQ(game.state().Punkty.Caption, "0");
+    EXPECT_EQ(game.state().ColourCount, 7);
+    EXPECT_TRUE(game.state().InputEnabled);
+    EXPECT_TRUE(game.state().CheckNewBalls);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
     EXPECT_TRUE(game.mainEnabled());
 
     // The bonus panel is empty again.
-    EXPECT_FALSE(game.BonusBomba.Enabled);
-    EXPECT_EQ(game.BonusBomba.Tag, 0);
-    EXPECT_EQ(game.BonusBomba.Caption, "0");
-    EXPECT_FALSE(game.Bonus1.Enabled);
-    EXPECT_EQ(game.Bonus1.Caption, "?");
+    EXPECT_FALSE(game.state().BonusBomba.Enabled);
+    EXPECT_EQ(game.state().BonusBomba.Tag, 0);
+    EXPECT_EQ(game.state().BonusBomba.Caption, "0");
+    EXPECT_FALSE(game.state().Bonus1.Enabled);
+    EXPECT_EQ(game.state().Bonus1.Caption, "?");
     for (ButtonModel* b :
-         {&game.Bonus2, &game.Bonus9, &game.Bonus4, &game.Bonus6, &game.Bonus8, &game.SuperBonus})
+         {&testState(game).Bonus2, &testState(game).Bonus9, &testState(game).Bonus4,
+          &testState(game).Bonus6, &testState(game).Bonus8, &testState(game).SuperBonus})
         EXPECT_FALSE(b->Enabled) << b->name;
-    EXPECT_FALSE(game.Bonus3.Enabled);
-    EXPECT_EQ(game.Bonus3.Tag, 0);
-    EXPECT_FALSE(game.Bonus5.Enabled);
-    EXPECT_EQ(game.Bonus5.Tag, 0);
-    EXPECT_FALSE(game.LBonus5.Visible);
-    EXPECT_FALSE(game.Bonus7.Enabled);
-    EXPECT_EQ(game.Bonus7.Tag, 0);
-    EXPECT_FALSE(game.ImageBonus7.Visible);
-    EXPECT_FALSE(game.TimerBonusX3.Enabled);
-    EXPECT_EQ(game.TimerBonusX3.Tag, 0);
-    EXPECT_FALSE(game.LBonus4.Visible);
-    EXPECT_FALSE(game.TimerBonusOOOO.Enabled);
-    EXPECT_EQ(game.TimerBonusOOOO.Tag, 0);
-    EXPECT_FALSE(game.LBonus6.Visible);
-    EXPECT_FALSE(game.TimerBonusBlack.Enabled);
-    EXPECT_FALSE(game.LBonus8.Visible);
+    EXPECT_FALSE(game.state().Bonus3.Enabled);
+    EXPECT_EQ(game.state().Bonus3.Tag, 0);
+    EXPECT_FALSE(game.state().Bonus5.Enabled);
+    EXPECT_EQ(game.state().Bonus5.Tag, 0);
+    EXPECT_FALSE(game.state().LBonus5.Visible);
+    EXPECT_FALSE(game.state().Bonus7.Enabled);
+    EXPECT_EQ(game.state().Bonus7.Tag, 0);
+    EXPECT_FALSE(game.state().ImageBonus7.Visible);
+    EXPECT_FALSE(game.state().TimerBonusX3.Enabled);
+    EXPECT_EQ(game.state().TimerBonusX3.Tag, 0);
+    EXPECT_FALSE(game.state().LBonus4.Visible);
+    EXPECT_FALSE(game.state().TimerBonusOOOO.Enabled);
+    EXPECT_EQ(game.state().TimerBonusOOOO.Tag, 0);
+    EXPECT_FALSE(game.state().LBonus6.Visible);
+    EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
+    EXPECT_FALSE(game.state().LBonus8.Visible);
     EXPECT_TRUE(sounds().empty());
 }
 
@@ -626,31 +628,31 @@ struct LevelRestartCase {
 TEST_F(TurnFlow, RestartUsesTheLevelsColoursAndClock) {
     const LevelRestartCase cases[] = {{0, 7, false}, {1, 5, true}, {2, 3, false}};
     for (const LevelRestartCase& c : cases) {
-        game.Level = c.level;
-        game.ScoreQualifies = false;
+        testState(game).Level = c.level;
+        testState(game).ScoreQualifies = false;
         random.asked.clear();
         game.Restart();
-        EXPECT_EQ(game.ColourCount, static_cast<int>(c.colours)) << c.level;
+        EXPECT_EQ(game.state().ColourCount, static_cast<int>(c.colours)) << c.level;
         const std::vector<uint32_t> draws = {c.colours, c.colours, c.colours, 81,       80,
                                              79,        c.colours, c.colours, c.colours};
         EXPECT_EQ(random.asked, draws) << c.level;
-        EXPECT_EQ(game.TimerTrening.Enabled, c.clock) << c.level;
-        EXPECT_EQ(game.TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
-        EXPECT_EQ(game.Bonus1.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().TimerTrening.Enabled, c.clock) << c.level;
+        EXPECT_EQ(game.state().TimerTrening.Tag, c.clock ? 600 : 0) << c.level;
+        EXPECT_EQ(game.state().Bonus1.Enabled, c.clock) << c.level;
         for (int k = 1; k <= 81; ++k)
-            EXPECT_LE(game.board.BoardCells[k].Colour, static_cast<int>(c.colours));
+            EXPECT_LE(game.state().board.BoardCells[k].Colour, static_cast<int>(c.colours));
     }
 }
 
 TEST_F(TurnFlow, RestartWithAQualifyingScoreCongratulates) {
     setBoard(Enclosed);
     game.setScore(500);
-    game.ScoreQualifies = true;
+    testState(game).ScoreQualifies = true;
     game.Restart();
     const std::vector<std::string> played = sounds();
     EXPECT_NE(std::find(played.begin(), played.end(), "SoundClap"), played.end());
-    EXPECT_EQ(game.FloatText, "Gratulacje!");
-    EXPECT_EQ(game.FinalScore, 500);
+    EXPECT_EQ(game.state().FloatText, "Gratulacje!");
+    EXPECT_EQ(game.state().FinalScore, 500);
     EXPECT_EQ(game.score(), 0);
     EXPECT_TRUE(game.mainEnabled());
 }
@@ -663,13 +665,13 @@ TEST_F(TurnFlow, FormCreateFillsThePreviewOnly) {
     Game fresh(otherHost, otherTimers, otherRandom);
     fresh.FormCreate();
     EXPECT_EQ(otherRandom.asked, (std::vector<uint32_t>{7, 7, 7}));
-    EXPECT_EQ(fresh.KNew1.Tag, 1);
-    EXPECT_EQ(fresh.KNew2.Tag, 4);
-    EXPECT_EQ(fresh.KNew3.Tag, 7);
-    EXPECT_EQ(ballsOnBoard(fresh.board), 0);
-    EXPECT_TRUE(fresh.InputEnabled);
-    EXPECT_TRUE(fresh.CheckNewBalls);
-    EXPECT_EQ(fresh.CellSize, 56);
+    EXPECT_EQ(fresh.state().KNew1.Tag, 1);
+    EXPECT_EQ(fresh.state().KNew2.Tag, 4);
+    EXPECT_EQ(fresh.state().KNew3.Tag, 7);
+    EXPECT_EQ(ballsOnBoard(fresh.state().board), 0);
+    EXPECT_TRUE(fresh.state().InputEnabled);
+    EXPECT_TRUE(fresh.state().CheckNewBalls);
+    EXPECT_EQ(fresh.state().CellSize, 56);
     EXPECT_EQ(fresh.score(), 0);
 }
 
@@ -703,7 +705,7 @@ TEST_F(TurnFlow, MovedBlackBallCompletesTwoColours) {
                            ".........",
                        }));
     EXPECT_EQ(game.score(), 20);
-    EXPECT_TRUE(game.Bonus7.Enabled);
+    EXPECT_TRUE(game.state().Bonus7.Enabled);
     EXPECT_EQ(preview(), (std::array<int, 3>{3, 4, 5}));
     const std::vector<std::string> played = sounds();
     EXPECT_EQ(std::count(played.begin(), played.end(), "SoundClap"), 0);
@@ -714,16 +716,16 @@ TEST_F(TurnFlow, MovedBlackBallCompletesTwoColours) {
 TEST_F(TurnFlow, SelectedBallThatVanishedMovesNothing) {
     cell(5, 5).Colour = 3;
     cell(5, 5).Hit = true;
-    game.board.Uzup_Tab();
+    testState(game).board.Uzup_Tab();
     click(5, 5);
-    EXPECT_TRUE(game.KulkaAnim.Visible);
+    EXPECT_TRUE(game.state().KulkaAnim.Visible);
     cell(5, 5) = TBoardCell{}; // the vanish animation has emptied the cell
     sounds();
     click(1, 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
-    EXPECT_FALSE(game.KulkaAnim.Visible);
-    EXPECT_TRUE(game.InputEnabled);
-    EXPECT_FALSE(game.TimerRuch.Enabled);
+    EXPECT_FALSE(game.state().KulkaAnim.Visible);
+    EXPECT_TRUE(game.state().InputEnabled);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
 }
 
 } // namespace

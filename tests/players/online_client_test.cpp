@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
+#include "core/game_test_access.h"
 #include "core/players/online_list.h"
 #include "core/score_record.h"
 #include "players/online_client.h"
@@ -134,7 +135,7 @@ class OnlineTest : public ::testing::Test {
     bool answerYes = false;
 
     void SetUp() override {
-        run->game.messages.fillDefaults();
+        testState(run->game).messages.fillDefaults();
         run->start("PL");
         online.MacId = QStringLiteral("1A2B3C4D");
         online.showMessage = [this](const QString& text, const QString& caption) {
@@ -178,13 +179,13 @@ class OnlineTest : public ::testing::Test {
     }
     // The Online view chosen with this score on the board.
     void showOnline(int score, int level = 0) {
-        game().Level = level;
-        game().Punkty.Tag = score;
+        testState(game()).Level = level;
+        testState(game()).Punkty.Tag = score;
         game().BtnListClick(1);
     }
     bool fellBackToAll() {
-        return game().scores.view == ScoreView::All && game().BtnListALL.Down &&
-               !game().BtnListOnline.Down;
+        return game().state().scores.view == ScoreView::All && game().state().BtnListALL.Down &&
+               !game().state().BtnListOnline.Down;
     }
     std::string onlineLabel(const std::string& count) { return "Liczba osób Online:  " + count; }
 };
@@ -209,7 +210,7 @@ class RealServerTest : public OnlineTest {
     std::vector<std::string> shownNames() {
         std::vector<std::string> names;
         for (int i = 1; i <= 10; ++i)
-            names.push_back(game().scores.ScoreRows[static_cast<std::size_t>(i)].field[1]);
+            names.push_back(game().state().scores.ScoreRows[static_cast<std::size_t>(i)].field[1]);
         return names;
     }
     static std::vector<std::string> names(int first) {
@@ -224,23 +225,23 @@ TEST_F(RealServerTest, TheOnlineWindowFollowsTheScore) {
     seedNormalLevel();
 
     showOnline(5000); // beats the best: the top ten
-    EXPECT_EQ(game().scores.view, ScoreView::Online);
-    EXPECT_TRUE(game().LOnline.Visible);
+    EXPECT_EQ(game().state().scores.view, ScoreView::Online);
+    EXPECT_TRUE(game().state().LOnline.Visible);
     EXPECT_EQ(shownNames(), names(1));
-    EXPECT_EQ(game().scores.ScoreRows[1].field[0], "1");
-    EXPECT_EQ(game().scores.ScoreRows[1].field[2], "2500");
-    EXPECT_EQ(game().scores.ScoreRows[1].field[4], "pl");
-    EXPECT_EQ(game().LOnline.Caption, onlineLabel("25"));
-    EXPECT_EQ(game().scores.Row, 0);
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[0], "1");
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[2], "2500");
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[4], "pl");
+    EXPECT_EQ(game().state().LOnline.Caption, onlineLabel("25"));
+    EXPECT_EQ(game().state().scores.Row, 0);
 
     showOnline(1250); // beats row 13 (1200 points): the ten rows above it
-    EXPECT_EQ(game().scores.view, ScoreView::Online);
+    EXPECT_EQ(game().state().scores.view, ScoreView::Online);
     EXPECT_EQ(shownNames(), names(4));
-    EXPECT_EQ(game().scores.Row, 9);
+    EXPECT_EQ(game().state().scores.Row, 9);
 
     showOnline(50); // below every row: no window, the ALL view instead
     EXPECT_TRUE(fellBackToAll());
-    EXPECT_EQ(game().LOnline.Caption, onlineLabel("???"));
+    EXPECT_EQ(game().state().LOnline.Caption, onlineLabel("???"));
     EXPECT_FALSE(online.NetBusy);
 }
 
@@ -257,10 +258,10 @@ TEST_F(RealServerTest, ARecordWithOnlyFiveColoursArrivesWithItsNameIntact) {
 
     // The list of level 1 holds the name exactly as sent. One row is no full window, but
     // the entries read before the answer ran out stay.
-    game().Level = 1;
-    EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000));
-    EXPECT_EQ(game().scores.ScoreRows[1].field[1], name);
-    EXPECT_EQ(game().scores.ScoreRows[1].field[2], "777");
+    testState(game()).Level = 1;
+    EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000));
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], name);
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[2], "777");
     // The records stay for another sending.
     EXPECT_TRUE(registry.valueExists("1", "WWWScore5"));
 }
@@ -286,14 +287,14 @@ TEST_F(RealServerTest, NoRecordsToSend) {
 TEST_F(RealServerTest, AStoppedServerMeansTheAllViewAndAnUploadError) {
     seedNormalLevel();
     showOnline(5000);
-    ASSERT_EQ(game().scores.view, ScoreView::Online);
-    const std::string label = game().LOnline.Caption;
+    ASSERT_EQ(game().state().scores.view, ScoreView::Online);
+    const std::string label = game().state().LOnline.Caption;
 
     server.stop();
-    game().Punkty.Tag = 6000; // above the window: fetched again
+    testState(game()).Punkty.Tag = 6000; // above the window: fetched again
     game().Kursor_Na_Wynik();
     EXPECT_TRUE(fellBackToAll());
-    EXPECT_EQ(game().LOnline.Caption, label); // a failed request leaves the label
+    EXPECT_EQ(game().state().LOnline.Caption, label); // a failed request leaves the label
 
     messages.clear();
     EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
@@ -361,8 +362,8 @@ TEST_F(OnlineTest, AServerThatFailsNeverStopsTheGame) {
         FakeServer fake;
         fake.reply = c.reply;
         online.setServer(fake.base());
-        game().scores.reset();
-        EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000)) << c.what;
+        testState(game()).scores.reset();
+        EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000)) << c.what;
         EXPECT_FALSE(online.NetBusy) << c.what;
         EXPECT_FALSE(fake.requests.isEmpty()) << c.what;
         showOnline(1000);
@@ -383,16 +384,16 @@ TEST_F(OnlineTest, AServerThatFailsNeverStopsTheGame) {
             "Location: /Score/getScore.php?hop=" + QByteArray::number(hop + 1) + "\r\n");
     };
     online.setServer(redirecting.base());
-    EXPECT_FALSE(online.ScoreFromNet(game().scores, 1000));
+    EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000));
     EXPECT_EQ(furthest, 5);
 
     // The same list with a good status is shown.
     FakeServer good;
     good.reply = FakeServer::answer("200 OK", list);
     online.setServer(good.base());
-    EXPECT_TRUE(online.ScoreFromNet(game().scores, 1000));
-    EXPECT_EQ(game().scores.ScoreRows[10].field[1], "J");
-    EXPECT_EQ(game().LOnline.Caption, onlineLabel("12"));
+    EXPECT_TRUE(online.ScoreFromNet(testState(game()).scores, 1000));
+    EXPECT_EQ(game().state().scores.ScoreRows[10].field[1], "J");
+    EXPECT_EQ(game().state().LOnline.Caption, onlineLabel("12"));
 }
 
 TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefused) {
@@ -404,7 +405,7 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
     bool busyMeanwhile = false;
     QTimer::singleShot(0, [&] {
         busyMeanwhile = online.NetBusy;
-        nestedResult = online.ScoreFromNet(game().scores, 1000);
+        nestedResult = online.ScoreFromNet(testState(game()).scores, 1000);
     });
     QSignalSpy running(&online, &OnlineScores::fetchRunning);
     showOnline(1000);
@@ -413,7 +414,7 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
     // One request, so one wait before the ALL view takes over, without the online count.
     EXPECT_EQ(silent.requests.size(), 1);
     EXPECT_TRUE(fellBackToAll());
-    EXPECT_FALSE(game().LOnline.Visible);
+    EXPECT_FALSE(game().state().LOnline.Visible);
     ASSERT_EQ(running.size(), 2); // the window saw the fetch start and end
     EXPECT_TRUE(running[0][0].toBool());
     EXPECT_FALSE(running[1][0].toBool());
@@ -511,8 +512,8 @@ TEST_F(OnlineTest, TheOnlineCountIsANumberOfAtMostNineDigits) {
         FakeServer fake;
         fake.reply = FakeServer::answer("200 OK", rows + c.count);
         online.setServer(fake.base());
-        online.ScoreFromNet(game().scores, 1000);
-        EXPECT_EQ(game().LOnline.Caption, onlineLabel(c.shown)) << c.count.toStdString();
+        online.ScoreFromNet(testState(game()).scores, 1000);
+        EXPECT_EQ(game().state().LOnline.Caption, onlineLabel(c.shown)) << c.count.toStdString();
     }
 }
 
@@ -530,7 +531,7 @@ TEST(OnlineGame, TheGameUsesTheServerOfTheSettingsFile) {
     }
     auto form = std::make_unique<TForm1>(testPictures());
     form->FormCreate();
-    form->game().SoundOn = false;
+    testState(form->game()).SoundOn = false;
     auto session = std::make_unique<PlayerSession>(
         form.get(), form->game(), testPictures(), [&form] { form->syncFromModel(); }, settings,
         dir.filePath(QStringLiteral("data")));
@@ -553,12 +554,12 @@ TEST(OnlineGame, TheGameUsesTheServerOfTheSettingsFile) {
     EXPECT_EQ(opened[0], server.base() + QStringLiteral("Score/toplist.php?country=pl&level=0"));
 
     // An empty world list has no window: the ALL view, and the count unknown.
-    form->game().messages.fillDefaults();
-    form->game().Punkty.Tag = 1000; // above every row shown: the window is fetched again
+    testState(form->game()).messages.fillDefaults();
+    testState(form->game()).Punkty.Tag = 1000; // above every row shown: the window is fetched again
     QTest::mouseClick(form->button(QStringLiteral("BtnListOnline")), Qt::LeftButton, {},
                       QPoint(5, 5));
-    EXPECT_EQ(form->game().scores.view, ScoreView::All);
-    EXPECT_EQ(form->game().LOnline.Caption, "Liczba osób Online:  ???");
+    EXPECT_EQ(form->game().state().scores.view, ScoreView::All);
+    EXPECT_EQ(form->game().state().LOnline.Caption, "Liczba osób Online:  ???");
     session.reset();
     form.reset();
 }

@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
+#include "core/game_test_access.h"
 #include "core/players/saved_game.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
@@ -42,7 +43,7 @@ class PlayerWindowTest : public ::testing::Test {
                bool showPlayers = true) {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         form->game().random().seed(42);
         session = std::make_unique<PlayerSession>(
             form.get(), form->game(), testPictures(), [this] { form->syncFromModel(); },
@@ -96,7 +97,7 @@ TEST_F(PlayerWindowTest, ThePlayerFormOpensOverTheMainForm) {
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser1"))->isDown());
     EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player1"));
     // The board ignores clicks only after the change-player button, not at start.
-    EXPECT_TRUE(game().InputEnabled);
+    EXPECT_TRUE(game().state().InputEnabled);
 }
 
 TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
@@ -124,23 +125,23 @@ TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
 
     clickUser("BtnUser2");
     clickUser("BtnULevel2");
-    EXPECT_EQ(game().Level, 1);
+    EXPECT_EQ(game().state().Level, 1);
     EXPECT_TRUE(user()->button(QStringLiteral("BtnULevel2"))->isDown());
     EXPECT_TRUE(form->button(QStringLiteral("BtnLevel2"))->isDown());
 
     clickUser("BtnUPlay");
     EXPECT_FALSE(user()->isVisible());
-    EXPECT_TRUE(game().InputEnabled);
-    EXPECT_EQ(game().BtnListOne.Caption, "Ola");
-    EXPECT_TRUE(game().TimerTrening.Enabled);
+    EXPECT_TRUE(game().state().InputEnabled);
+    EXPECT_EQ(game().state().BtnListOne.Caption, "Ola");
+    EXPECT_TRUE(game().state().TimerTrening.Enabled);
 
     clickMain("BtnUserChange");
     EXPECT_TRUE(user()->isVisible());
-    EXPECT_FALSE(game().InputEnabled);
-    EXPECT_FALSE(game().TimerTrening.Enabled); // frozen until play resumes it
+    EXPECT_FALSE(game().state().InputEnabled);
+    EXPECT_FALSE(game().state().TimerTrening.Enabled); // frozen until play resumes it
     clickUser("BtnUClose");
     EXPECT_FALSE(user()->isVisible());
-    EXPECT_TRUE(game().TimerTrening.Enabled);
+    EXPECT_TRUE(game().state().TimerTrening.Enabled);
 }
 
 // What the score server would refuse never gets into a name: "|" and direction controls are
@@ -179,25 +180,25 @@ TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
     clickUser("BtnUser2");
     players().Zapisz_Wynik(700);
     clickUser("BtnUPlay");
-    EXPECT_EQ(game().scores.view, marblix::ScoreView::One);
-    EXPECT_EQ(game().scores.gridPoints(0), 700);
+    EXPECT_EQ(game().state().scores.view, marblix::ScoreView::One);
+    EXPECT_EQ(game().state().scores.gridPoints(0), 700);
 
     clickMain("BtnListALL");
-    EXPECT_EQ(game().scores.view, marblix::ScoreView::All);
+    EXPECT_EQ(game().state().scores.view, marblix::ScoreView::All);
     EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
-    EXPECT_EQ(game().scores.ScoreRows[1].field[1], "Player1");
-    EXPECT_EQ(game().scores.entryPoints(1), 900);
-    EXPECT_EQ(game().scores.ScoreRows[2].field[1], "Player2");
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], "Player1");
+    EXPECT_EQ(game().state().scores.entryPoints(1), 900);
+    EXPECT_EQ(game().state().scores.ScoreRows[2].field[1], "Player2");
 
     // No score server: the Online view falls back to ALL.
     clickMain("BtnListOnline");
-    EXPECT_EQ(game().scores.view, marblix::ScoreView::All);
+    EXPECT_EQ(game().state().scores.view, marblix::ScoreView::All);
     EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
     EXPECT_FALSE(form->button(QStringLiteral("BtnListOnline"))->isDown());
 
     clickMain("BtnListOne");
-    EXPECT_EQ(game().scores.view, marblix::ScoreView::One);
-    EXPECT_EQ(game().scores.ScoreRows[1].field[2], marblix::formatPoints(700));
+    EXPECT_EQ(game().state().scores.view, marblix::ScoreView::One);
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[2], marblix::formatPoints(700));
 }
 
 // The settings window's clearing buttons, wired to the players as the program wires them.
@@ -215,10 +216,10 @@ TEST_F(PlayerWindowTest, ClearingAsksFirst) {
     };
     auto clear = [&](const char* name) { settings->button(QString::fromLatin1(name))->click(); };
     clear("BtnSClearScore5");
-    EXPECT_EQ(game().scores.gridPoints(0), 900);
+    EXPECT_EQ(game().state().scores.gridPoints(0), 900);
     answer = true;
     clear("BtnSClearScore5");
-    EXPECT_EQ(game().scores.gridPoints(0), 450);
+    EXPECT_EQ(game().state().scores.gridPoints(0), 450);
     EXPECT_EQ(asked.value(0), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze "
                                              "o liczbie kulek: 5"));
     clear("BtnSClearScoreALL");
@@ -271,7 +272,7 @@ TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
     EXPECT_FALSE(user()->UserPhoto->picture().isNull());
     int balls = 0;
     for (int k = 1; k <= marblix::CellTotal; ++k)
-        balls += game().board.BoardCells[k].Colour > 0;
+        balls += game().state().board.BoardCells[k].Colour > 0;
     EXPECT_EQ(balls, 3);
 }
 
@@ -314,7 +315,7 @@ TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     QTemporaryDir dir;
     TForm1 form(testPictures());
     form.FormCreate();
-    form.game().SoundOn = false;
+    testState(form.game()).SoundOn = false;
     PlayerSession session(
         &form, form.game(), testPictures(), [&form] { form.syncFromModel(); },
         dir.path() + QStringLiteral("/Marblix.conf"), dir.path() + QStringLiteral("/data/"));

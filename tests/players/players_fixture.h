@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "fixtures.h"
+#include "core/game_test_access.h"
 #include "core/players/players.h"
 #include "core/players/registry.h"
+#include "fixtures.h"
 
 namespace marblix::testing {
 
@@ -55,7 +56,7 @@ struct Session {
         host.players = &players;
         timers.setCallback([this](TimerId id) { game.onTimer(id); });
         random.seed(seed);
-        game.SoundOn = false;
+        testState(game).SoundOn = false;
         game.FormCreate();
         players.skins = &skins;
         players.photoJpeg = [] { return std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0xD9}; };
@@ -65,17 +66,17 @@ struct Session {
     int balls() const {
         int n = 0;
         for (int k = 1; k <= CellTotal; ++k)
-            n += game.board.BoardCells[k].Colour > 0;
+            n += game.state().board.BoardCells[k].Colour > 0;
         return n;
     }
     void setBoard(const Picture& rows) {
-        drawBoard(game.board, rows, game.CellSize);
-        game.board.Uzup_Tab();
+        drawBoard(testState(game).board, rows, game.state().CellSize);
+        testState(game).board.Uzup_Tab();
     }
     void setPreview(int a, int b, int c) {
-        game.KNew1.Tag = game.KNew1.Glyph = a;
-        game.KNew2.Tag = game.KNew2.Glyph = b;
-        game.KNew3.Tag = game.KNew3.Glyph = c;
+        testState(game).KNew1.Tag = testState(game).KNew1.Glyph = a;
+        testState(game).KNew2.Tag = testState(game).KNew2.Glyph = b;
+        testState(game).KNew3.Tag = testState(game).KNew3.Glyph = c;
     }
 };
 
@@ -116,7 +117,7 @@ class PlayersTest : public ::testing::Test {
     // The own table as "colours:points" per row ("-" for an empty row).
     std::vector<std::string> table() {
         std::vector<std::string> rows;
-        const ScoreList& list = game().scores;
+        const ScoreList& list = game().state().scores;
         for (int r = 0; r < 10; ++r) {
             const std::string colours = list.Lista[1][r] == "------" ? "-" : list.Lista[3][r];
             rows.push_back(colours + ":" + std::to_string(list.gridPoints(r)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/countries.h"
+#include "core/game_test_access.h"
 #include "core/players/saved_game.h"
 #include "core/text/codec.h"
 #include "players_fixture.h"
@@ -37,13 +38,13 @@ TEST_F(PlayersTest, AFreshAccountStartsWithPlayerOneAndAnEmptyTable) {
     }
     EXPECT_EQ(run->balls(), 3);
     EXPECT_EQ(game().score(), 0);
-    EXPECT_EQ(game().Level, 0);
+    EXPECT_EQ(game().state().Level, 0);
     EXPECT_EQ(stored("1", "SaveP"), text::latin1ToUtf8(encodeBoard(game())));
     for (const char* name :
          {"SaveC", "SaveB", "PktC", "Punkty", "Tavrel", "TB1", "UserBalls", "UserSkin"})
         EXPECT_TRUE(registry.valueExists("1", name)) << name;
     EXPECT_FALSE(registry.keyExists("2"));
-    EXPECT_EQ(game().BtnListOne.Caption, "Player1");
+    EXPECT_EQ(game().state().BtnListOne.Caption, "Player1");
 }
 
 TEST_F(PlayersTest, TheLanguagePicksTheCountry) {
@@ -62,8 +63,8 @@ TEST_F(PlayersTest, EveryValueOfTheRootKeyComesBack) {
     players().BtnUserChange(3);
     players().EUserNameChange("Olek");
     players().Country = countryRow("Norway");
-    game().SliderBallSpeed = 3;
-    game().GrafikError = true;
+    testState(game()).SliderBallSpeed = 3;
+    testState(game()).GrafikError = true;
     players().FormClose();
 
     EXPECT_EQ(stored("", "User1Name"), "Ala");
@@ -80,8 +81,8 @@ TEST_F(PlayersTest, EveryValueOfTheRootKeyComesBack) {
     EXPECT_EQ(players().UserList[1].Name, "Ala");
     EXPECT_EQ(players().UserList[1].Year, "1999");
     EXPECT_EQ(players().Country, countryRow("Norway"));
-    EXPECT_EQ(game().SliderBallSpeed, 3);
-    EXPECT_TRUE(game().GrafikError);
+    EXPECT_EQ(game().state().SliderBallSpeed, 3);
+    EXPECT_TRUE(game().state().GrafikError);
 }
 
 TEST_F(PlayersTest, WithoutTheGraphicsSwitchTheCountryAndSpeedAreNotRead) {
@@ -89,8 +90,8 @@ TEST_F(PlayersTest, WithoutTheGraphicsSwitchTheCountryAndSpeedAreNotRead) {
     registry.setInteger("", "SliderBallSpeed", 2);
     run->start("PL");
     EXPECT_EQ(players().Country, countryRow("Poland"));
-    EXPECT_EQ(game().SliderBallSpeed, 7);
-    EXPECT_FALSE(game().GrafikError);
+    EXPECT_EQ(game().state().SliderBallSpeed, 7);
+    EXPECT_FALSE(game().state().GrafikError);
 }
 
 struct DamagedRootCase {
@@ -119,12 +120,12 @@ TEST_F(PlayersTest, ADamagedRootValueCostsOnlyItself) {
         restart("PL");
         const std::string what = std::string(c.name) + "=" + c.value;
         const std::string_view name = c.name;
-        EXPECT_EQ(game().GrafikError, name != "GrafikError") << what;
+        EXPECT_EQ(game().state().GrafikError, name != "GrafikError") << what;
         EXPECT_EQ(players().Country, countryRow(name == "ECountry" ? "Poland" : "Norway")) << what;
         const int speed = name != "SliderBallSpeed"           ? 4
                           : std::string_view(c.value) == "99" ? 10
                                                               : 7;
-        EXPECT_EQ(game().SliderBallSpeed, speed) << what;
+        EXPECT_EQ(game().state().SliderBallSpeed, speed) << what;
         EXPECT_EQ(players().CurrentUser, name == "LastUser" ? 1 : 2) << what;
         EXPECT_EQ(players().UserList[2].Name, name == "User2Name" ? "" : "N2") << what;
         EXPECT_EQ(players().UserList[3].Year, "2003") << what;
@@ -183,7 +184,7 @@ TEST_F(PlayersTest, APlayerKeyWithOnlyATableIsAMismatch) {
     storeTable("3", {{7, 900}});
     run->start();
     players().BtnUserChange(3);
-    EXPECT_EQ(game().scores.gridPoints(0), 900);
+    EXPECT_EQ(game().state().scores.gridPoints(0), 900);
     EXPECT_EQ(game().score(), 0);
     EXPECT_FALSE(registry.valueExists("3", "SaveP")); // nothing was written by the load
 }
@@ -206,12 +207,12 @@ TEST_F(PlayersTest, ALevelButtonOfThePlayerFormStartsAndSavesANewGame) {
     run->start();
     game().setScore(70);
     players().BtnLevelClick(3);
-    EXPECT_EQ(game().Level, 2);
+    EXPECT_EQ(game().state().Level, 2);
     EXPECT_EQ(game().score(), 0);
     EXPECT_EQ(run->balls(), 3);
     EXPECT_EQ(stored("1", "Punkty"), "0");
     restart();
-    EXPECT_EQ(game().Level, 2);
+    EXPECT_EQ(game().state().Level, 2);
 }
 
 TEST_F(PlayersTest, PlayResumesTheFrozenGameInTheOneView) {
@@ -221,14 +222,14 @@ TEST_F(PlayersTest, PlayResumesTheFrozenGameInTheOneView) {
                    ".........", ".........", "........."});
     game().BtnListClick(2);
     players().ZapiszUsera(); // the change-player button
-    game().InputEnabled = false;
-    EXPECT_FALSE(game().TimerTrening.Enabled);
+    testState(game()).InputEnabled = false;
+    EXPECT_FALSE(game().state().TimerTrening.Enabled);
     players().BtnUPlayClick();
-    EXPECT_TRUE(game().InputEnabled);
-    EXPECT_TRUE(game().TimerTrening.Enabled);
-    EXPECT_TRUE(game().BtnListOne.Down);
-    EXPECT_EQ(game().scores.view, ScoreView::One);
-    EXPECT_EQ(game().BtnListOne.Caption, "Player1");
+    EXPECT_TRUE(game().state().InputEnabled);
+    EXPECT_TRUE(game().state().TimerTrening.Enabled);
+    EXPECT_TRUE(game().state().BtnListOne.Down);
+    EXPECT_EQ(game().state().scores.view, ScoreView::One);
+    EXPECT_EQ(game().state().BtnListOne.Caption, "Player1");
 }
 
 TEST_F(PlayersTest, AnUnwritableStoreIsReportedAndTheGameGoesOn) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "core/game_test_access.h"
 #include "players/player_session.h"
 #include "players/settings_registry.h"
 #include "test_pictures.h"
@@ -48,7 +49,7 @@ class SafeStartTest : public ::testing::Test {
     void start(RecordingLists& lists) {
         form = std::make_unique<TForm1>(testPictures());
         form->FormCreate();
-        form->game().SoundOn = false;
+        testState(form->game()).SoundOn = false;
         session = std::make_unique<PlayerSession>(form.get(), form->game(), testPictures(), nullptr,
                                                   settings(), dir.filePath(QStringLiteral("data")));
         session->showError = [this](const QString& text) { errors << text; };

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "core/game_test_access.h"
 #include "core/players/saved_game.h"
 #include "players_fixture.h"
 
@@ -50,17 +51,17 @@ class SavedGameTest : public PlayersTest {
 
 TEST_F(SavedGameTest, PanelTextHoldsPreviewAndBonuses) {
     run->setPreview(3, 8, 0);
-    game().Bonus1.Enabled = true;
-    game().Bonus3.Enabled = true;
-    game().Bonus3.Tag = 99;
-    game().Bonus7.Enabled = true;
-    game().Bonus7.Tag = 4;
-    game().Bonus5.Enabled = false; // armed: waiting for its target
-    game().Bonus5.Style = ButtonStyle::btFlat;
-    game().Bonus5.Tag = 2;
-    game().Bonus4.Enabled = true;
-    game().TimerBonusX3.Tag = 150;
-    game().SuperBonus.Enabled = true;
+    testState(game()).Bonus1.Enabled = true;
+    testState(game()).Bonus3.Enabled = true;
+    testState(game()).Bonus3.Tag = 99;
+    testState(game()).Bonus7.Enabled = true;
+    testState(game()).Bonus7.Tag = 4;
+    testState(game()).Bonus5.Enabled = false; // armed: waiting for its target
+    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).Bonus5.Tag = 2;
+    testState(game()).Bonus4.Enabled = true;
+    testState(game()).TimerBonusX3.Tag = 150;
+    testState(game()).SuperBonus.Enabled = true;
     EXPECT_EQ(encodePanel(game()), std::string("CH@A ") + "\xA3" + " DB" + "\xD6" + "  A");
 }
 
@@ -70,62 +71,63 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
     run->setPreview(2, 6, 1);
     game().setScore(1234);
     for (std::size_t i = 0; i < 94; ++i)
-        game().UndoSnapshot[i] = static_cast<uint8_t>(i % 9);
-    game().UndoScore = 777;
-    game().Bonus2.Enabled = true;
-    game().Bonus9.Enabled = true;
-    game().Bonus3.Enabled = true;
-    game().Bonus3.Tag = 99; // stored above 127
-    game().Bonus5.Style = ButtonStyle::btFlat;
-    game().Bonus5.Tag = 3;
+        testState(game()).UndoSnapshot[i] = static_cast<uint8_t>(i % 9);
+    testState(game()).UndoScore = 777;
+    testState(game()).Bonus2.Enabled = true;
+    testState(game()).Bonus9.Enabled = true;
+    testState(game()).Bonus3.Enabled = true;
+    testState(game()).Bonus3.Tag = 99; // stored above 127
+    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).Bonus5.Tag = 3;
     game().grantBlack();
-    game().TimerBonusBlack.Tag = 75;
-    game().BonusBomba.Tag = 6;
-    game().BonusBomba.Enabled = true;
-    const std::string board = boardText(game().board);
-    const auto undo = game().UndoSnapshot;
+    testState(game()).TimerBonusBlack.Tag = 75;
+    testState(game()).BonusBomba.Tag = 6;
+    testState(game()).BonusBomba.Enabled = true;
+    const std::string board = boardText(game().state().board);
+    const auto undo = game().state().UndoSnapshot;
     save();
 
     restart();
-    EXPECT_EQ(boardText(game().board), board);
+    EXPECT_EQ(boardText(game().state().board), board);
     // The black bonus took preview slots 1 and 3.
-    EXPECT_EQ((std::array<int, 3>{game().KNew1.Tag, game().KNew2.Tag, game().KNew3.Tag}),
+    EXPECT_EQ((std::array<int, 3>{game().state().KNew1.Tag, game().state().KNew2.Tag,
+                                  game().state().KNew3.Tag}),
               (std::array<int, 3>{8, 6, 8}));
-    EXPECT_EQ(game().KNew2.Glyph, 6);
+    EXPECT_EQ(game().state().KNew2.Glyph, 6);
     EXPECT_EQ(game().score(), 1234);
-    EXPECT_EQ(game().Punkty.Caption, "1234");
-    EXPECT_EQ(game().UndoSnapshot, undo);
-    EXPECT_EQ(game().UndoScore, 777);
-    EXPECT_TRUE(game().Bonus2.Enabled);
-    EXPECT_TRUE(game().Bonus9.Enabled);
-    EXPECT_TRUE(game().Bonus3.Enabled);
-    EXPECT_EQ(game().Bonus3.Tag, 99);
+    EXPECT_EQ(game().state().Punkty.Caption, "1234");
+    EXPECT_EQ(game().state().UndoSnapshot, undo);
+    EXPECT_EQ(game().state().UndoScore, 777);
+    EXPECT_TRUE(game().state().Bonus2.Enabled);
+    EXPECT_TRUE(game().state().Bonus9.Enabled);
+    EXPECT_TRUE(game().state().Bonus3.Enabled);
+    EXPECT_EQ(game().state().Bonus3.Tag, 99);
     // The armed deletion comes back enabled with its count.
-    EXPECT_TRUE(game().Bonus5.Enabled);
-    EXPECT_EQ(game().Bonus5.Tag, 3);
-    EXPECT_EQ(game().LBonus5.Caption, "x3");
-    EXPECT_TRUE(game().LBonus5.Visible);
-    EXPECT_TRUE(game().Bonus8.Enabled);
-    EXPECT_TRUE(game().TimerBonusBlack.Enabled);
-    EXPECT_EQ(game().TimerBonusBlack.Tag, 75);
-    EXPECT_FALSE(game().Bonus1.Enabled);
-    EXPECT_FALSE(game().Bonus4.Enabled);
+    EXPECT_TRUE(game().state().Bonus5.Enabled);
+    EXPECT_EQ(game().state().Bonus5.Tag, 3);
+    EXPECT_EQ(game().state().LBonus5.Caption, "x3");
+    EXPECT_TRUE(game().state().LBonus5.Visible);
+    EXPECT_TRUE(game().state().Bonus8.Enabled);
+    EXPECT_TRUE(game().state().TimerBonusBlack.Enabled);
+    EXPECT_EQ(game().state().TimerBonusBlack.Tag, 75);
+    EXPECT_FALSE(game().state().Bonus1.Enabled);
+    EXPECT_FALSE(game().state().Bonus4.Enabled);
     // The bomb is never part of a saved game.
-    EXPECT_EQ(game().BonusBomba.Tag, 0);
-    EXPECT_EQ(game().BonusBomba.Caption, "0");
-    EXPECT_FALSE(game().BonusBomba.Enabled);
+    EXPECT_EQ(game().state().BonusBomba.Tag, 0);
+    EXPECT_EQ(game().state().BonusBomba.Caption, "0");
+    EXPECT_FALSE(game().state().BonusBomba.Enabled);
     for (int k = 1; k <= CellTotal; ++k) {
-        EXPECT_FALSE(game().board.BoardCells[k].Selected);
-        EXPECT_FALSE(game().board.BoardCells[k].Moving);
+        EXPECT_FALSE(game().state().board.BoardCells[k].Selected);
+        EXPECT_FALSE(game().state().board.BoardCells[k].Moving);
     }
 }
 
 TEST_F(SavedGameTest, SavingFreezesTheGameAndWritesTheCheckSum) {
-    game().setTimer(game().TimerTrening, true);
+    marblix::GameTestAccess::setTimer(game(), testState(game()).TimerTrening, true);
     game().grantTriple();
     save();
-    EXPECT_FALSE(game().TimerTrening.Enabled);
-    EXPECT_FALSE(game().TimerBonusX3.Enabled);
+    EXPECT_FALSE(game().state().TimerTrening.Enabled);
+    EXPECT_FALSE(game().state().TimerBonusX3.Enabled);
     const SavedGame now = SavedGame::capture(game());
     EXPECT_EQ(registry.readInteger("1", "Tavrel"), now.Tavrel);
     EXPECT_EQ(registry.readBytes("1", "SaveP"), now.SaveP);
@@ -139,7 +141,7 @@ TEST_F(SavedGameTest, AChangedCharacterRejectsTheGame) {
                    ".........", ".........", "........."});
     run->setPreview(2, 3, 4);
     game().setScore(500);
-    game().TimerTrening.Tag = 0;
+    testState(game()).TimerTrening.Tag = 0;
     save();
     tamper("SaveP", 40); // an empty cell now holds colour 1
 
@@ -148,9 +150,9 @@ TEST_F(SavedGameTest, AChangedCharacterRejectsTheGame) {
     load();
     // The board on screen stays, the preview drops onto it, and the score is 0.
     EXPECT_EQ(run->balls(), 1 + 3);
-    EXPECT_EQ(game().board.cell(1, 1).Colour, 5);
+    EXPECT_EQ(game().state().board.cell(1, 1).Colour, 5);
     EXPECT_EQ(game().score(), 0);
-    EXPECT_EQ(game().Level, 0);
+    EXPECT_EQ(game().state().Level, 0);
 }
 
 TEST_F(SavedGameTest, MissingOrBrokenValuesRejectTheGame) {
@@ -181,7 +183,7 @@ TEST_F(SavedGameTest, ACheckSumThatMatchesCodesNoBallHasIsRejected) {
     load();
     EXPECT_EQ(game().score(), 0);
     for (int k = 1; k <= CellTotal; ++k)
-        EXPECT_LE(game().board.BoardCells[k].Colour, 8);
+        EXPECT_LE(game().state().board.BoardCells[k].Colour, 8);
 }
 
 // A game whose check sum matches but whose scores no game can reach is refused whole: nothing
@@ -201,7 +203,7 @@ TEST_F(SavedGameTest, ScoresNoGameCanReachRejectTheGameAndLeaveNothing) {
     };
     for (const auto& c : cases) {
         game().setScore(40);
-        game().UndoScore = 30;
+        testState(game()).UndoScore = 30;
         save();
         registry.setInteger("1", "Punkty", c.punkty);
         registry.setInteger("1", "PktC", c.pktc);
@@ -209,25 +211,25 @@ TEST_F(SavedGameTest, ScoresNoGameCanReachRejectTheGameAndLeaveNothing) {
                             checkSum(c.punkty, c.pktc, registry.readBytes("1", "SaveP"),
                                      registry.readBytes("1", "SaveC"),
                                      registry.readBytes("1", "SaveB")));
-        game().UndoScore = 123;
+        testState(game()).UndoScore = 123;
         load();
         if (c.accepted) {
             EXPECT_EQ(game().score(), c.punkty) << c.what;
-            EXPECT_EQ(game().UndoScore, c.pktc) << c.what;
+            EXPECT_EQ(game().state().UndoScore, c.pktc) << c.what;
         } else {
             EXPECT_EQ(game().score(), 0) << c.what;
-            EXPECT_EQ(game().UndoScore, 0) << c.what;
+            EXPECT_EQ(game().state().UndoScore, 0) << c.what;
         }
     }
 }
 
 TEST_F(SavedGameTest, ARefusedGameLeavesNotItsUndoScore) {
-    game().UndoScore = 70;
+    testState(game()).UndoScore = 70;
     save();
     registry.setInteger("1", "PktC", 2'000'000'000); // the check sum no longer matches
     load();
     EXPECT_EQ(game().score(), 0);
-    EXPECT_EQ(game().UndoScore, 0);
+    EXPECT_EQ(game().state().UndoScore, 0);
 }
 
 TEST_F(SavedGameTest, ASaveDuringALongActionKeepsTheOldPanelAndScore) {
@@ -273,16 +275,16 @@ TEST_F(SavedGameTest, TheLevelFollowsTheHighestColourAndTheClockResumes) {
         run->setBoard({c.firstRow, ".........", ".........", ".........", ".........", ".........",
                        ".........", ".........", "........."});
         run->setPreview(c.preview[0], c.preview[1], c.preview[2]);
-        game().TimerTrening.Tag = c.clock;
+        testState(game()).TimerTrening.Tag = c.clock;
         save();
         restart();
-        EXPECT_EQ(game().Level, c.level) << c.name;
-        EXPECT_EQ(game().ColourCount, 7 - 2 * c.level) << c.name;
-        EXPECT_EQ(game().TimerTrening.Enabled, c.clockRuns) << c.name;
-        EXPECT_EQ(game().TimerTrening.Tag, c.seconds) << c.name;
-        EXPECT_TRUE((c.level == 0   ? game().BtnLevel1
-                     : c.level == 1 ? game().BtnLevel2
-                                    : game().BtnLevel3)
+        EXPECT_EQ(game().state().Level, c.level) << c.name;
+        EXPECT_EQ(game().state().ColourCount, 7 - 2 * c.level) << c.name;
+        EXPECT_EQ(game().state().TimerTrening.Enabled, c.clockRuns) << c.name;
+        EXPECT_EQ(game().state().TimerTrening.Tag, c.seconds) << c.name;
+        EXPECT_TRUE((c.level == 0   ? game().state().BtnLevel1
+                     : c.level == 1 ? game().state().BtnLevel2
+                                    : game().state().BtnLevel3)
                         .Down)
             << c.name;
     }
@@ -290,13 +292,13 @@ TEST_F(SavedGameTest, TheLevelFollowsTheHighestColourAndTheClockResumes) {
 
 TEST_F(SavedGameTest, ARejectedGameKeepsARunningCountdownAtTheNormalLevel) {
     game().setLevel(1, true);
-    game().TimerTrening.Tag = 90;
+    testState(game()).TimerTrening.Tag = 90;
     save();
     tamper("SaveC", 3);
     load();
-    EXPECT_EQ(game().Level, 0);
-    EXPECT_TRUE(game().TimerTrening.Enabled);
-    EXPECT_EQ(game().TimerTrening.Tag, 90);
+    EXPECT_EQ(game().state().Level, 0);
+    EXPECT_TRUE(game().state().TimerTrening.Enabled);
+    EXPECT_EQ(game().state().TimerTrening.Tag, 90);
 }
 
 TEST_F(SavedGameTest, AClockValueNoGameHasIsIgnored) {
@@ -306,8 +308,8 @@ TEST_F(SavedGameTest, AClockValueNoGameHasIsIgnored) {
         save();
         registry.setText("1", "TB1", stored);
         load();
-        EXPECT_EQ(game().TimerTrening.Tag, 0) << stored;
-        EXPECT_FALSE(game().TimerTrening.Enabled) << stored;
+        EXPECT_EQ(game().state().TimerTrening.Tag, 0) << stored;
+        EXPECT_FALSE(game().state().TimerTrening.Enabled) << stored;
     }
 }
 

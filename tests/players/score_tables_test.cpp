@@ -31,9 +31,9 @@ class ScoreTablesTest : public PlayersTest {
     Rows entries() {
         Rows rows;
         for (int i = 1; i <= 10; ++i) {
-            const TScore& e = game().scores.ScoreRows[i];
+            const TScore& e = game().state().scores.ScoreRows[i];
             rows.push_back(e.field[1] + "/" + e.field[7] + ":" +
-                           std::to_string(game().scores.entryPoints(i)));
+                           std::to_string(game().state().scores.entryPoints(i)));
         }
         return rows;
     }
@@ -47,7 +47,7 @@ TEST_F(ScoreTablesTest, AResultGoesBelowRowsWithEqualPoints) {
     EXPECT_EQ(table(), expected);
     EXPECT_EQ(storedTable("1"), expected);
     EXPECT_EQ(stored("1", "N3"), " " + Game::todayText());
-    EXPECT_EQ(game().scores.Lista[2][3], "    800");
+    EXPECT_EQ(game().state().scores.Lista[2][3], "    800");
 }
 
 TEST_F(ScoreTablesTest, AScoreNotAboveTheTenthRowEntersNothing) {
@@ -67,9 +67,9 @@ TEST_F(ScoreTablesTest, AFinishedGameThatQualifiesIsStoredWithItsRecord) {
     startWithTable({{7, 900}});
     game().setScore(950);
     game().Kursor_Na_Wynik();
-    EXPECT_TRUE(game().ScoreQualifies);
+    EXPECT_TRUE(game().state().ScoreQualifies);
     game().Restart();
-    EXPECT_EQ(game().FinalScore, 950);
+    EXPECT_EQ(game().state().FinalScore, 950);
     EXPECT_EQ(stored("1", "P0"), "950");
     EXPECT_EQ(stored("1", "N0"), " " + Game::todayText());
     EXPECT_EQ(stored("1", "P1"), "900");
@@ -147,8 +147,8 @@ TEST_F(ScoreTablesTest, TheAllViewMergesEverySlotAboveEqualPoints) {
                            "------/-:400", "------/-:350",  "Player1/5:300", "------/-:300",
                            "------/-:250", "------/-:200"};
     EXPECT_EQ(entries(), expected);
-    EXPECT_TRUE(game().BtnListALL.Down);
-    EXPECT_FALSE(game().BtnListOne.Down);
+    EXPECT_TRUE(game().state().BtnListALL.Down);
+    EXPECT_FALSE(game().state().BtnListOne.Down);
 }
 
 TEST_F(ScoreTablesTest, ClearingOneLevelMovesTheOtherRowsUp) {
@@ -159,7 +159,7 @@ TEST_F(ScoreTablesTest, ClearingOneLevelMovesTheOtherRowsUp) {
                            "-:300", "-:250", "-:200", "-:0",   "-:0"};
     EXPECT_EQ(table(), expected);
     EXPECT_EQ(storedTable("1"), expected);
-    EXPECT_EQ(game().scores.Lista[3][9], " ");
+    EXPECT_EQ(game().state().scores.Lista[3][9], " ");
 
     players().WyborMenuKasuj(7);
     EXPECT_EQ(table(), (Rows{"3:600", "-:450", "-:400", "-:350", "-:300", "-:250", "-:200", "-:0",
@@ -173,12 +173,12 @@ TEST_F(ScoreTablesTest, ClearingAllLeavesTheEmptyTable) {
     EXPECT_EQ(table(), (Rows{"-:450", "-:400", "-:350", "-:300", "-:250", "-:200", "-:150", "-:100",
                              "-:50", "-:0"}));
     EXPECT_EQ(storedTable("1")[0], "-:450");
-    EXPECT_TRUE(game().ScoreQualifies);
-    EXPECT_EQ(game().scores.Row, 1);
+    EXPECT_TRUE(game().state().ScoreQualifies);
+    EXPECT_EQ(game().state().scores.Row, 1);
     game().setScore(1);
     game().Kursor_Na_Wynik();
-    EXPECT_TRUE(game().ScoreQualifies);
-    EXPECT_EQ(game().scores.Row, 9);
+    EXPECT_TRUE(game().state().ScoreQualifies);
+    EXPECT_EQ(game().state().scores.Row, 9);
 }
 
 TEST_F(ScoreTablesTest, ATableThatDoesNotReadIsShownEmpty) {
@@ -196,9 +196,9 @@ TEST_F(ScoreTablesTest, ATableThatDoesNotReadIsShownEmpty) {
 TEST_F(ScoreTablesTest, TheOnlineViewFallsBackToAllWithoutAServer) {
     startWithTable({{7, 900}});
     game().BtnListClick(1);
-    EXPECT_FALSE(game().BtnListOnline.Down);
-    EXPECT_TRUE(game().BtnListALL.Down);
-    EXPECT_EQ(game().scores.view, ScoreView::All);
+    EXPECT_FALSE(game().state().BtnListOnline.Down);
+    EXPECT_TRUE(game().state().BtnListALL.Down);
+    EXPECT_EQ(game().state().scores.view, ScoreView::All);
     EXPECT_EQ(entries()[0], "Player1/7:900");
 }
 
@@ -216,13 +216,13 @@ TEST_F(ScoreTablesTest, AnOnlineWindowThatStillHoldsTheScoreIsNotFetchedAgain) {
     game().setScore(50);
     game().BtnListClick(1);
     EXPECT_EQ(fetches, 1);
-    EXPECT_TRUE(game().BtnListOnline.Down);
-    EXPECT_TRUE(game().LOnline.Visible);
-    EXPECT_EQ(game().scores.Row, 9); // the highest row below 50 … none: the last row
+    EXPECT_TRUE(game().state().BtnListOnline.Down);
+    EXPECT_TRUE(game().state().LOnline.Visible);
+    EXPECT_EQ(game().state().scores.Row, 9); // the highest row below 50 … none: the last row
     game().setScore(650);
     game().Kursor_Na_Wynik();
     EXPECT_EQ(fetches, 1);
-    EXPECT_EQ(game().scores.Row, 3); // 600 is entry 4
+    EXPECT_EQ(game().state().scores.Row, 3); // 600 is entry 4
     game().setScore(1200);
     game().Kursor_Na_Wynik();
     EXPECT_EQ(fetches, 2);

@@ -18,6 +18,7 @@
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/host.h"
 #include "core/timers.h"
 #include "render/ball_pictures.h"
@@ -301,7 +302,7 @@ TEST_F(SettingsTest, CreationFillsTheListsAndTheMessages) {
     addSkin(QStringLiteral("Noc"), "");
     QDir(root()).mkpath(QStringLiteral("Skins/NoFile"));
     create();
-    EXPECT_EQ(game.messages.get(1), "Gratulacje!");
+    EXPECT_EQ(game.state().messages.get(1), "Gratulacje!");
     ASSERT_EQ(form->BallsList->count(), 3);
     EXPECT_EQ(form->BallsList->itemText(0), QStringLiteral("WBUDOWANE"));
     EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue.png"));
@@ -345,25 +346,25 @@ TEST_F(SettingsTest, ControlsSetTheGameSettings) {
     EXPECT_TRUE(sound->isDown());
     clickOn(sound);
     EXPECT_FALSE(sound->isDown());
-    EXPECT_FALSE(game.SoundOn);
+    EXPECT_FALSE(game.state().SoundOn);
 
     TQVPngButton* grafik = form->button(QStringLiteral("BtnSGrafikError"));
     EXPECT_FALSE(grafik->isDown());
     clickOn(grafik);
-    EXPECT_TRUE(game.GrafikError);
+    EXPECT_TRUE(game.state().GrafikError);
 
     EXPECT_EQ(form->SliderBallSpeed->value(), 7);
     form->SliderBallSpeed->setValue(0); // the slowest speed is possible
-    EXPECT_EQ(game.SliderBallSpeed, 0);
+    EXPECT_EQ(game.state().SliderBallSpeed, 0);
     const QRect last = form->SliderBallSpeed->thumbRect(10);
     sendMouse(form->SliderBallSpeed, QEvent::MouseButtonPress, last.center(), last.center(),
               Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(game.SliderBallSpeed, 10);
+    EXPECT_EQ(game.state().SliderBallSpeed, 10);
 
     // Stored values reach the controls.
-    game.SliderBallSpeed = 3;
-    game.GrafikError = false;
-    game.SoundOn = true;
+    testState(game).SliderBallSpeed = 3;
+    testState(game).GrafikError = false;
+    testState(game).SoundOn = true;
     form->syncFromGame();
     EXPECT_EQ(form->SliderBallSpeed->value(), 3);
     EXPECT_FALSE(grafik->isDown());
@@ -388,8 +389,9 @@ TEST_F(SettingsTest, ClearButtonsAskFirst) {
     EXPECT_EQ(all, 1);
     EXPECT_EQ(levels, (std::vector<int>{7, 5, 3}));
     ASSERT_EQ(questions.size(), 6);
-    EXPECT_EQ(questions[0], QString::fromStdString(game.messages.get(14)));
-    EXPECT_EQ(questions[5], QString::fromStdString(game.messages.get(15)) + QStringLiteral("3"));
+    EXPECT_EQ(questions[0], QString::fromStdString(game.state().messages.get(14)));
+    EXPECT_EQ(questions[5],
+              QString::fromStdString(game.state().messages.get(15)) + QStringLiteral("3"));
 }
 
 TEST_F(SettingsTest, ButtonsThatLeadElsewhere) {
@@ -454,20 +456,20 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
         .convertToFormat(QImage::Format_RGB32)
         .save(skinFile(QStringLiteral("Noc"), QStringLiteral("thumb.bmp")));
     create();
-    game.Bonus4.Enabled = false;
+    testState(game).Bonus4.Enabled = false;
 
     form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Noc")));
     ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors.isEmpty());
 
-    EXPECT_EQ(game.messages.get(1), "Brawo!");
-    EXPECT_EQ(game.messages.get(2), "Czas"); // untouched entries keep their text
+    EXPECT_EQ(game.state().messages.get(1), "Brawo!");
+    EXPECT_EQ(game.state().messages.get(2), "Czas"); // untouched entries keep their text
     // The playing area, with the frame's margin around it.
     EXPECT_EQ(form->playingArea(), QRect(300, 120, 468, 468));
-    EXPECT_EQ(game.CellSize, 52);
-    EXPECT_EQ(game.BoardLeft, 292);
-    EXPECT_EQ(game.BoardTop, 112);
-    EXPECT_EQ(game.BoardWidth, 9 * 52 + 16);
+    EXPECT_EQ(game.state().CellSize, 52);
+    EXPECT_EQ(game.state().BoardLeft, 292);
+    EXPECT_EQ(game.state().BoardTop, 112);
+    EXPECT_EQ(game.state().BoardWidth, 9 * 52 + 16);
     EXPECT_EQ(surfaces, 1);
     // The main window.
     EXPECT_EQ(mainButton->x(), 10);
@@ -476,7 +478,7 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(mainButton->textPosition(), TQVPngButton::tpNone);
     EXPECT_EQ(pictures[QStringLiteral("ImageBgn")].pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(bonusLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(game.LBonus4.Visible); // follows its button, whatever the skin says
+    EXPECT_FALSE(game.state().LBonus4.Visible); // follows its button, whatever the skin says
     // The settings window.
     TQVPngButton* close = form->button(QStringLiteral("BtnSClose"));
     EXPECT_EQ(close->y(), 40);
@@ -499,15 +501,15 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
 
     // Choosing it again gives the same result; the frame does not grow.
     ASSERT_TRUE(form->SkinListChange(true));
-    EXPECT_EQ(game.CellSize, 52);
-    EXPECT_EQ(game.BoardLeft, 292);
+    EXPECT_EQ(game.state().CellSize, 52);
+    EXPECT_EQ(game.state().BoardLeft, 292);
     EXPECT_EQ(playerYear->styleSheet().count(QStringLiteral("rgba(255, 0, 0, 255)")), 1);
     // A player's load restores the skin before it has chosen its player: the names are the
     // load's to write.
     const int refreshes = nameRefreshes;
     form->applySkin(skinIndex(QStringLiteral("Noc")));
     EXPECT_EQ(nameRefreshes, refreshes);
-    EXPECT_EQ(game.CellSize, 52);
+    EXPECT_EQ(game.state().CellSize, 52);
 }
 
 TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
@@ -648,8 +650,8 @@ TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {
     tiny.save(root() + QStringLiteral("Balls/tiny.png")); // not listed
     create();
     ASSERT_EQ(form->BallsList->count(), 2);
-    game.board.cell(3, 3).Colour = 4;
-    game.Bonus7.Tag = 2;
+    testState(game).board.cell(3, 3).Colour = 4;
+    testState(game).Bonus7.Tag = 2;
 
     form->BallsList->setCurrentIndex(1);
     form->BallsListChange(true);
@@ -657,9 +659,9 @@ TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {
     EXPECT_EQ(balls.ball(1).pixel(22, 22), qRgb(0, 200, 0));
     EXPECT_EQ(surfaces, 1);
     EXPECT_EQ(ballsChanges, 1);
-    EXPECT_TRUE(game.ImageBonus7.Visible);
-    EXPECT_EQ(game.ImageBonus7.Code, 2);
-    EXPECT_EQ(game.board.cell(3, 3).Colour, 4);
+    EXPECT_TRUE(game.state().ImageBonus7.Visible);
+    EXPECT_EQ(game.state().ImageBonus7.Code, 2);
+    EXPECT_EQ(game.state().board.cell(3, 3).Colour, 4);
     EXPECT_EQ(form->ballsIndex(), 1);
 
     // The file went bad after the list was made: refused, the green balls stay.

@@ -6,7 +6,7 @@ namespace marblix {
 
 namespace {
 struct Offer {
-    ButtonModel Game::*button;
+    ButtonModel GameState::*button;
     int price;
     void (Game::*grant)();
     CursorKind cursor; // the button's cursor when it is not on offer
@@ -14,14 +14,14 @@ struct Offer {
 
 // In the order the shop offers them.
 const Offer Offers[] = {
-    {&Game::Bonus2, 10, &Game::grantOtherColours, CursorKind::Hand},
-    {&Game::Bonus3, 11, &Game::grantTwoMoves, CursorKind::Hand},
-    {&Game::Bonus9, 12, &Game::grantUndo, CursorKind::Hand},
-    {&Game::Bonus7, 13, &Game::grantRemoveColour, CursorKind::Hand},
-    {&Game::Bonus5, 14, &Game::grantDeleteOne, CursorKind::Hand},
-    {&Game::Bonus4, 15, &Game::grantTriple, CursorKind::No},
-    {&Game::Bonus6, 16, &Game::grantFour, CursorKind::No},
-    {&Game::Bonus8, 17, &Game::grantBlack, CursorKind::No},
+    {&GameState::Bonus2, 10, &Game::grantOtherColours, CursorKind::Hand},
+    {&GameState::Bonus3, 11, &Game::grantTwoMoves, CursorKind::Hand},
+    {&GameState::Bonus9, 12, &Game::grantUndo, CursorKind::Hand},
+    {&GameState::Bonus7, 13, &Game::grantRemoveColour, CursorKind::Hand},
+    {&GameState::Bonus5, 14, &Game::grantDeleteOne, CursorKind::Hand},
+    {&GameState::Bonus4, 15, &Game::grantTriple, CursorKind::No},
+    {&GameState::Bonus6, 16, &Game::grantFour, CursorKind::No},
+    {&GameState::Bonus8, 17, &Game::grantBlack, CursorKind::No},
 };
 
 bool holdsColour(const Board& board, int colour) {

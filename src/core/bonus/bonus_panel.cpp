@@ -205,26 +205,26 @@ bool Game::moveInProgress() const {
 
 namespace {
 struct PanelButton {
-    ButtonModel Game::*button;
+    ButtonModel GameState::*button;
     void (Game::*click)();
     void (Game::*press)(); // the press sound, or none
 };
 
 const PanelButton PanelButtons[] = {
-    {&Game::Bonus1, &Game::Bonus1Click, &Game::Bonus5MouseDown},
-    {&Game::BonusBomba, &Game::BonusBombaClick, &Game::Bonus5MouseDown},
-    {&Game::Bonus2, &Game::Bonus2Click, &Game::Bonus5MouseDown},
-    {&Game::Bonus3, &Game::Bonus3Click, &Game::Bonus5MouseDown},
-    {&Game::Bonus9, &Game::Bonus9Click, &Game::Bonus5MouseDown},
-    {&Game::Bonus7, &Game::Bonus7Click, &Game::Bonus5MouseDown},
-    {&Game::Bonus5, &Game::Bonus5Click, &Game::Bonus5MouseDown},
-    {&Game::Bonus4, &Game::Bonus4Click, nullptr},
-    {&Game::Bonus6, &Game::Bonus6Click, nullptr},
-    {&Game::Bonus8, &Game::Bonus8Click, nullptr},
-    {&Game::SuperBonus, &Game::SuperBonusClick, &Game::SuperBonusMouseDown},
+    {&GameState::Bonus1, &Game::Bonus1Click, &Game::Bonus5MouseDown},
+    {&GameState::BonusBomba, &Game::BonusBombaClick, &Game::Bonus5MouseDown},
+    {&GameState::Bonus2, &Game::Bonus2Click, &Game::Bonus5MouseDown},
+    {&GameState::Bonus3, &Game::Bonus3Click, &Game::Bonus5MouseDown},
+    {&GameState::Bonus9, &Game::Bonus9Click, &Game::Bonus5MouseDown},
+    {&GameState::Bonus7, &Game::Bonus7Click, &Game::Bonus5MouseDown},
+    {&GameState::Bonus5, &Game::Bonus5Click, &Game::Bonus5MouseDown},
+    {&GameState::Bonus4, &Game::Bonus4Click, nullptr},
+    {&GameState::Bonus6, &Game::Bonus6Click, nullptr},
+    {&GameState::Bonus8, &Game::Bonus8Click, nullptr},
+    {&GameState::SuperBonus, &Game::SuperBonusClick, &Game::SuperBonusMouseDown},
 };
 
-const PanelButton* panelButton(Game& game, const ButtonModel* b) {
+const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
     for (const PanelButton& p : PanelButtons)
         if (&(game.*p.button) == b) return &p;
     return nullptr;
@@ -236,7 +236,7 @@ bool Game::pressButton(std::string_view name) {
         if (mainEnabled_) Restart();
         return true;
     }
-    ButtonModel* b = buttonByName(name);
+    ButtonModel* b = findButton(name);
     if (!b) return false;
     if (!mainEnabled_ || !b->Enabled) return true;
     if (b == &BtnLevel1 || b == &BtnLevel2 || b == &BtnLevel3) {
@@ -253,7 +253,7 @@ bool Game::pressButton(std::string_view name) {
 }
 
 void Game::mouseDownButton(std::string_view name) {
-    ButtonModel* b = buttonByName(name);
+    ButtonModel* b = findButton(name);
     if (!b || !mainEnabled_ || !b->Enabled) return;
     const PanelButton* p = panelButton(*this, b);
     if (!p || !p->press || moveInProgress()) return;

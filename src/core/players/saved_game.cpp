@@ -40,34 +40,34 @@ int32_t checkSum(int32_t punkty, int32_t pktc, std::string_view saveP, std::stri
 std::string encodeBoard(const Game& game) {
     std::string text(SavePLength, encodeCode(0));
     for (int k = 1; k <= CellTotal; ++k)
-        text[static_cast<std::size_t>(k - 1)] = encodeCode(game.board.BoardCells[k].Colour);
+        text[static_cast<std::size_t>(k - 1)] = encodeCode(game.state().board.BoardCells[k].Colour);
     return text;
 }
 
 std::string encodeUndo(const Game& game) {
     std::string text(SaveCLength, encodeCode(0));
     for (std::size_t i = 0; i < SaveCLength; ++i)
-        text[i] = encodeCode(game.UndoSnapshot[i]);
+        text[i] = encodeCode(game.state().UndoSnapshot[i]);
     return text;
 }
 
 std::string encodePanel(const Game& game) {
     std::string text(SaveBLength, NotHeld);
-    text[0] = encodeCode(game.KNew1.Tag);
-    text[1] = encodeCode(game.KNew2.Tag);
-    text[2] = encodeCode(game.KNew3.Tag);
-    if (game.Bonus1.Enabled) text[3] = Held;
-    if (game.Bonus2.Enabled) text[4] = Held;
-    if (game.Bonus3.Enabled) text[5] = encodeCode(game.Bonus3.Tag);
-    if (game.Bonus9.Enabled) text[6] = Held;
-    if (game.Bonus7.Enabled) text[7] = encodeCode(game.Bonus7.Tag);
+    text[0] = encodeCode(game.state().KNew1.Tag);
+    text[1] = encodeCode(game.state().KNew2.Tag);
+    text[2] = encodeCode(game.state().KNew3.Tag);
+    if (game.state().Bonus1.Enabled) text[3] = Held;
+    if (game.state().Bonus2.Enabled) text[4] = Held;
+    if (game.state().Bonus3.Enabled) text[5] = encodeCode(game.state().Bonus3.Tag);
+    if (game.state().Bonus9.Enabled) text[6] = Held;
+    if (game.state().Bonus7.Enabled) text[7] = encodeCode(game.state().Bonus7.Tag);
     // An armed deletion (flat, waiting for its target) still holds its count.
-    if (game.Bonus5.Enabled || game.Bonus5.Style == ButtonStyle::btFlat)
-        text[8] = encodeCode(game.Bonus5.Tag);
-    if (game.Bonus4.Enabled) text[9] = encodeCode(game.TimerBonusX3.Tag);
-    if (game.Bonus6.Enabled) text[10] = encodeCode(game.TimerBonusOOOO.Tag);
-    if (game.Bonus8.Enabled) text[11] = encodeCode(game.TimerBonusBlack.Tag);
-    if (game.SuperBonus.Enabled) text[12] = Held;
+    if (game.state().Bonus5.Enabled || game.state().Bonus5.Style == ButtonStyle::btFlat)
+        text[8] = encodeCode(game.state().Bonus5.Tag);
+    if (game.state().Bonus4.Enabled) text[9] = encodeCode(game.state().TimerBonusX3.Tag);
+    if (game.state().Bonus6.Enabled) text[10] = encodeCode(game.state().TimerBonusOOOO.Tag);
+    if (game.state().Bonus8.Enabled) text[11] = encodeCode(game.state().TimerBonusBlack.Tag);
+    if (game.state().SuperBonus.Enabled) text[12] = Held;
     return text;
 }
 
@@ -76,9 +76,9 @@ SavedGame SavedGame::capture(const Game& game) {
     saved.SaveP = encodeBoard(game);
     saved.SaveC = encodeUndo(game);
     saved.SaveB = encodePanel(game);
-    saved.PktC = game.UndoScore;
+    saved.PktC = game.state().UndoScore;
     saved.Punkty = game.score();
-    saved.TB1 = game.TimerTrening.Tag;
+    saved.TB1 = game.state().TimerTrening.Tag;
     saved.Tavrel = checkSum(saved.Punkty, saved.PktC, saved.SaveP, saved.SaveC, saved.SaveB);
     return saved;
 }
