@@ -17,5 +17,11 @@ export QT_QPA_PLATFORM=offscreen
 build/tsan/tests/components/marblix-components-tests --gtest_brief=1
 if [ "$server" = yes ]; then
   # The server processes the suite starts run under ThreadSanitizer too (the same options).
-  build/tsan/tests/server/marblix-server-tests --gtest_brief=1 --gtest_filter='-*PostgreSQL*'
+  # Left out: the cases that measure wall-clock deadlines and a database held locked for
+  # seconds; ThreadSanitizer slows the server several times over, so their time limits, not
+  # the code, decide them there. The normal build runs them.
+  timed='AbuseTest.RequestsThatTakeTooLong*:AbuseTest.ThousandsOfSlowConnections*'
+  timed+=':AbuseTest.AcceptingRests*:AbuseTest.ABusyDatabase*'
+  build/tsan/tests/server/marblix-server-tests --gtest_brief=1 \
+    --gtest_filter="-*PostgreSQL*:${timed}"
 fi
