@@ -336,6 +336,11 @@ std::map<QString, QImage> makeButtons() {
             ink(p, icons::cross(QRectF(b.center().x() - 6, b.center().y() - 6, 12, 12), 3.4), st);
         });
 
+    addAllStates(out, "BtnHelp", bodyOf("BtnHelp", 2, 2, 2, 4), glass,
+                 [](QPainter& p, const QRectF& b, const Style& st) {
+                     word(p, "?", 22, QPointF(b.center().x(), b.center().y() + 0.5), st);
+                 });
+
     // Score-list views; the chosen one is down.
     addAllStates(
         out, "BtnListOnline", bodyOf("BtnListOnline", 1, 1, 1, 3), glass,

@@ -43,6 +43,8 @@ inline constexpr Control buttons[] = {
     {"BtnHide", {881, 16, 34, 35}},
     {"BtnFullscreen", {923, 16, 36, 35}},
     {"BtnClose", {969, 16, 33, 35}},
+    // The rules: a glass button of its own left of the window buttons' bar.
+    {"BtnHelp", {835, 16, 34, 35}},
     {"BtnSetting", {212, 671, 182, 49}},
     // The score-list view buttons share the strip above the list.
     {"BtnListOnline", {13, 384, 60, 26}},

@@ -10,6 +10,7 @@
 #include "components/picture_store.h"
 #include "players/player_session.h"
 #include "players/settings_registry.h"
+#include "shell/rules_window.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     TFrmSet settings(form.game(), pictures, &form);
     startup::InfoWindow info(&form, pictures, windows);
     startup::joinSettings(form, settings, windows, info);
+    RulesWindow rules(&form, pictures, windows);
+    startup::joinRules(form, rules);
     // The player window comes last: it is made when it first shows, right after the main
     // window's first picture, and is then dressed in the skin the last player's game brought
     // back.

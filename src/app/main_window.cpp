@@ -149,6 +149,8 @@ void TForm1::buildControls() {
     addButton(QStringLiteral("BtnFullscreen"), {923, 16, 36, 35},
               QStringLiteral("Obraz na całym ekranie"));
     addButton(QStringLiteral("BtnClose"), {969, 16, 33, 35}, QStringLiteral("Wyłącz gre :-("));
+    // The rules, left of the window buttons, clear of the title and the bonus panel.
+    addButton(QStringLiteral("BtnHelp"), {835, 16, 34, 35}, tr("Zasady gry (F1)"));
     addButton(QStringLiteral("BtnSetting"), {212, 671, 182, 49},
               QStringLiteral("Zmień ustawienia gry"), QStringLiteral("Ustawienia"));
 
@@ -550,6 +552,7 @@ void TForm1::addShortcuts(QWidget* window) {
         {QKeySequence(Qt::CTRL | Qt::Key_N), "BtnRestart"},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), "BtnClose"},
         {QKeySequence(Qt::Key_F11), "BtnFullscreen"},
+        {QKeySequence(Qt::Key_F1), "BtnHelp"},
     };
     for (const auto& s : shortcuts) {
         // A window shortcut: it works while `window` has the keyboard, and a message box or

@@ -78,7 +78,7 @@ class TForm1 : public QWidget, public marblix::Host {
     // Keyboard play on the board: the arrows move the focus frame, Space and Enter click its
     // cell, Escape hides it. False for any other key.
     bool boardKey(const QKeyEvent& event);
-    // Ctrl+N, Ctrl+Q and F11 on `window`: they click the main window's buttons.
+    // Ctrl+N, Ctrl+Q, F11 and F1 on `window`: they click the main window's buttons.
     void addShortcuts(QWidget* window);
     void clickByShortcut(const QString& buttonName);
     void onTimer(marblix::TimerId id);

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/termination.h"
 #include "components/picture_store.h"
+#include "components/qvpngbutton.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
@@ -22,6 +23,7 @@
 #include "shell/content_folders.h"
 #include "shell/info_window.h"
 #include "shell/picture_widget.h"
+#include "shell/rules_window.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
 
@@ -126,6 +128,11 @@ void InfoWindow::show() {
 void InfoWindow::setHomePage(const QString& address) {
     homePage_ = address;
     if (window_) window_->setHomePage(address);
+}
+
+void joinRules(TForm1& form, RulesWindow& rules) {
+    QObject::connect(form.button(QStringLiteral("BtnHelp")), &TQVPngButton::clicked, &form,
+                     [&rules] { rules.show(); });
 }
 
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info) {

@@ -13,6 +13,7 @@ class TFormInfo;
 class TFrmSet;
 class TerminationWatcher;
 class QWidget;
+class RulesWindow;
 class WindowGroup;
 
 namespace startup {
@@ -44,6 +45,8 @@ class InfoWindow {
     QString homePage_;
 };
 
+// F1 and the main window's "?" button open the rules window.
+void joinRules(TForm1& form, RulesWindow& rules);
 // The settings window joins the main window and the window group.
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info);
 // The players join: the player window is dressed by skins and moves with the group, and the
