@@ -13,9 +13,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/bonus_hints.h"
 #include "app/score_widgets.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
+#include "components/plain_text.h"
 #include "components/qvpngbutton.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
@@ -308,6 +310,9 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
     b->setTag(m.Tag);
     const Qt::CursorShape shape = cursorShape(m.Cursor);
     if (b->cursor().shape() != shape) b->setCursor(shape);
+    // In the bonus shop a bonus button tells what a press buys there.
+    const QString tip = plainToolTip(bonusToolTip(game_, m, b->hint()));
+    if (b->toolTip() != tip) b->setToolTip(tip);
 }
 
 void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {

@@ -1,5 +1,6 @@
 #include "shell/settings_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -32,7 +33,8 @@ class KeyHelpPanel : public QWidget {
         setAccessibleDescription(
             QStringLiteral("Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
                            "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
-                           "F11 – pełny ekran, F – FPS"));
+                           "F11 – pełny ekran, F – FPS") +
+            QCoreApplication::translate("KeyHelpPanel", ", F1 lub przycisk ? – zasady gry"));
     }
 
   protected:
@@ -138,6 +140,9 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
              QStringLiteral("ramka na planszy")},
             {{{QStringLiteral("Spacja")}, {QStringLiteral("Enter")}}, QStringLiteral("kliknięcie")},
             {{{QStringLiteral("Esc")}}, QStringLiteral("ukryj ramkę")},
+            // F1 and the main window's "?" button.
+            {{{QStringLiteral("F1")}, {QStringLiteral("?")}},
+             QCoreApplication::translate("KeyHelpPanel", "zasady gry")},
         },
         {
             {{{QStringLiteral("Ctrl+N")}}, QStringLiteral("nowa gra")},
