@@ -191,11 +191,11 @@ std::vector<TFormRules::Section> TFormRules::sections() {
                      {tr("Strzałki"), tr("pokazują i przesuwają ramkę na planszy.")},
                      {tr("Spacja, Enter"), tr("klikają pole w ramce.")},
                      {tr("Esc"), tr("ukrywa ramkę; w tym oknie zamyka okno.")},
-                     {tr("F1, przycisk ?"), tr("to okno z zasadami.")},
-                     {tr("Ctrl+N"), tr("nowa gra.")},
+                     {tr("F1, przycisk ?"), tr("otwierają to okno z zasadami.")},
+                     {tr("Ctrl+N"), tr("zaczyna nową grę.")},
                      {tr("Ctrl+Q"), tr("zamyka grę.")},
-                     {tr("F11"), tr("pełny ekran.")},
-                     {tr("F"), tr("liczba klatek na sekundę.")},
+                     {tr("F11"), tr("włącza i wyłącza pełny ekran.")},
+                     {tr("F"), tr("pokazuje liczbę klatek na sekundę.")},
                  }});
     return s;
 }
