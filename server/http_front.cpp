@@ -1,6 +1,7 @@
 #include "http_front.h"
 
 #include "connection_table.h"
+#include "page_language.h"
 #include "request_log.h"
 
 #include <QElapsedTimer>
@@ -285,18 +286,33 @@ class Session : public std::enable_shared_from_this<Session> {
         return (end < 0 ? raw : raw.first(end)).toByteArray().trimmed();
     }
 
+    // The request's Accept-Language as far as it was read, else empty.
+    QByteArray headerValue(http::field field) const {
+        if (!parser_) return {};
+        const auto value = parser_->get()[field];
+        return QByteArray(value.data(), static_cast<qsizetype>(value.size()));
+    }
+
+    HttpReply refusal(int status, const char* reason) const {
+        const PageTexts texts(pickPageLanguage(headerValue(http::field::accept_language)));
+        HttpReply reply =
+            plain(status, QStringLiteral("error: ") + texts.translate("HttpFront", reason));
+        reply.headers.emplaceBack("Vary", "Accept-Language");
+        return reply;
+    }
+
     void refuseMalformed(int status) {
-        const HttpReply reply =
-            plain(status, status == 431 ? QStringLiteral("error: Za duże nagłówki żądania.")
-                                        : QStringLiteral("error: Niepoprawne żądanie HTTP."));
+        const HttpReply reply = refusal(
+            status, status == 431 ? QT_TRANSLATE_NOOP("HttpFront", "Za duże nagłówki żądania.")
+                                  : QT_TRANSLATE_NOOP("HttpFront", "Niepoprawne żądanie HTTP."));
         logMalformed(seenRequestLine(), status, msSince(started_));
         closeAfter_ = true;
         send(reply, false);
     }
 
     void refuseTooLarge() {
-        const HttpReply reply =
-            plain(413, QStringLiteral("error: Przesłane dane są za duże (najwyżej 512 KB)."));
+        const HttpReply reply = refusal(
+            413, QT_TRANSLATE_NOOP("HttpFront", "Przesłane dane są za duże (najwyżej 512 KB)."));
         logMalformed(seenRequestLine(), 413, msSince(started_));
         closeAfter_ = true;
         send(reply, false);
@@ -304,8 +320,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void refuseBusy() {
         const HttpReply reply =
-            plain(503, QStringLiteral("error: Serwer wyników jest chwilowo "
-                                      "przeciążony. Spróbuj ponownie później."));
+            refusal(503, QT_TRANSLATE_NOOP("HttpFront", "Serwer wyników jest chwilowo przeciążony. "
+                                                        "Spróbuj ponownie później."));
         logMalformed(seenRequestLine(), 503, msSince(started_));
         closeAfter_ = true;
         send(reply, false);
@@ -329,6 +345,7 @@ class Session : public std::enable_shared_from_this<Session> {
         in.body = QByteArray(request.body().data(), static_cast<qsizetype>(request.body().size()));
         in.peer = peer_;
         in.peerKey = peerKey_;
+        in.acceptLanguage = headerValue(http::field::accept_language);
         for (const auto& field : request) {
             if (!beast::iequals(field.name_string(), "x-forwarded-for")) continue;
             if (!in.forwardedFor.isEmpty()) in.forwardedFor += ',';
@@ -368,9 +385,13 @@ class Session : public std::enable_shared_from_this<Session> {
         serviceTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
             if (ec || !self->pending_) return;
             self->abandoned_->store(true);
-            self->answer(*self->pending_,
-                         plain(503, QStringLiteral("error: Serwer wyników jest chwilowo "
-                                                   "niedostępny. Spróbuj ponownie później.")));
+            const PageTexts texts(pickPageLanguage(self->pending_->acceptLanguage));
+            HttpReply reply = plain(
+                503, QStringLiteral("error: ") +
+                         texts.translate("HttpFront", "Serwer wyników jest chwilowo "
+                                                      "niedostępny. Spróbuj ponownie później."));
+            reply.headers.emplaceBack("Vary", "Accept-Language");
+            self->answer(*self->pending_, reply);
         });
     }
 

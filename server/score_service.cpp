@@ -46,8 +46,21 @@ HttpReply page(int status, const QByteArray& body) {
     return reply;
 }
 
-HttpReply notAllowed(const QByteArray& allow) {
-    HttpReply reply = text(405, QStringLiteral("error: Niedozwolona metoda."));
+// An answer the game shows word for word: "error: " and the reason in the asker's language.
+HttpReply refusal(int status, const PageTexts& texts, const char* reason) {
+    HttpReply reply =
+        text(status, QStringLiteral("error: ") + texts.translate("ScoreService", reason));
+    reply.headers.emplaceBack("Vary", "Accept-Language");
+    return reply;
+}
+
+PageTexts textsFor(const HttpRequest& request) {
+    return PageTexts(pickPageLanguage(request.acceptLanguage));
+}
+
+HttpReply notAllowed(const HttpRequest& request, const QByteArray& allow) {
+    HttpReply reply =
+        refusal(405, textsFor(request), QT_TRANSLATE_NOOP("ScoreService", "Niedozwolona metoda."));
     reply.headers.emplaceBack("Allow", allow);
     return reply;
 }
@@ -90,23 +103,34 @@ ListQuery parseListQuery(const QUrl& url) {
     return q;
 }
 
-HttpReply badListQuery(const QUrl& url) {
-    const QUrlQuery query(url);
+HttpReply badListQuery(const HttpRequest& request) {
+    const QUrlQuery query(request.url);
     const auto levelText = single(query, QStringLiteral("level"));
     if (!levelText || !parseLevel(*levelText))
-        return text(400, QStringLiteral("error: Nieznany poziom gry."));
-    return text(400, QStringLiteral("error: Niepoprawny identyfikator komputera."));
+        return refusal(400, textsFor(request),
+                       QT_TRANSLATE_NOOP("ScoreService", "Nieznany poziom gry."));
+    return refusal(400, textsFor(request),
+                   QT_TRANSLATE_NOOP("ScoreService", "Niepoprawny identyfikator komputera."));
+}
+
+HttpReply htmlPage(int status, const QByteArray& body) {
+    HttpReply reply = page(status, body);
+    reply.headers.emplaceBack("Vary", "Accept-Language");
+    return reply;
 }
 
 // The page's level and country, or the 400 page for a bad query.
-std::optional<TopListPage> parsePageQuery(const QUrl& url, HttpReply* bad) {
-    const QUrlQuery query(url);
+std::optional<TopListPage> parsePageQuery(const HttpRequest& request, HttpReply* bad) {
+    const QUrlQuery query(request.url);
+    const PageTexts texts = textsFor(request);
     TopListPage content;
     if (query.hasQueryItem(QStringLiteral("level"))) {
         const auto levelText = single(query, QStringLiteral("level"));
         const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
         if (!level) {
-            *bad = page(400, renderErrorPage(400, QStringLiteral("Nieznany poziom gry.")));
+            *bad = htmlPage(
+                400, renderErrorPage(400, texts.translate("ScoreService", "Nieznany poziom gry."),
+                                     texts));
             return std::nullopt;
         }
         content.level = *level;
@@ -115,7 +139,9 @@ std::optional<TopListPage> parsePageQuery(const QUrl& url, HttpReply* bad) {
         const auto code = single(query, QStringLiteral("country"));
         const int index = code && code->size() == 2 ? findCountryByCode(code->toStdString()) : -1;
         if (index < 0) {
-            *bad = page(400, renderErrorPage(400, QStringLiteral("Nieznany kraj.")));
+            *bad = htmlPage(
+                400,
+                renderErrorPage(400, texts.translate("ScoreService", "Nieznany kraj."), texts));
             return std::nullopt;
         }
         content.countryIndex = index;
@@ -123,9 +149,11 @@ std::optional<TopListPage> parsePageQuery(const QUrl& url, HttpReply* bad) {
     return content;
 }
 
-HttpReply listUnavailable() {
-    return page(503, renderErrorPage(503, QStringLiteral("Lista wyników jest chwilowo "
-                                                         "niedostępna.")));
+HttpReply listUnavailable(const PageTexts& texts) {
+    return htmlPage(
+        503, renderErrorPage(
+                 503, texts.translate("ScoreService", "Lista wyników jest chwilowo niedostępna."),
+                 texts));
 }
 
 QByteArray readResource(const QString& path) {
@@ -207,24 +235,26 @@ bool ScoreService::isTrustedProxy(const QHostAddress& peer) const {
 HttpReply ScoreService::handle(const HttpRequest& request) {
     const QString path = request.url.path();
     const bool get = request.method == "GET";
-    if (path == u"/Score/getScore.php") return get ? getScore(request) : notAllowed("GET");
+    if (path == u"/Score/getScore.php") return get ? getScore(request) : notAllowed(request, "GET");
     if (path == u"/Score/setScore.php")
-        return request.method == "POST" ? setScore(request) : notAllowed("POST");
-    if (path == u"/Score/toplist.php") return get ? topList(request) : notAllowed("GET");
-    if (path == u"/Score/photo.php") return get ? photo(request) : notAllowed("GET");
+        return request.method == "POST" ? setScore(request) : notAllowed(request, "POST");
+    if (path == u"/Score/toplist.php") return get ? topList(request) : notAllowed(request, "GET");
+    if (path == u"/Score/photo.php") return get ? photo(request) : notAllowed(request, "GET");
     if (path == u"/Score/toplist.css")
-        return get ? staticFileReply(css_, "text/css; charset=utf-8") : notAllowed("GET");
+        return get ? staticFileReply(css_, "text/css; charset=utf-8") : notAllowed(request, "GET");
     if (path.startsWith(u"/Score/flags/") && path.endsWith(u".png")) {
         const QString code = path.mid(13, path.size() - 13 - 4);
         const auto it = flags_.constFind(code);
-        if (it != flags_.cend()) return get ? staticFileReply(*it, "image/png") : notAllowed("GET");
+        if (it != flags_.cend())
+            return get ? staticFileReply(*it, "image/png") : notAllowed(request, "GET");
     }
     if (path == u"/" || path == u"/Score" || path == u"/Score/") {
         HttpReply reply = text(302, QByteArray());
         reply.headers.emplaceBack("Location", "/Score/toplist.php?level=0");
         return reply;
     }
-    return text(404, QStringLiteral("error: Nie ma takiej strony."));
+    return refusal(404, textsFor(request),
+                   QT_TRANSLATE_NOOP("ScoreService", "Nie ma takiej strony."));
 }
 
 void ScoreService::noteMachineLocked(const QString& clientKey, const QString& machineId,
@@ -342,7 +372,8 @@ HttpReply ScoreService::getScore(const HttpRequest& request) {
     const ListQuery q = parseListQuery(request.url);
     publish(q.level);
     if (fastReply(request, &reply)) return reply;
-    return text(503, QStringLiteral("error: Lista wyników jest chwilowo niedostępna."));
+    return refusal(503, textsFor(request),
+                   QT_TRANSLATE_NOOP("ScoreService", "Lista wyników jest chwilowo niedostępna."));
 }
 
 bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
@@ -350,7 +381,7 @@ bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
     if (request.method != "GET") return false;
     const QString path = request.url.path();
     if (path == u"/Score/toplist.php") {
-        auto content = parsePageQuery(request.url, reply);
+        auto content = parsePageQuery(request, reply);
         if (!content) return true;
         QMutexLocker lock(&shared_);
         Published& p = published_[static_cast<std::size_t>(content->level)];
@@ -374,13 +405,13 @@ bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
         content->world = p.world;
         content->online = onlineCountLocked();
         lock.unlock();
-        *reply = page(200, renderTopList(*content));
+        *reply = htmlPage(200, renderTopList(*content, textsFor(request)));
         return true;
     }
     if (path != u"/Score/getScore.php") return false;
     const ListQuery q = parseListQuery(request.url);
     if (!q.ok) {
-        *reply = badListQuery(request.url);
+        *reply = badListQuery(request);
         return true;
     }
     const qint64 now = clock_();
@@ -402,16 +433,20 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
     const qint64 now = clock_();
     const QString client = clientKey(request);
     if (!limiter_.allow(client, now)) {
-        HttpReply reply = text(429, QStringLiteral("error: Za dużo wysyłanych wyników. Spróbuj "
-                                                   "ponownie za minutę."));
+        HttpReply reply =
+            refusal(429, textsFor(request),
+                    QT_TRANSLATE_NOOP("ScoreService",
+                                      "Za dużo wysyłanych wyników. Spróbuj ponownie za minutę."));
         reply.headers.emplaceBack("Retry-After",
                                   QByteArray::number(limiter_.retryAfterSeconds(client, now)));
         return reply;
     }
     if (request.body.size() > MaxUploadBytes)
-        return text(413, QStringLiteral("error: Przesłane dane są za duże (najwyżej 512 KB)."));
+        return refusal(
+            413, textsFor(request),
+            QT_TRANSLATE_NOOP("ScoreService", "Przesłane dane są za duże (najwyżej 512 KB)."));
 
-    const UploadCheck check = parseUpload(request.body);
+    const UploadCheck check = parseUpload(request.body, textsFor(request));
     if (!check.upload)
         return text(200, check.error); // the game shows an "error:" answer word for word
     const Upload& upload = *check.upload;
@@ -428,8 +463,9 @@ HttpReply ScoreService::setScore(const HttpRequest& request) {
             return enters;
         });
     if (!stored) {
-        return text(503, QStringLiteral("error: Serwer wyników jest chwilowo niedostępny. "
-                                        "Spróbuj ponownie później."));
+        return refusal(503, textsFor(request),
+                       QT_TRANSLATE_NOOP("ScoreService", "Serwer wyników jest chwilowo "
+                                                         "niedostępny. Spróbuj ponownie później."));
     }
     // Rebuilt before the answer, so the uploader's next fetch shows the result.
     for (const ScoreRecord& record : upload.records) {
@@ -448,16 +484,17 @@ HttpReply ScoreService::topList(const HttpRequest& request) {
     HttpReply reply;
     if (fastReply(request, &reply)) return reply;
     HttpReply bad;
-    auto content = parsePageQuery(request.url, &bad);
+    auto content = parsePageQuery(request, &bad);
     if (!content) return bad;
+    const PageTexts texts = textsFor(request);
     publish(content->level);
     const QVector<ListedResult>* rows = lists_.rows(content->level);
-    if (!rows) return listUnavailable();
+    if (!rows) return listUnavailable(texts);
     if (content->countryIndex >= 0) {
         const auto country = store_.countryTop(
             content->level, QString::fromStdString(countryFlagCode(content->countryIndex)),
             TopListCountryRows);
-        if (!country) return listUnavailable();
+        if (!country) return listUnavailable(texts);
         QMutexLocker lock(&shared_);
         Published& p = published_[static_cast<std::size_t>(content->level)];
         // Kept for the HTTP threads until the level's list changes.
@@ -466,7 +503,7 @@ HttpReply ScoreService::topList(const HttpRequest& request) {
     }
     content->world = rows->mid(0, TopListWorldRows);
     content->online = onlineCount();
-    return page(200, renderTopList(*content));
+    return htmlPage(200, renderTopList(*content, texts));
 }
 
 HttpReply ScoreService::photo(const HttpRequest& request) {
@@ -475,10 +512,15 @@ HttpReply ScoreService::photo(const HttpRequest& request) {
     bool ok = false;
     const qint64 id = idText ? idText->toLongLong(&ok) : 0;
     if (!ok || id <= 0 || idText->startsWith(u'+'))
-        return text(400, QStringLiteral("error: Niepoprawny numer zdjęcia."));
+        return refusal(400, textsFor(request),
+                       QT_TRANSLATE_NOOP("ScoreService", "Niepoprawny numer zdjęcia."));
     const auto data = store_.photo(id);
-    if (!data) return text(503, QStringLiteral("error: Zdjęcie jest chwilowo niedostępne."));
-    if (data->isEmpty()) return text(404, QStringLiteral("error: Nie ma takiego zdjęcia."));
+    if (!data)
+        return refusal(503, textsFor(request),
+                       QT_TRANSLATE_NOOP("ScoreService", "Zdjęcie jest chwilowo niedostępne."));
+    if (data->isEmpty())
+        return refusal(404, textsFor(request),
+                       QT_TRANSLATE_NOOP("ScoreService", "Nie ma takiego zdjęcia."));
     HttpReply reply;
     reply.contentType = "image/jpeg";
     reply.body = *data;

@@ -26,8 +26,9 @@ struct HttpRequest {
     QUrl url;
     QByteArray body;
     QHostAddress peer;
-    QByteArray forwardedFor; // the X-Forwarded-For header
-    QString peerKey;         // clientKeyOf(peer) when already known, else empty
+    QByteArray forwardedFor;   // the X-Forwarded-For header
+    QByteArray acceptLanguage; // the Accept-Language header: the language people are answered in
+    QString peerKey;           // clientKeyOf(peer) when already known, else empty
 };
 
 struct HttpReply {

@@ -10,14 +10,17 @@ namespace marblix::server {
 namespace {
 
 struct LevelInfo {
-    const char16_t* name;
-    const char16_t* note;
+    const char* name;
+    const char* note;
 };
 
 constexpr LevelInfo levelInfo[] = {
-    {u"Normalny", u"7 kolorów kulek, bonusy"},
-    {u"Treningowy", u"5 kolorów kulek, 10 minut"},
-    {u"Dla dzieci", u"3 kolory kulek"},
+    {QT_TRANSLATE_NOOP("TopListPage", "Normalny"),
+     QT_TRANSLATE_NOOP("TopListPage", "7 kolorów kulek, bonusy")},
+    {QT_TRANSLATE_NOOP("TopListPage", "Treningowy"),
+     QT_TRANSLATE_NOOP("TopListPage", "5 kolorów kulek, 10 minut")},
+    {QT_TRANSLATE_NOOP("TopListPage", "Dla dzieci"),
+     QT_TRANSLATE_NOOP("TopListPage", "3 kolory kulek")},
 };
 
 QString view(std::string_view text) {
@@ -64,13 +67,20 @@ QString portrait(const ListedResult& r) {
         .arg(htmlEscape(initial));
 }
 
-QString table(const QVector<ListedResult>& rows, const QString& empty) {
+QString table(const QVector<ListedResult>& rows, const QString& empty, const PageTexts& texts) {
     if (rows.isEmpty()) return QStringLiteral("<p class=\"empty\">%1</p>\n").arg(empty);
-    const QLocale polish(QLocale::Polish, QLocale::Poland);
-    QString out = QStringLiteral(
-        "<table>\n<thead><tr><th class=\"place\">Miejsce</th><th class=\"who\">Gracz</th>"
-        "<th class=\"country\">Kraj</th><th class=\"points\">Punkty</th>"
-        "<th class=\"date\">Data</th></tr></thead>\n<tbody>\n");
+    const QLocale locale = texts.locale();
+    const QString dateFormat = texts.language() == PageLanguage::English
+                                   ? QStringLiteral("d MMM yyyy")
+                                   : QStringLiteral("dd.MM.yyyy");
+    QString out =
+        QStringLiteral("<table>\n<thead><tr><th class=\"place\">%1</th><th "
+                       "class=\"who\">%2</th><th class=\"country\">%3</th><th "
+                       "class=\"points\">%4</th><th class=\"date\">%5</th></tr></thead>\n"
+                       "<tbody>\n")
+            .arg(texts.translate("TopListPage", "Miejsce"), texts.translate("TopListPage", "Gracz"),
+                 texts.translate("TopListPage", "Kraj"), texts.translate("TopListPage", "Punkty"),
+                 texts.translate("TopListPage", "Data"));
     int place = 0;
     for (const ListedResult& r : rows) {
         ++place;
@@ -78,8 +88,9 @@ QString table(const QVector<ListedResult>& rows, const QString& empty) {
         const QString yearText =
             year.isEmpty() || year == u"-" || year == u"---"
                 ? QString()
-                : QStringLiteral("<span class=\"year\">rocznik <bdi>%1</bdi></span>")
-                      .arg(htmlEscape(year));
+                : QStringLiteral("<span class=\"year\">%1</span>")
+                      .arg(texts.translate("TopListPage", "rocznik %1")
+                               .arg(QStringLiteral("<bdi>%1</bdi>").arg(htmlEscape(year))));
         out += QStringLiteral("<tr%1><td class=\"place\"><span>%2</span></td>"
                               "<td class=\"who\"><div class=\"player\">%3<span "
                               "class=\"name\"><bdi>%4</bdi></span>%5</div></td>"
@@ -88,30 +99,29 @@ QString table(const QVector<ListedResult>& rows, const QString& empty) {
                    .arg(place <= 3 ? QStringLiteral(" class=\"medal-%1\"").arg(place) : QString())
                    .arg(place)
                    .arg(portrait(r), htmlEscape(r.name), yearText, flagImage(r.country),
-                        polish.toString(r.points),
-                        QDateTime::fromSecsSinceEpoch(r.achieved)
-                            .toString(QStringLiteral("dd.MM.yyyy")));
+                        locale.toString(r.points),
+                        locale.toString(QDateTime::fromSecsSinceEpoch(r.achieved), dateFormat));
     }
     out += QStringLiteral("</tbody>\n</table>\n");
     return out;
 }
 
-const char16_t* head = u"<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+const char16_t* head = u"<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
                        u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        u"<title>%1</title>\n<link rel=\"stylesheet\" href=\"toplist.css\">\n"
                        u"</head>\n";
 
-QString header(qint64 online) {
+QString header(qint64 online, const PageTexts& texts) {
     QString balls;
     for (int i = 1; i <= 7; ++i)
         balls += QStringLiteral("<span class=\"ball ball-%1\"></span>").arg(i);
     return QStringLiteral(
                "<header class=\"top\">\n<div class=\"balls\" aria-hidden=\"true\">%1</div>\n"
-               "<h1>Marblix</h1>\n<p class=\"subtitle\">Światowa lista najlepszych "
-               "wyników</p>\n<p class=\"online\">Liczba osób online: "
-               "<strong>%2</strong></p>\n</header>\n")
-        .arg(balls)
-        .arg(online);
+               "<h1>Marblix</h1>\n<p class=\"subtitle\">%2</p>\n<p class=\"online\">%3</p>\n"
+               "</header>\n")
+        .arg(balls, texts.translate("TopListPage", "Światowa lista najlepszych wyników"),
+             texts.translate("TopListPage", "Liczba osób online: %1")
+                 .arg(QStringLiteral("<strong>%1</strong>").arg(online)));
 }
 
 } // namespace
@@ -143,12 +153,14 @@ QString htmlEscape(const QString& text) {
     return out;
 }
 
-QByteArray renderTopList(const TopListPage& page) {
-    QString out = QString::fromUtf16(head).arg(QStringLiteral("Marblix – światowa lista wyników"));
+QByteArray renderTopList(const TopListPage& page, const PageTexts& texts) {
+    QString out = QString::fromUtf16(head).arg(
+        texts.translate("TopListPage", "Marblix – światowa lista wyników"), texts.tag());
     out += QStringLiteral("<body>\n");
-    out += header(page.online);
+    out += header(page.online, texts);
 
-    out += QStringLiteral("<nav class=\"levels\" aria-label=\"Poziomy gry\">\n");
+    out += QStringLiteral("<nav class=\"levels\" aria-label=\"%1\">\n")
+               .arg(texts.translate("TopListPage", "Poziomy gry"));
     for (int level = 0; level < 3; ++level) {
         const bool current = level == page.level;
         out += QStringLiteral("<a class=\"level%1\" href=\"%2\"%3><span class=\"level-name\">%4"
@@ -156,16 +168,16 @@ QByteArray renderTopList(const TopListPage& page) {
                    .arg(current ? QStringLiteral(" current") : QString(),
                         pageLink(level, page.countryIndex),
                         current ? QStringLiteral(" aria-current=\"page\"") : QString(),
-                        QString::fromUtf16(levelInfo[level].name),
-                        QString::fromUtf16(levelInfo[level].note));
+                        texts.translate("TopListPage", levelInfo[level].name),
+                        texts.translate("TopListPage", levelInfo[level].note));
     }
     out += QStringLiteral("</nav>\n");
 
     out += QStringLiteral("<form class=\"pick\" method=\"get\" action=\"toplist.php\">\n"
                           "<input type=\"hidden\" name=\"level\" value=\"%1\">\n"
-                          "<label for=\"country\">Kraj</label>\n"
+                          "<label for=\"country\">%2</label>\n"
                           "<select id=\"country\" name=\"country\">\n")
-               .arg(page.level);
+               .arg(QString::number(page.level), texts.translate("TopListPage", "Kraj"));
     const auto& countries = Countries();
     for (std::size_t i = 0; i < countries.size(); ++i) {
         const bool selected = static_cast<int>(i) == page.countryIndex;
@@ -174,41 +186,51 @@ QByteArray renderTopList(const TopListPage& page) {
                         selected ? QStringLiteral(" selected") : QString(),
                         htmlEscape(view(countries[i].name)));
     }
-    out += QStringLiteral("</select>\n<button type=\"submit\">Pokaż</button>\n</form>\n");
+    out += QStringLiteral("</select>\n<button type=\"submit\">%1</button>\n</form>\n")
+               .arg(texts.translate("TopListPage", "Pokaż"));
 
-    out += QStringLiteral("<main class=\"boards\">\n<section class=\"board world\">\n<h2>Świat "
-                          "<span>najlepsza setka</span></h2>\n");
-    out += table(page.world, QStringLiteral("Nikt jeszcze nie wysłał wyniku na tym poziomie. "
-                                            "Twój może być pierwszy!"));
+    out += QStringLiteral("<main class=\"boards\">\n<section class=\"board world\">\n<h2>%1 "
+                          "<span>%2</span></h2>\n")
+               .arg(texts.translate("TopListPage", "Świat"),
+                    texts.translate("TopListPage", "najlepsza setka"));
+    out += table(page.world,
+                 texts.translate("TopListPage", "Nikt jeszcze nie wysłał wyniku na tym poziomie. "
+                                                "Twój może być pierwszy!"),
+                 texts);
     out += QStringLiteral("</section>\n");
     if (page.countryIndex >= 0) {
         const QString code = QString::fromStdString(countryFlagCode(page.countryIndex));
         out +=
-            QStringLiteral("<section class=\"board home\">\n<h2>%1 %2 <span>najlepsi w kraju"
-                           "</span></h2>\n")
+            QStringLiteral("<section class=\"board home\">\n<h2>%1 %2 <span>%3</span></h2>\n")
                 .arg(flagImage(code),
-                     htmlEscape(view(countries[static_cast<std::size_t>(page.countryIndex)].name)));
+                     htmlEscape(view(countries[static_cast<std::size_t>(page.countryIndex)].name)),
+                     texts.translate("TopListPage", "najlepsi w kraju"));
         out +=
             table(page.country,
-                  QStringLiteral("Z tego kraju nikt jeszcze nie wysłał wyniku na tym poziomie."));
+                  texts.translate("TopListPage",
+                                  "Z tego kraju nikt jeszcze nie wysłał wyniku na tym poziomie."),
+                  texts);
         out += QStringLiteral("</section>\n");
     }
-    out += QStringLiteral("</main>\n<footer>Wyniki wysyła gra Marblix: Ustawienia → „Wyślij moje "
-                          "wyniki na Top Liste Internetową!”. Liczy się najlepszy wynik każdego "
-                          "gracza na każdym poziomie.</footer>\n</body>\n</html>\n");
+    out += QStringLiteral("</main>\n<footer>%1</footer>\n</body>\n</html>\n")
+               .arg(texts.translate("TopListPage",
+                                    "Wyniki wysyła gra Marblix: Ustawienia → „Wyślij moje wyniki "
+                                    "na Top Liste Internetową!”. Liczy się najlepszy wynik każdego "
+                                    "gracza na każdym poziomie."));
     return out.toUtf8();
 }
 
-QByteArray renderErrorPage(int status, const QString& message) {
-    QString out = QString::fromUtf16(head).arg(QStringLiteral("Marblix – błąd %1").arg(status));
+QByteArray renderErrorPage(int status, const QString& message, const PageTexts& texts) {
+    QString out = QString::fromUtf16(head).arg(
+        texts.translate("TopListPage", "Marblix – błąd %1").arg(status), texts.tag());
     out += QStringLiteral("<body>\n");
     out += QStringLiteral(
                "<header class=\"top\">\n<h1>Marblix</h1>\n</header>\n<main class=\"boards\">"
-               "<section class=\"board\"><h2>Błąd %1</h2><p class=\"empty\">%2</p>"
-               "<p class=\"empty\"><a href=\"toplist.php?level=0\">Przejdź do listy "
-               "wyników</a></p></section></main>\n</body>\n</html>\n")
-               .arg(status)
-               .arg(htmlEscape(message));
+               "<section class=\"board\"><h2>%1</h2><p class=\"empty\">%2</p>"
+               "<p class=\"empty\"><a href=\"toplist.php?level=0\">%3</a></p></section></main>\n"
+               "</body>\n</html>\n")
+               .arg(texts.translate("TopListPage", "Błąd %1").arg(status), htmlEscape(message),
+                    texts.translate("TopListPage", "Przejdź do listy wyników"));
     return out.toUtf8();
 }
 

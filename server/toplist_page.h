@@ -1,5 +1,6 @@
 #pragma once
 #include "list_format.h"
+#include "page_language.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +22,11 @@ struct TopListPage {
 inline constexpr int TopListWorldRows = 100;
 inline constexpr int TopListCountryRows = 100;
 
-// The HTML5 top-list page, in Polish. Links are relative to /Score/, so it works behind a
-// proxy that serves it under another prefix.
-QByteArray renderTopList(const TopListPage& page);
-QByteArray renderErrorPage(int status, const QString& message);
+// The HTML5 top-list page in the texts' language (Polish unless told otherwise). Links are
+// relative to /Score/, so it works behind a proxy that serves it under another prefix.
+QByteArray renderTopList(const TopListPage& page, const PageTexts& texts = PageTexts());
+// message: already in the texts' language.
+QByteArray renderErrorPage(int status, const QString& message,
+                           const PageTexts& texts = PageTexts());
 
 } // namespace marblix::server

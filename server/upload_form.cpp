@@ -20,6 +20,12 @@ UploadCheck refuse(const QString& reason) {
     return check;
 }
 
+QString recordReason(const PageTexts& texts, RecordError error) {
+    const std::string_view reason = recordErrorText(error);
+    // The checker's reasons are Polish; the server's translation carries them too.
+    return texts.translate("ScoreRecord", std::string(reason).c_str());
+}
+
 } // namespace
 
 std::optional<QByteArray> formDecode(QByteArrayView encoded) {
@@ -52,7 +58,7 @@ std::optional<QString> parseMachineId(const QByteArray& value) {
     return QString::fromLatin1(value).toUpper();
 }
 
-UploadCheck parseUpload(QByteArrayView body) {
+UploadCheck parseUpload(QByteArrayView body, const PageTexts& texts) {
     static constexpr std::array<int, 3> colourCounts{7, 5, 3};
     std::array<std::optional<QByteArray>, 3> records;
     std::optional<QByteArray> mac;
@@ -64,11 +70,13 @@ UploadCheck parseUpload(QByteArrayView body) {
         start = end + 1;
         if (part.isEmpty()) continue;
         const qsizetype eq = part.indexOf('=');
-        if (eq < 0) return refuse(QStringLiteral("Niepoprawnie zapisane dane formularza."));
+        if (eq < 0)
+            return refuse(texts.translate("UploadForm", "Niepoprawnie zapisane dane formularza."));
         const auto key = formDecode(part.first(eq));
         auto value = formDecode(part.sliced(eq + 1));
         if (!key || !value)
-            return refuse(QStringLiteral("Niepoprawnie zakodowane dane formularza."));
+            return refuse(
+                texts.translate("UploadForm", "Niepoprawnie zakodowane dane formularza."));
 
         std::optional<QByteArray>* slot = nullptr;
         if (*key == "mac") {
@@ -79,16 +87,19 @@ UploadCheck parseUpload(QByteArrayView body) {
                     slot = &records[i];
             }
         }
-        if (!slot) return refuse(QStringLiteral("Nieznane pole w przesłanych danych."));
+        if (!slot)
+            return refuse(texts.translate("UploadForm", "Nieznane pole w przesłanych danych."));
         if (slot->has_value())
-            return refuse(
-                QStringLiteral("Pole %1 występuje więcej niż raz.").arg(QString::fromLatin1(*key)));
+            return refuse(texts.translate("UploadForm", "Pole %1 występuje więcej niż raz.")
+                              .arg(QString::fromLatin1(*key)));
         *slot = std::move(*value);
     }
 
-    if (!mac) return refuse(QStringLiteral("Brak identyfikatora komputera (pole mac)."));
+    if (!mac)
+        return refuse(texts.translate("UploadForm", "Brak identyfikatora komputera (pole mac)."));
     const auto machineId = parseMachineId(*mac);
-    if (!machineId) return refuse(QStringLiteral("Niepoprawny identyfikator komputera."));
+    if (!machineId)
+        return refuse(texts.translate("UploadForm", "Niepoprawny identyfikator komputera."));
 
     Upload upload;
     upload.machineId = *machineId;
@@ -99,16 +110,15 @@ UploadCheck parseUpload(QByteArrayView body) {
             std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
             colourCounts[i]);
         if (!check.ok()) {
-            const std::string_view reason = recordErrorText(check.error);
             return refuse(
-                QStringLiteral("Odrzucono wynik %1 (%2 kolorów kulek): %3.")
-                    .arg(QString::fromStdString(scoreRecordKey(colourCounts[i])))
-                    .arg(colourCounts[i])
-                    .arg(QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()))));
+                texts.translate("UploadForm", "Odrzucono wynik %1 (%2 kolorów kulek): %3.")
+                    .arg(QString::fromStdString(scoreRecordKey(colourCounts[i])),
+                         QString::number(colourCounts[i]), recordReason(texts, check.error)));
         }
         upload.records.append(check.record);
     }
-    if (upload.records.isEmpty()) return refuse(QStringLiteral("Brak wyników do wysłania."));
+    if (upload.records.isEmpty())
+        return refuse(texts.translate("UploadForm", "Brak wyników do wysłania."));
 
     UploadCheck result;
     result.upload = std::move(upload);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/score_record.h"
+#include "page_language.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,11 +24,11 @@ struct Upload {
 
 struct UploadCheck {
     std::optional<Upload> upload;
-    QString error; // "error: …" in Polish when upload is empty
+    QString error; // "error: …" in the texts' language when upload is empty
 };
 
 // Reads the body the game sends: WWWScore7=…&WWWScore5=…&WWWScore3=…&mac=…, each record
 // UTF-8 and checked in full. A body with any bad part is refused whole.
-UploadCheck parseUpload(QByteArrayView body);
+UploadCheck parseUpload(QByteArrayView body, const PageTexts& texts = PageTexts());
 
 } // namespace marblix::server

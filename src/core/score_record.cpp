@@ -284,36 +284,48 @@ RecordCheck parseScoreRecord(std::string_view text, int colourCount) {
     return result;
 }
 
+// The reasons are read by people (the score server answers with them); the server's
+// translations find them through this marker.
+namespace {
+constexpr const char* reasonText(const char* /*context*/, const char* text) {
+    return text;
+}
+} // namespace
+
 std::string_view recordErrorText(RecordError error) {
     switch (error) {
     case RecordError::None:
         return "";
     case RecordError::FieldCount:
-        return "rekord wyniku musi mieć 11 pól oddzielonych znakiem |";
+        return reasonText("ScoreRecord", "rekord wyniku musi mieć 11 pól oddzielonych znakiem |");
     case RecordError::Score:
-        return "wynik musi być nieujemną liczbą całkowitą";
+        return reasonText("ScoreRecord", "wynik musi być nieujemną liczbą całkowitą");
     case RecordError::Level:
-        return "poziom gry nie zgadza się z liczbą kolorów kulek";
+        return reasonText("ScoreRecord", "poziom gry nie zgadza się z liczbą kolorów kulek");
     case RecordError::Version:
-        return "nieobsługiwana wersja gry";
+        return reasonText("ScoreRecord", "nieobsługiwana wersja gry");
     case RecordError::Country:
-        return "nieznany kraj albo kod kraju niezgodny z jego nazwą";
+        return reasonText("ScoreRecord", "nieznany kraj albo kod kraju niezgodny z jego nazwą");
     case RecordError::Name:
-        return "imię gracza musi mieć od 1 do 30 znaków w UTF-8, w tym widoczne, bez znaku |, "
-               "znaków sterujących i znaków zmiany kierunku tekstu";
+        return reasonText(
+            "ScoreRecord",
+            "imię gracza musi mieć od 1 do 30 znaków w UTF-8, w tym widoczne, bez znaku |, "
+            "znaków sterujących i znaków zmiany kierunku tekstu");
     case RecordError::Year:
-        return "rok urodzenia może mieć najwyżej 4 znaki w UTF-8, bez znaku |, znaków "
-               "sterujących i znaków zmiany kierunku tekstu";
+        return reasonText("ScoreRecord",
+                          "rok urodzenia może mieć najwyżej 4 znaki w UTF-8, bez znaku |, znaków "
+                          "sterujących i znaków zmiany kierunku tekstu");
     case RecordError::CheckNumber:
-        return "liczby kontrolne nie zgadzają się z wynikiem";
+        return reasonText("ScoreRecord", "liczby kontrolne nie zgadzają się z wynikiem");
     case RecordError::Reserved:
-        return "pole 10 rekordu musi być puste";
+        return reasonText("ScoreRecord", "pole 10 rekordu musi być puste");
     case RecordError::PhotoHex:
-        return "zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)";
+        return reasonText("ScoreRecord",
+                          "zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)");
     case RecordError::PhotoNotJpeg:
-        return "zdjęcie nie jest obrazem JPEG";
+        return reasonText("ScoreRecord", "zdjęcie nie jest obrazem JPEG");
     case RecordError::PhotoTooLarge:
-        return "zdjęcie jest większe niż 64 KB";
+        return reasonText("ScoreRecord", "zdjęcie jest większe niż 64 KB");
     }
     return "";
 }

@@ -1,6 +1,7 @@
 #include "players/http_transport_qt.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
@@ -29,6 +30,8 @@ HttpAnswer QtHttpTransport::run(const QUrl& url, const QByteArray* body, int tim
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QByteArrayLiteral("Mozilla/4.0 (compatible; ICS)"));
     request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    // The server words its refusals in the game's language (Qt would send the system's).
+    request.setRawHeader("Accept-Language", QLocale().bcp47Name().toLatin1());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(maxRedirects);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QHostAddress>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -315,6 +316,8 @@ TEST_F(OnlineTest, TheRequestCarriesTheGamesHeadersAndTheFormBody) {
     EXPECT_TRUE(
         request.contains("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"));
     EXPECT_TRUE(request.contains("Content-Type: application/x-www-form-urlencoded\r\n"));
+    // The game's language, so that the server's refusals read in it.
+    EXPECT_TRUE(request.contains("Accept-Language: " + QLocale().bcp47Name().toLatin1() + "\r\n"));
     const QByteArray body = request.mid(request.indexOf("\r\n\r\n") + 4);
     EXPECT_TRUE(body.startsWith("WWWScore5=10%7C1%7C5.0%7CPoland%7Cpl%7CA%26B%7C1990%7C"))
         << body.toStdString();

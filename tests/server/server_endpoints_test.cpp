@@ -254,6 +254,36 @@ TEST_P(ScoreServerTest, MalformedListQueriesAnswer400) {
     }
 }
 
+TEST_P(ScoreServerTest, PeopleAreAnsweredInTheirLanguage) {
+    ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
+    const auto call = [&](const QByteArray& method, const QByteArray& target,
+                          const QByteArray& body, const QByteArray& language) {
+        HttpCall c;
+        c.method = method;
+        c.target = target;
+        c.body = body;
+        c.host = server_.host();
+        if (!language.isNull()) c.headers.append({"Accept-Language", language});
+        return httpCall(server_.port(), c);
+    };
+    const HttpResponse english = call("GET", "/Score/toplist.php?level=0", {}, "en-US,en;q=0.9");
+    ASSERT_EQ(english.status, 200);
+    EXPECT_TRUE(english.body.contains("lang=\"en\""));
+    EXPECT_TRUE(english.body.contains(">Place<"));
+    EXPECT_TRUE(english.header("vary").contains("Accept-Language"));
+    const HttpResponse polish = call("GET", "/Score/toplist.php?level=0", {}, "pl");
+    EXPECT_TRUE(polish.body.contains(">Miejsce<"));
+    const HttpResponse badLevel = call("GET", "/Score/toplist.php?level=9", {}, "en");
+    EXPECT_EQ(badLevel.status, 400);
+    EXPECT_TRUE(badLevel.body.contains("Unknown game level.")) << badLevel.body.toStdString();
+    // A refused upload is shown by the game word for word: in the language the game asked for.
+    const HttpResponse refused = call("POST", "/Score/setScore.php", "mac=00000000", "en-GB");
+    EXPECT_EQ(refused.body, "error: No scores to send.");
+    const HttpResponse refusedPl = call("POST", "/Score/setScore.php", "mac=00000000", {});
+    EXPECT_EQ(QString::fromUtf8(refusedPl.body),
+              QString::fromUtf8("error: Brak wyników do wysłania."));
+}
+
 TEST_P(ScoreServerTest, TopListPageWithPhotosFlagsAndStyle) {
     ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
     ScoreRecord german = sampleRecord(7, 2500, "Hans");

@@ -2,6 +2,7 @@
 // escaping, the command line, client addresses and the connection table.
 #include "connection_table.h"
 #include "list_format.h"
+#include "page_language.h"
 #include "presence.h"
 #include "rate_limiter.h"
 #include "request_log.h"
@@ -149,6 +150,57 @@ TEST(TopListPageText, EachNameAndYearIsIsolatedFromItsNeighbours) {
     EXPECT_TRUE(html.contains(QString::fromUtf8("<bdi>\u202E1980</bdi>")));
     // The name's first letter on its ball, when it is a control, stays inside the ball too.
     EXPECT_TRUE(html.contains(QString::fromUtf8("dir=\"auto\" aria-hidden=\"true\">\u202E<")));
+}
+
+TEST(PageLanguageChoice, FollowsAcceptLanguage) {
+    const struct {
+        const char* header;
+        PageLanguage expected;
+    } cases[] = {
+        {"", PageLanguage::Polish}, // no preference: the page's first language
+        {"pl-PL,pl;q=0.9,en-US;q=0.8", PageLanguage::Polish},
+        {"en-US,en;q=0.9", PageLanguage::English},
+        {"en-GB, pl;q=0.5", PageLanguage::English},
+        {"en;q=0.4, PL;q=0.6", PageLanguage::Polish},
+        {"de-DE,de;q=0.9", PageLanguage::English}, // neither: English is read more widely
+        {"*", PageLanguage::English},
+        {"pl;q=0, en;q=0.1", PageLanguage::English}, // q=0 means "not this one"
+        {"pl;q=abc, en", PageLanguage::English},     // a malformed weight counts as absent
+        {"plx, en", PageLanguage::English},          // only the primary tag "pl" is Polish
+        {"pl-x-whatever", PageLanguage::Polish},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pickPageLanguage(c.header), c.expected) << c.header;
+}
+
+TEST(PageLanguageChoice, EnglishPageIsWholeAndRefusalsToo) {
+    TopListPage content;
+    ListedResult r;
+    r.points = 1234567;
+    r.name = QStringLiteral("Ala");
+    r.year = QStringLiteral("1980");
+    r.country = QStringLiteral("pl");
+    content.world = {r};
+    const PageTexts english(PageLanguage::English);
+    const QString html = QString::fromUtf8(renderTopList(content, english));
+    for (const char* text : {"lang=\"en\"", ">Place<", ">Player<", "born <bdi>1980</bdi>",
+                             "1,234,567", "World list of the best scores", ">Show<"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+    // Nothing of the Polish page is left over.
+    for (const char* text : {"Miejsce", "rocznik", "Pokaż", "Świat", "Liczba"})
+        EXPECT_FALSE(html.contains(QString::fromUtf8(text))) << text;
+    const QString polish = QString::fromUtf8(renderTopList(content));
+    EXPECT_TRUE(polish.contains(QStringLiteral(">Miejsce<")));
+    EXPECT_TRUE(polish.contains(QString::fromUtf8("1234\u00a0567"))); // as Qt groups Polish numbers
+
+    // The checker's reason is translated inside the refusal.
+    const UploadCheck refused = parseUpload("WWWScore7=1%7C2&mac=00000000", english);
+    ASSERT_FALSE(refused.upload);
+    EXPECT_TRUE(refused.error.startsWith(QStringLiteral("error: Score WWWScore7 (7 ball colours) "
+                                                        "refused: ")))
+        << refused.error.toStdString();
+    EXPECT_FALSE(refused.error.contains(QString::fromUtf8("rekord")))
+        << refused.error.toStdString();
 }
 
 TEST(HtmlEscaping, EscapesTheFiveSpecialCharacters) {

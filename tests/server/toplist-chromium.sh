@@ -62,9 +62,11 @@ run_browser() { # extra arguments...
         --enable-logging=stderr --v=0 --hide-scrollbars --window-size=1280,1400 "$@" "$url"
 }
 
-run_browser --dump-dom >"$work/dom.html" 2>"$work/browser.log"
+# The page follows the browser's language: Polish here, English once more below.
+run_browser --accept-lang=pl --dump-dom >"$work/dom.html" 2>"$work/browser.log"
+run_browser --accept-lang=en-US,en --dump-dom >"$work/dom-en.html" 2>>"$work/browser.log"
 if [ -n "$screenshot" ]; then
-    run_browser --screenshot="$work/shot.png" >/dev/null 2>>"$work/browser.log"
+    run_browser --accept-lang=pl --screenshot="$work/shot.png" >/dev/null 2>>"$work/browser.log"
     cp "$work/shot.png" "$screenshot"
 fi
 
@@ -82,6 +84,7 @@ check() { # description command...
 check "the page rendered its title and world table" \
     grep -q 'Światowa lista najlepszych wyników' "$work/dom.html"
 check "the page rendered the Polish table" grep -q 'najlepsi w kraju' "$work/dom.html"
+check "an English browser got the English page" grep -q 'World list of the best scores' "$work/dom-en.html"
 check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css 200' "$work/server.log"
 check "the browser fetched flags" grep -q 'GET /Score/flags/pl.png 200' "$work/server.log"
 check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]* 200' "$work/server.log"
