@@ -1,18 +1,24 @@
 #include "core/messages.h"
 
+#include "core/translate.h"
+
 namespace marblix {
 
 void MessageTable::fillDefaults() {
-    entries_[1] = "Gratulacje!";
-    entries_[2] = "Czas";
-    entries_[3] = "Liczba osób Online: ";
-    entries_[9] = "Błąd podczas wysyłania wyniku - spróbuj ponownie później";
-    entries_[10] = "Błąd";
-    entries_[11] = "Wyniki Wysłane - Chcesz zobaczyć Top Liste?";
-    entries_[12] = "Info";
-    entries_[13] = "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze";
-    entries_[14] = "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!";
-    entries_[15] = "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ";
+    entries_[1] = translateText("Messages", "Gratulacje!");
+    entries_[2] = translateText("Messages", "Czas");
+    entries_[3] = translateText("Messages", "Liczba osób Online: ");
+    entries_[9] =
+        translateText("Messages", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+    entries_[10] = translateText("Messages", "Błąd");
+    entries_[11] = translateText("Messages", "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
+    entries_[12] = translateText("Messages", "Info");
+    entries_[13] = translateText(
+        "Messages", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
+    entries_[14] = translateText("Messages",
+                                 "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
+    entries_[15] = translateText(
+        "Messages", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
 }
 
 const std::string& MessageTable::get(int number) const {
