@@ -44,11 +44,13 @@ Long lines earn bonuses (other colours, two moves, undo, removing balls,
 triple points, a black ball that counts as every colour, a bomb and a bonus
 shop). Three levels, four named players and a guest with saved games and
 tables of best results, an optional online list on a score server, skins and
-ball sets. The texts of the game are in Polish.]=])
+ball sets. The game speaks Polish and English.]=])
 # The libraries the program links come from dpkg-shlibdeps. Qt finds its X11 platform
 # plugin, the TLS back end and the sound output in those same packages; native Wayland and
 # a sound server are only recommended, since the game runs without them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (message box buttons, the file dialog) in the game's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -9,6 +9,8 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
+  qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
+  qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
 )
 test=(

@@ -3,6 +3,7 @@
 // in app/startup.h.
 #include <QApplication>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/single_game.h"
 #include "app/startup.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     if (single.claim() == SingleGame::Claim::Running) return 0;
     QObject::connect(&single, &SingleGame::raiseRequested, &app, bringWindowsForward);
     startup::describeApplication();
+    Translations translations;
+    startup::chooseLanguage(translations);
     PictureStore pictures;
     startup::startPictureWorker(pictures);
     startup::prepareLook();
@@ -39,6 +42,7 @@ int main(int argc, char* argv[]) {
     // back.
     PlayerSession players(&form, form.game(), pictures, [&form] { form.syncFromModel(); });
     startup::joinPlayers(form, settings, windows, players, info);
+    startup::joinLanguage(settings, players, translations);
     players.beginStart();
     players.FormCreate();
     TerminationWatcher termination;

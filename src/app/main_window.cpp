@@ -98,10 +98,10 @@ QImage TForm1::picture(const QString& name) const {
     return pictures_.builtInPicture(QStringLiteral(":/images/main/%1").arg(name));
 }
 
-TQVPngButton* TForm1::addButton(const QString& name, const QRect& geometry, const QString& hint,
-                                const QString& caption) {
-    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
-    b->setCaption(caption);
+TQVPngButton* TForm1::addButton(const QString& name, const QRect& geometry, const char* hint,
+                                const char* caption) {
+    TQVPngButton* b = makeImageButton(this, name, geometry);
+    setButtonTexts(b, "TForm1", hint, caption);
     setButtonFaces(b, [this](const QString& file) { return picture(file); }, name,
                    {.disabled = ButtonFaces::Disabled::Own});
     buttons_[name] = b;
@@ -140,21 +140,21 @@ void TForm1::buildControls() {
     punkty_ = new ScoreLabel(this);
     punkty_->setGeometry(48, 294, 128, 30);
 
-    addButton(QStringLiteral("BtnRestart"), {880, 520, 140, 90}, QStringLiteral("Gram od nowa !"),
-              QStringLiteral("Restart"));
-    addButton(QStringLiteral("BtnUserChange"), {740, 480, 140, 100},
-              QStringLiteral("Teraz Ty zagraj"), QStringLiteral("Zmień Gracza"));
+    addButton(QStringLiteral("BtnRestart"), {880, 520, 140, 90}, QT_TR_NOOP("Gram od nowa !"),
+              QT_TR_NOOP("Restart"));
+    addButton(QStringLiteral("BtnUserChange"), {740, 480, 140, 100}, QT_TR_NOOP("Teraz Ty zagraj"),
+              QT_TR_NOOP("Zmień Gracza"));
     addButton(QStringLiteral("BtnHide2"), {742, 609, 268, 111},
-              QStringLiteral("Schowaj się bo idzie szef !"), QStringLiteral("Schowaj"));
+              QT_TR_NOOP("Schowaj się bo idzie szef !"), QT_TR_NOOP("Schowaj"));
     addButton(QStringLiteral("BtnHide"), {881, 16, 34, 35},
-              QStringLiteral("Schowaj się bo idzie szef !"));
+              QT_TR_NOOP("Schowaj się bo idzie szef !"));
     addButton(QStringLiteral("BtnFullscreen"), {923, 16, 36, 35},
-              QStringLiteral("Obraz na całym ekranie"));
-    addButton(QStringLiteral("BtnClose"), {969, 16, 33, 35}, QStringLiteral("Wyłącz gre :-("));
+              QT_TR_NOOP("Obraz na całym ekranie"));
+    addButton(QStringLiteral("BtnClose"), {969, 16, 33, 35}, QT_TR_NOOP("Wyłącz gre :-("));
     // The rules, left of the window buttons, clear of the title and the bonus panel.
-    addButton(QStringLiteral("BtnHelp"), {835, 16, 34, 35}, tr("Zasady gry (F1)"));
-    addButton(QStringLiteral("BtnSetting"), {212, 671, 182, 49},
-              QStringLiteral("Zmień ustawienia gry"), QStringLiteral("Ustawienia"));
+    addButton(QStringLiteral("BtnHelp"), {835, 16, 34, 35}, QT_TR_NOOP("Zasady gry (F1)"));
+    addButton(QStringLiteral("BtnSetting"), {212, 671, 182, 49}, QT_TR_NOOP("Zmień ustawienia gry"),
+              QT_TR_NOOP("Ustawienia"));
 
     struct Bonus {
         const char* name;
@@ -164,22 +164,26 @@ void TForm1::buildControls() {
     const Bonus bonuses[] = {
         {"Bonus1",
          {810, 196, 54, 19},
-         "Bonus Losowy:\r\n? małe szanse na dobry Bonus\r\n?? szanse 50/50\r\n??? duże szanse "
-         "na dobry Bonus!"},
-        {"BonusBomba", {901, 196, 47, 19}, "Kasuj po bokach, w górze i w dół\r\nwylosowany Kolor!"},
-        {"Bonus2", {810, 241, 152, 16}, "Zmień nadchodzące kolory!"},
-        {"Bonus3", {810, 269, 152, 15}, "Wykonaj dwa ruchy!"},
-        {"Bonus9", {810, 294, 152, 16}, "Cofnij ostatni ruch"},
-        {"Bonus7", {810, 319, 152, 20}, "Usuń wszystkie kulki \r\no podanym kolorze z planszy!"},
-        {"Bonus5", {842, 354, 86, 16}, "Skasuj jedną dowolną kulkę"},
-        {"Bonus4", {810, 378, 152, 15}, "Wszystkie zdobywane punkty mnożone przez 3!"},
-        {"Bonus6", {809, 402, 152, 16}, "4 kulki wystarczą do zniknięcia"},
-        {"Bonus8", {811, 427, 151, 17}, "Kulka \"czarna\" zastępuje\r\ndowolną kulkę"},
-        {"SuperBonus", {810, 456, 152, 16}, "Wszystkie Bonusy!"},
+         QT_TR_NOOP(
+             "Bonus Losowy:\r\n? małe szanse na dobry Bonus\r\n?? szanse 50/50\r\n??? duże szanse "
+             "na dobry Bonus!")},
+        {"BonusBomba",
+         {901, 196, 47, 19},
+         QT_TR_NOOP("Kasuj po bokach, w górze i w dół\r\nwylosowany Kolor!")},
+        {"Bonus2", {810, 241, 152, 16}, QT_TR_NOOP("Zmień nadchodzące kolory!")},
+        {"Bonus3", {810, 269, 152, 15}, QT_TR_NOOP("Wykonaj dwa ruchy!")},
+        {"Bonus9", {810, 294, 152, 16}, QT_TR_NOOP("Cofnij ostatni ruch")},
+        {"Bonus7",
+         {810, 319, 152, 20},
+         QT_TR_NOOP("Usuń wszystkie kulki \r\no podanym kolorze z planszy!")},
+        {"Bonus5", {842, 354, 86, 16}, QT_TR_NOOP("Skasuj jedną dowolną kulkę")},
+        {"Bonus4", {810, 378, 152, 15}, QT_TR_NOOP("Wszystkie zdobywane punkty mnożone przez 3!")},
+        {"Bonus6", {809, 402, 152, 16}, QT_TR_NOOP("4 kulki wystarczą do zniknięcia")},
+        {"Bonus8", {811, 427, 151, 17}, QT_TR_NOOP("Kulka \"czarna\" zastępuje\r\ndowolną kulkę")},
+        {"SuperBonus", {810, 456, 152, 16}, QT_TR_NOOP("Wszystkie Bonusy!")},
     };
     for (const Bonus& b : bonuses) {
-        TQVPngButton* button =
-            addButton(QString::fromLatin1(b.name), b.geometry, QString::fromUtf8(b.hint));
+        TQVPngButton* button = addButton(QString::fromLatin1(b.name), b.geometry, b.hint);
         button->setEnabled(false);
     }
     button(QStringLiteral("BonusBomba"))->setButtonStyle(TQVPngButton::btSpeed);
@@ -208,13 +212,21 @@ void TForm1::buildControls() {
         const char* hint;
         int level;
     } levels[] = {
-        {"BtnLevel1", {128, 696, 31, 30}, "Poziom Normalny (7 kolorów kulek, Bonusy)", 0},
-        {"BtnLevel2", {91, 696, 34, 31}, "Poziom Treningowy (5 kolorów kulek, gra 10 minut)", 1},
-        {"BtnLevel3", {58, 696, 31, 30}, "Poziom dla Dzieci (3 kolory Kulek, brak bonusów)", 2},
+        {"BtnLevel1",
+         {128, 696, 31, 30},
+         QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)"),
+         0},
+        {"BtnLevel2",
+         {91, 696, 34, 31},
+         QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)"),
+         1},
+        {"BtnLevel3",
+         {58, 696, 31, 30},
+         QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)"),
+         2},
     };
     for (const auto& l : levels) {
-        TQVPngButton* b =
-            addButton(QString::fromLatin1(l.name), l.geometry, QString::fromUtf8(l.hint));
+        TQVPngButton* b = addButton(QString::fromLatin1(l.name), l.geometry, l.hint);
         b->setButtonStyle(TQVPngButton::btSpeed);
     }
 
@@ -224,7 +236,7 @@ void TForm1::buildControls() {
         int tag;
     } views[] = {{"BtnListOnline", 13, 1}, {"BtnListALL", 78, 2}, {"BtnListOne", 143, 3}};
     for (const auto& v : views) {
-        TQVPngButton* b = addButton(QString::fromLatin1(v.name), {v.left, 384, 60, 26}, {});
+        TQVPngButton* b = addButton(QString::fromLatin1(v.name), {v.left, 384, 60, 26}, nullptr);
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(v.tag);
     }
@@ -271,6 +283,11 @@ void TForm1::FormCreate() {
         move(area.center() - rect().center());
     }
     syncFromModel();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showButtonTexts(this);
+    QWidget::changeEvent(event);
 }
 
 void TForm1::onTimer(marblix::TimerId id) {

@@ -64,13 +64,15 @@ class TForm1 : public QWidget, public marblix::Host {
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void changeEvent(QEvent*) override; // a new language: the buttons' texts in it
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The window's built-in picture of that file name.
     QImage picture(const QString& name) const;
-    TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint,
-                            const QString& caption = {});
+    // `hint` and `caption` as written in the sources; they follow the language.
+    TQVPngButton* addButton(const QString& name, const QRect& geometry, const char* hint,
+                            const char* caption = nullptr);
     void buildControls();
     void syncButton(TQVPngButton* button, const marblix::ButtonModel& model);
     void syncPreview(TQVPngButton* button, const marblix::ButtonModel& model);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/termination.h"
 #include "components/picture_store.h"
@@ -19,6 +20,7 @@
 #include "players/online_client.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "players/settings_registry.h"
 #include "render/board_widget.h"
 #include "shell/content_folders.h"
 #include "shell/info_window.h"
@@ -107,6 +109,11 @@ void prepareLook() {
     QApplication::setPalette(palette);
 }
 
+void chooseLanguage(Translations& translations) {
+    const SettingsRegistry settings;
+    translations.apply(marblix::storedLanguage(settings));
+}
+
 InfoWindow::InfoWindow(QWidget* mainWindow, PictureStore& pictures, WindowGroup& windows)
     : mainWindow_(mainWindow), pictures_(pictures), windows_(windows) {}
 
@@ -166,6 +173,14 @@ void joinPlayers(TForm1& form, TFrmSet& settings, WindowGroup& windows, PlayerSe
         info.setHomePage(QString::fromStdString(home));
     // Pages of the online list open through BrowseURL.
     players.online().browseUrl = BrowseURL;
+}
+
+void joinLanguage(TFrmSet& settings, PlayerSession& players, Translations& translations) {
+    settings.showLanguageChoice(marblix::storedLanguage(players.registry()));
+    settings.languageChosen = [&players, &translations](std::optional<marblix::Language> chosen) {
+        marblix::storeLanguage(players.registry(), chosen);
+        translations.apply(chosen);
+    };
 }
 
 void connectSettingsToPlayers(TFrmSet& settings, PlayerSession& players) {

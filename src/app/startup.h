@@ -12,6 +12,7 @@ class TForm1;
 class TFormInfo;
 class TFrmSet;
 class TerminationWatcher;
+class Translations;
 class QWidget;
 class RulesWindow;
 class WindowGroup;
@@ -27,6 +28,9 @@ void describeApplication();
 void startPictureWorker(PictureStore& pictures);
 // The windows' own fonts and one palette for active and inactive windows.
 void prepareLook();
+// The player's language (the settings file's Language, or the system's), before any window
+// and any text of the game is made.
+void chooseLanguage(Translations& translations);
 
 // The information window, made the first time it is asked for; most games never open it.
 class InfoWindow {
@@ -53,6 +57,9 @@ void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWin
 // settings window's score, skin and upload controls act on the players.
 void joinPlayers(TForm1& form, TFrmSet& settings, WindowGroup& windows, PlayerSession& players,
                  InfoWindow& info);
+// The settings window's language choice shows the stored one; a new choice is stored and
+// applied at once.
+void joinLanguage(TFrmSet& settings, PlayerSession& players, Translations& translations);
 // What the settings window asks of the players (also what the tests wire).
 void connectSettingsToPlayers(TFrmSet& settings, PlayerSession& players);
 

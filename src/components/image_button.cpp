@@ -1,6 +1,14 @@
 #include "components/image_button.h"
 
+#include <QCoreApplication>
+
 #include "components/qvpngbutton.h"
+
+namespace {
+constexpr char ContextProperty[] = "textContext";
+constexpr char HintProperty[] = "hintSource";
+constexpr char CaptionProperty[] = "captionSource";
+} // namespace
 
 TQVPngButton* makeImageButton(QWidget* parent, const QString& name, const QRect& geometry,
                               const QString& hint) {
@@ -29,5 +37,29 @@ void setButtonFaces(TQVPngButton* button, const PictureLookup& picture, const QS
         break;
     case ButtonFaces::Disabled::None:
         break;
+    }
+}
+
+void setButtonTexts(TQVPngButton* button, const char* context, const char* hint,
+                    const char* caption) {
+    button->setProperty(ContextProperty, QByteArray(context));
+    if (hint) {
+        button->setProperty(HintProperty, QByteArray(hint));
+        button->setHint(QCoreApplication::translate(context, hint));
+    }
+    if (caption) {
+        button->setProperty(CaptionProperty, QByteArray(caption));
+        button->setCaption(QCoreApplication::translate(context, caption));
+    }
+}
+
+void showButtonTexts(QWidget* window) {
+    for (TQVPngButton* b : window->findChildren<TQVPngButton*>()) {
+        const QByteArray context = b->property(ContextProperty).toByteArray();
+        if (context.isEmpty() || b->window() != window) continue; // another window's own
+        const QByteArray hint = b->property(HintProperty).toByteArray();
+        const QByteArray caption = b->property(CaptionProperty).toByteArray();
+        if (!hint.isEmpty()) b->setHint(QCoreApplication::translate(context, hint));
+        if (!caption.isEmpty()) b->setCaption(QCoreApplication::translate(context, caption));
     }
 }

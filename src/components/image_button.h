@@ -32,3 +32,11 @@ TQVPngButton* makeImageButton(QWidget* parent, const QString& name, const QRect&
 // Gives `button` its faces from `picture`, by the file names `prefix` begins.
 void setButtonFaces(TQVPngButton* button, const PictureLookup& picture, const QString& prefix,
                     ButtonFaces faces = {});
+
+// A button's hint and caption as written in the sources (Polish), with the translation context
+// they belong to: shown in the current language now, and again by showButtonTexts once the
+// language has changed. A null text leaves that one alone.
+void setButtonTexts(TQVPngButton* button, const char* context, const char* hint,
+                    const char* caption = nullptr);
+// The texts set by setButtonTexts on every button of `window`, in the current language.
+void showButtonTexts(QWidget* window);

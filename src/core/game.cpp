@@ -5,6 +5,7 @@
 
 #include "core/path_search.h"
 #include "core/sound.h"
+#include "core/translate.h"
 
 namespace marblix {
 
@@ -24,8 +25,19 @@ Game::Game(Host& host, TimerService& timers, RandomSource& random)
     BtnListOnline.Tag = 1;
     BtnListALL.Tag = 2;
     BtnListOne.Tag = 3;
-    messages.fillDefaults();
+    showTextsInLanguage();
     scores.reset();
+}
+
+void Game::showTextsInLanguage() {
+    Bonus2.Caption = translateText("Game", "Inne Kolory");
+    Bonus3.Caption = translateText("Game", "Dwa Ruchy");
+    Bonus9.Caption = translateText("Game", "Cofnij Ruch");
+    Bonus7.Caption = translateText("Game", "Usuń");
+    Bonus5.Caption = translateText("Game", "Skasuj x0");
+    Bonus8.Caption = translateText("Game", "Czarna");
+    SuperBonus.Caption = translateText("Game", "Super Bonus !!!");
+    messages.fillDefaults();
 }
 
 void Game::FormCreate() {

@@ -66,11 +66,12 @@ struct GameState {
     } KulkaAnim;
 
     ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
-    ButtonModel Bonus1{"Bonus1", "?"}, BonusBomba{"BonusBomba", "0"},
-        Bonus2{"Bonus2", "Inne Kolory"}, Bonus3{"Bonus3", "Dwa Ruchy"},
-        Bonus9{"Bonus9", "Cofnij Ruch"}, Bonus7{"Bonus7", "Usuń"}, Bonus5{"Bonus5", "Skasuj x0"},
-        Bonus4{"Bonus4", ""}, Bonus6{"Bonus6", ""}, Bonus8{"Bonus8", "Czarna"},
-        SuperBonus{"SuperBonus", "Super Bonus !!!"};
+    // The bonuses' named captions (shown as the floating message of a draw) are set in the
+    // player's language by Game::showTextsInLanguage.
+    ButtonModel Bonus1{"Bonus1", "?"}, BonusBomba{"BonusBomba", "0"}, Bonus2{"Bonus2", ""},
+        Bonus3{"Bonus3", ""}, Bonus9{"Bonus9", ""}, Bonus7{"Bonus7", ""}, Bonus5{"Bonus5", ""},
+        Bonus4{"Bonus4", ""}, Bonus6{"Bonus6", ""}, Bonus8{"Bonus8", ""},
+        SuperBonus{"SuperBonus", ""};
     ButtonModel BtnLevel1{"BtnLevel1", ""}, BtnLevel2{"BtnLevel2", ""}, BtnLevel3{"BtnLevel3", ""};
     ButtonModel BtnListOnline{"BtnListOnline", "Online"}, BtnListALL{"BtnListALL", "ALL"},
         BtnListOne{"BtnListOne", "One"};
@@ -276,6 +277,9 @@ class Game : private GameState {
     void rebuildSurface(const std::function<void()>& build);
     // The player-facing texts: the defaults, or a skin's.
     void resetMessages() { messages.fillDefaults(); }
+    // The language changed: the bonuses' captions and the message table's defaults are taken
+    // again in it (a skin's texts go over the table afterwards, as at any skin change).
+    void showTextsInLanguage();
     void setMessages(MessageTable texts) { messages = std::move(texts); }
     // Side pictures and labels show exactly while their bonus is held.
     void showHeldBonusLabels();

@@ -1,6 +1,7 @@
 // One turn: select, move along the found path, look for lines, drop in the preview.
 #include "core/game.h"
 #include "core/path_search.h"
+#include "core/translate.h"
 
 namespace marblix {
 
@@ -185,7 +186,7 @@ void Game::Nastepne() {
 }
 
 void Game::Restart() {
-    FloatText = "RESTART";
+    FloatText = translateText("Game", "RESTART");
     FloatFrames = 50;
     FloatSize = 10;
     FloatX = surfaceWidth() / 2;

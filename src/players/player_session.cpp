@@ -30,8 +30,8 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStor
         // a loop of its own, and the game's timers and frames go on behind it.
         QTimer::singleShot(0, this, [this, text] {
             QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
-            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Błąd"), text,
-                                        QMessageBox::Ok, over);
+            auto* box =
+                new QMessageBox(QMessageBox::Warning, tr("Błąd"), text, QMessageBox::Ok, over);
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::ApplicationModal);
@@ -45,8 +45,8 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStor
     players_ = std::make_unique<marblix::Players>(game_, *registry_);
     players_->storageFailed = [this] {
         reportOnce(QStringLiteral("settings"),
-                   QStringLiteral("Nie udało się zapisać ustawień gry w pliku:\n%1\n\nGra działa "
-                                  "dalej, ale zmiany nie zostaną zapamiętane.")
+                   tr("Nie udało się zapisać ustawień gry w pliku:\n%1\n\nGra działa "
+                      "dalej, ale zmiany nie zostaną zapamiętane.")
                        .arg(registry_->path()));
     };
 
@@ -120,8 +120,8 @@ void PlayerSession::makeForm() {
     form_->syncMain = syncMain_;
     form_->photoNotWritten = [this](const QString& path) {
         reportOnce(QStringLiteral("data"),
-                   QStringLiteral("Nie udało się zapisać zdjęcia gracza:\n%1\n\nGra działa "
-                                  "dalej, ale zdjęcia nie zostaną zapamiętane.")
+                   tr("Nie udało się zapisać zdjęcia gracza:\n%1\n\nGra działa "
+                      "dalej, ale zdjęcia nie zostaną zapamiętane.")
                        .arg(path));
     };
     emit formCreated(form_.data()); // dressed in the skin, joined to the window group
@@ -153,8 +153,8 @@ QString PlayerSession::languageKey(const QLocale& locale) {
 void PlayerSession::FormCreate(const QString& language) {
     if (!QDir().mkpath(dataFolder_ + QStringLiteral("Users")))
         reportOnce(QStringLiteral("data"),
-                   QStringLiteral("Nie udało się utworzyć folderu danych gry:\n%1\n\nGra działa "
-                                  "dalej, ale zdjęcia graczy nie zostaną zapamiętane.")
+                   tr("Nie udało się utworzyć folderu danych gry:\n%1\n\nGra działa "
+                      "dalej, ale zdjęcia graczy nie zostaną zapamiętane.")
                        .arg(dataFolder_ + QStringLiteral("Users")));
     playersRead_ = true;
     if (form_) {
@@ -229,10 +229,10 @@ void PlayerSession::startReached() {
     StartMarker(startMarkerFolder()).reached();
     // Said once both windows are up, in front of the player window.
     if (std::exchange(sayBuiltInLook_, false) && showError)
-        showError(QStringLiteral("Poprzednie uruchomienie gry nie doszło do końca.\n\nGra ma "
-                                 "teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek "
-                                 "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
-                                 "zechcesz."));
+        showError(tr("Poprzednie uruchomienie gry nie doszło do końca.\n\nGra ma "
+                     "teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek "
+                     "pozostaje zapisany: wybierz je ponownie w ustawieniach, gdy "
+                     "zechcesz."));
 }
 
 void PlayerSession::skinChosen() {

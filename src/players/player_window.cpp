@@ -94,7 +94,7 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players), pictures_(pictures),
       mainForm_(mainForm) {
     setObjectName(QStringLiteral("FormUser"));
-    setWindowTitle(QStringLiteral("Wybierz Gracza"));
+    setWindowTitle(tr("Wybierz Gracza"));
     setFixedSize(1024, 768);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(comic(13));
@@ -108,8 +108,7 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     buildControls();
     choosePhotoFile = [this] {
         return QFileDialog::getOpenFileName(
-            this, QString(), QString(),
-            QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+            this, QString(), QString(), tr("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     };
 }
 
@@ -119,9 +118,9 @@ QImage TFormUser::picture(const QString& name) const {
     return pictures_.builtInPicture(QStringLiteral(":/images/players/%1").arg(name));
 }
 
-TQVPngButton* TFormUser::addButton(const QString& name, const QRect& geometry,
-                                   const QString& hint) {
-    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
+TQVPngButton* TFormUser::addButton(const QString& name, const QRect& geometry, const char* hint) {
+    TQVPngButton* b = makeImageButton(this, name, geometry);
+    setButtonTexts(b, "TFormUser", hint);
     setButtonFaces(b, [this](const QString& file) { return picture(file); }, name,
                    {.disabled = ButtonFaces::Disabled::Up});
     buttons_[name] = b;
@@ -136,7 +135,7 @@ TQVPngButton* TFormUser::button(const QString& name) const {
 void TFormUser::buildControls() {
     // Play first: the level buttons overlap its transparent corner and take clicks there.
     TQVPngButton* play = addButton(QStringLiteral("BtnUPlay"), {824, 544, 110, 118},
-                                   QStringLiteral("Włączaj! już chce grać!"));
+                                   QT_TR_NOOP("Włączaj! już chce grać!"));
     connect(play, &TQVPngButton::clicked, this, &TFormUser::BtnUPlayClick);
     TQVPngButton* settings = addButton(QStringLiteral("BtnUSetting"), {79, 544, 109, 117});
     connect(settings, &TQVPngButton::clicked, this, &TFormUser::BtnUSettingClick);
@@ -165,13 +164,13 @@ void TFormUser::buildControls() {
         int top;
         const char* hint;
     } levels[] = {
-        {1, 533, "Poziom Normalny (7 kolorów kulek, Bonusy)"},
-        {2, 511, "Poziom Treningowy (5 kolorów kulek, gra 10 minut)"},
-        {3, 489, "Poziom dla Dzieci (3 kolory Kulek, brak bonusów)"},
+        {1, 533, QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)")},
+        {2, 511, QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)")},
+        {3, 489, QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)")},
     };
     for (const auto& l : levels) {
-        TQVPngButton* b = addButton(QStringLiteral("BtnULevel%1").arg(l.tag), {737, l.top, 97, 20},
-                                    QString::fromUtf8(l.hint));
+        TQVPngButton* b =
+            addButton(QStringLiteral("BtnULevel%1").arg(l.tag), {737, l.top, 97, 20}, l.hint);
         b->setButtonStyle(TQVPngButton::btSpeed);
         b->setTag(l.tag);
         const int tag = l.tag;
@@ -410,4 +409,12 @@ void TFormUser::mouseMoveEvent(QMouseEvent* event) {
 
 void TFormUser::mouseReleaseEvent(QMouseEvent*) {
     dragging_ = false;
+}
+
+void TFormUser::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Wybierz Gracza"));
+        showButtonTexts(this);
+    }
+    QWidget::changeEvent(event);
 }

@@ -104,11 +104,13 @@ class TFormUser : public QWidget {
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override; // a new language: the window's texts in it
 
   private:
     // The window's built-in picture of that file name.
     QImage picture(const QString& name) const;
-    TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
+    // `hint` as written in the sources; it follows the language.
+    TQVPngButton* addButton(const QString& name, const QRect& geometry, const char* hint = nullptr);
     void buildControls();
     void loadPhoto(int slot);
     void fillCountries();

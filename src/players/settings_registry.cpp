@@ -92,6 +92,12 @@ void SettingsRegistry::setInteger(std::string_view key, std::string_view name, i
     store(settingsKey(key, name), int(number));
 }
 
+void SettingsRegistry::removeValue(std::string_view key, std::string_view name) {
+    QSettings& s = settings();
+    const QString k = settingsKey(key, name);
+    if (s.contains(k)) s.remove(k);
+}
+
 bool SettingsRegistry::close() {
     if (!settings_) return true;
     settings_->sync();

@@ -24,6 +24,7 @@ class SettingsRegistry : public marblix::Registry {
     std::optional<std::string> value(std::string_view key, std::string_view name) const override;
     void setText(std::string_view key, std::string_view name, std::string_view text) override;
     void setInteger(std::string_view key, std::string_view name, int32_t number) override;
+    void removeValue(std::string_view key, std::string_view name) override;
     bool close() override;
 
   private:

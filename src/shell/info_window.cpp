@@ -36,7 +36,7 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
         return pictures.builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
     };
     setObjectName(QStringLiteral("FormInfo"));
-    setWindowTitle(QStringLiteral("Marblix – Informacje"));
+    setWindowTitle(tr("Marblix – Informacje"));
     setFixedSize(430, 250);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -77,6 +77,11 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {383, 8, 33, 35});
     setButtonFaces(BtnClose, infoPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
+}
+
+void TFormInfo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Marblix – Informacje"));
+    QWidget::changeEvent(event);
 }
 
 void TFormInfo::QVProMouseRegion1Click() {

@@ -50,6 +50,9 @@ class TFormInfo : public QWidget {
     void QVProMouseRegion1Click();
     void BtnCloseClick() { hide(); }
 
+  protected:
+    void changeEvent(QEvent*) override; // a new language: the title in it
+
   private:
     QWidget* mainWindow_;
     QString homePage_ = DefaultHomePage;

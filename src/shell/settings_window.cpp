@@ -29,18 +29,25 @@ class KeyHelpPanel : public QWidget {
   public:
     KeyHelpPanel(QWidget* parent, const TImage* backdrop) : QWidget(parent), backdrop_(backdrop) {
         setAttribute(Qt::WA_TransparentForMouseEvents); // presses still drag the window
-        setAccessibleName(QStringLiteral("Klawisze"));
-        setAccessibleDescription(
-            QStringLiteral("Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
-                           "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
-                           "F11 – pełny ekran, F – FPS") +
-            QCoreApplication::translate("KeyHelpPanel", ", F1 lub przycisk ? – zasady gry"));
+        showTexts();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) showTexts(); // painted ones follow anyway
+        QWidget::changeEvent(event);
+    }
 
   private:
+    void showTexts() {
+        setAccessibleName(QCoreApplication::translate("KeyHelpPanel", "Klawisze"));
+        setAccessibleDescription(QCoreApplication::translate(
+            "KeyHelpPanel", "Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
+                            "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
+                            "F11 – pełny ekran, F – FPS") +
+            QCoreApplication::translate("KeyHelpPanel", ", F1 lub przycisk ? – zasady gry"));
+    }
     enum class Arrow { None, Left, Up, Right, Down };
     struct Cap {
         QString text;
@@ -137,17 +144,18 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
     const std::vector<Entry> columns[2] = {
         {
             {{{{}, Arrow::Left}, {{}, Arrow::Up}, {{}, Arrow::Down}, {{}, Arrow::Right}},
-             QStringLiteral("ramka na planszy")},
-            {{{QStringLiteral("Spacja")}, {QStringLiteral("Enter")}}, QStringLiteral("kliknięcie")},
-            {{{QStringLiteral("Esc")}}, QStringLiteral("ukryj ramkę")},
+             QCoreApplication::translate("KeyHelpPanel", "ramka na planszy")},
+            {{{QCoreApplication::translate("KeyHelpPanel", "Spacja")}, {QStringLiteral("Enter")}},
+             QCoreApplication::translate("KeyHelpPanel", "kliknięcie")},
+            {{{QStringLiteral("Esc")}}, QCoreApplication::translate("KeyHelpPanel", "ukryj ramkę")},
             // F1 and the main window's "?" button.
             {{{QStringLiteral("F1")}, {QStringLiteral("?")}},
              QCoreApplication::translate("KeyHelpPanel", "zasady gry")},
         },
         {
-            {{{QStringLiteral("Ctrl+N")}}, QStringLiteral("nowa gra")},
-            {{{QStringLiteral("Ctrl+Q")}}, QStringLiteral("zamknij")},
-            {{{QStringLiteral("F11")}}, QStringLiteral("pełny ekran")},
+            {{{QStringLiteral("Ctrl+N")}}, QCoreApplication::translate("KeyHelpPanel", "nowa gra")},
+            {{{QStringLiteral("Ctrl+Q")}}, QCoreApplication::translate("KeyHelpPanel", "zamknij")},
+            {{{QStringLiteral("F11")}}, QCoreApplication::translate("KeyHelpPanel", "pełny ekran")},
             {{{QStringLiteral("F")}}, QStringLiteral("FPS")},
         },
     };
@@ -174,7 +182,7 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
     p.setFont(headingFont);
     p.setPen(dark ? QColor(253, 207, 156) : QColor(150, 80, 20));
     p.drawText(QRect(Pad, 0, HeadingWidth - Pad, height()), Qt::AlignCenter,
-               QStringLiteral("Klawisze"));
+               QCoreApplication::translate("KeyHelpPanel", "Klawisze"));
     p.setPen(QPen(dark ? QColor(255, 255, 255, 45) : QColor(50, 60, 50, 60), 1));
     p.drawLine(QPointF(HeadingWidth + 0.5, Pad + 4),
                QPointF(HeadingWidth + 0.5, height() - Pad - 4));
@@ -220,7 +228,7 @@ TFrmSet::TFrmSet(marblix::Game& game, PictureStore& pictures, QWidget* mainWindo
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), game_(game), pictures_(pictures),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FrmSet"));
-    setWindowTitle(QStringLiteral("Marblix – Ustawienia"));
+    setWindowTitle(tr("Marblix – Ustawienia"));
     setFixedSize(1024, 768);
     setAttribute(Qt::WA_TranslucentBackground);
     QFont f(QStringLiteral("Comic Sans MS"));
@@ -252,8 +260,9 @@ QImage TFrmSet::shellPicture(const QString& name) const {
     return pictures_.builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
 }
 
-TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, const QString& hint) {
-    TQVPngButton* b = makeImageButton(this, name, geometry, hint);
+TQVPngButton* TFrmSet::addButton(const QString& name, const QRect& geometry, const char* hint) {
+    TQVPngButton* b = makeImageButton(this, name, geometry);
+    setButtonTexts(b, "TFrmSet", hint);
     // The pictures have rounded corners and soft shadows, so the window shows around them
     // (an opaque button would fill its corners with a flat colour).
     b->setTransparent(true);
@@ -292,7 +301,7 @@ void TFrmSet::buildControls() {
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     TQVPngButton* sound = addButton(QStringLiteral("BtnSSound"), {33, 560, 118, 130},
-                                    QStringLiteral("Dźwięk włączony / wyłączony"));
+                                    QT_TR_NOOP("Dźwięk włączony / wyłączony"));
     sound->setButtonStyle(TQVPngButton::btSpeed);
     sound->setDown(true);
     connect(sound, &TQVPngButton::clicked, this,
@@ -304,7 +313,7 @@ void TFrmSet::buildControls() {
     SliderBallSpeed->setMinimum(0);
     SliderBallSpeed->setMaximum(10);
     SliderBallSpeed->setValue(7);
-    SliderBallSpeed->setHint(QStringLiteral("Szybkość kulek"));
+    SliderBallSpeed->setHint(tr("Szybkość kulek"));
     QPalette sliderPalette = SliderBallSpeed->palette();
     sliderPalette.setColor(QPalette::WindowText, QColor(253, 207, 156));
     SliderBallSpeed->setPalette(sliderPalette);
@@ -315,14 +324,14 @@ void TFrmSet::buildControls() {
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setGeometry(272, 295, 205, 25);
     BallsList->setIconSize(QSize(90, 15));
-    BallsList->setToolTip(QStringLiteral("Wybierz kulki"));
+    BallsList->setToolTip(tr("Wybierz kulki"));
     BallsList->setCursor(Qt::PointingHandCursor);
     connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(true); });
 
     SkinList = new QComboBox(this);
     SkinList->setObjectName(QStringLiteral("SkinList"));
     SkinList->setGeometry(347, 409, 149, 23);
-    SkinList->setToolTip(QStringLiteral("Wybierz skórkę"));
+    SkinList->setToolTip(tr("Wybierz skórkę"));
     SkinList->setCursor(Qt::PointingHandCursor);
     connect(SkinList, &QComboBox::activated, this, [this] { SkinListChange(true); });
 
@@ -339,11 +348,11 @@ void TFrmSet::buildControls() {
     KeyHelp->setGeometry(202, 128, 620, 98);
 
     TQVPngButton* grafik = addButton(QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63},
-                                     QStringLiteral("Włącz, jeśli znikające kulki migają"));
+                                     QT_TR_NOOP("Włącz, jeśli znikające kulki migają"));
     grafik->setButtonStyle(TQVPngButton::btSpeed);
     grafik->setTransparent(true);
     grafik->setGlyphTransparent(true);
-    grafik->setCaption(QStringLiteral("Problem z Grafiką!"));
+    setButtonTexts(grafik, "TFrmSet", nullptr, QT_TR_NOOP("Problem z Grafiką!"));
     connect(grafik, &TQVPngButton::clicked, this,
             [this, grafik] { game_.setGrafikError(grafik->isDown()); });
 
@@ -353,14 +362,22 @@ void TFrmSet::buildControls() {
         int colours;
         const char* hint;
     } clears[] = {
-        {"BtnSClearScore7", {48, 407, 181, 25}, 7, "Kasuj wyniki gry na 7 kolorów kulek"},
-        {"BtnSClearScore5", {48, 440, 181, 25}, 5, "Kasuj wyniki gry na 5 kolorów kulek"},
-        {"BtnSClearScore3", {48, 471, 181, 26}, 3, "Kasuj wyniki gry na 3 kolory kulek"},
-        {"BtnSClearScoreALL", {48, 504, 181, 25}, 0, "Kasuj wszystkie wyniki"},
+        {"BtnSClearScore7",
+         {48, 407, 181, 25},
+         7,
+         QT_TR_NOOP("Kasuj wyniki gry na 7 kolorów kulek")},
+        {"BtnSClearScore5",
+         {48, 440, 181, 25},
+         5,
+         QT_TR_NOOP("Kasuj wyniki gry na 5 kolorów kulek")},
+        {"BtnSClearScore3",
+         {48, 471, 181, 26},
+         3,
+         QT_TR_NOOP("Kasuj wyniki gry na 3 kolory kulek")},
+        {"BtnSClearScoreALL", {48, 504, 181, 25}, 0, QT_TR_NOOP("Kasuj wszystkie wyniki")},
     };
     for (const auto& c : clears) {
-        TQVPngButton* b =
-            addButton(QString::fromLatin1(c.name), c.geometry, QString::fromUtf8(c.hint));
+        TQVPngButton* b = addButton(QString::fromLatin1(c.name), c.geometry, c.hint);
         const int colours = c.colours;
         connect(b, &TQVPngButton::clicked, this, [this, colours] {
             if (colours == 0)
@@ -373,26 +390,28 @@ void TFrmSet::buildControls() {
     button(QStringLiteral("BtnSClearScore5"))->setGlyphTransparent(true);
 
     TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {15, 529, 230, 48},
-                                   QStringLiteral("Wyślij swoje najlepsze wyniki"));
-    send->setCaption(QStringLiteral("Wyślij moje wyniki na Top Liste Internetową!"));
+                                   QT_TR_NOOP("Wyślij swoje najlepsze wyniki"));
+    setButtonTexts(send, "TFrmSet", nullptr,
+                   QT_TR_NOOP("Wyślij moje wyniki na Top Liste Internetową!"));
     send->setCursor(Qt::ArrowCursor);
     connect(send, &TQVPngButton::clicked, this, &TFrmSet::sendScoreRequested);
 
-    connect(addButton(QStringLiteral("BtnSInfo"), {595, 440, 264, 32},
-                      QStringLiteral("O grze Marblix")),
-            &TQVPngButton::clicked, this, [this] {
-                if (showInfo) showInfo();
-            });
+    connect(
+        addButton(QStringLiteral("BtnSInfo"), {595, 440, 264, 32}, QT_TR_NOOP("O grze Marblix")),
+        &TQVPngButton::clicked, this, [this] {
+            if (showInfo) showInfo();
+        });
     connect(addButton(QStringLiteral("BtnSHide"), {760, 560, 250, 130},
-                      QStringLiteral("Schowaj się bo idzie szef !")),
+                      QT_TR_NOOP("Schowaj się bo idzie szef !")),
             &TQVPngButton::clicked, this, [this] {
                 if (hideGame) hideGame();
             });
     connect(addButton(QStringLiteral("BtnSSave"), {572, 560, 178, 130},
-                      QStringLiteral("Gotowe - wracam do gry")),
+                      QT_TR_NOOP("Gotowe - wracam do gry")),
             &TQVPngButton::clicked, this, &QWidget::close);
     connect(addButton(QStringLiteral("BtnSClose"), {969, 16, 33, 35}), &TQVPngButton::clicked, this,
             &QWidget::close);
+    buildLanguageChoice();
 }
 
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
@@ -452,7 +471,7 @@ void TFrmSet::showBallSetPreviews() {
     for (int i = 0; i < BallsList->count(); ++i) {
         const QString name = BallsList->itemText(i);
         QImage preview;
-        if (name == BuiltInBalls) {
+        if (BallsList->itemData(i).toString() == BuiltInBalls) {
             preview = ballSetPreview(builtIn);
         } else {
             for (const BallSetEntry& set : ballSets_)
@@ -470,7 +489,7 @@ void TFrmSet::FormCreate(const QStringList& roots) {
 
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     if (!builtIn.isNull()) {
-        BallsList->addItem(BuiltInBalls);
+        BallsList->addItem(tr("WBUDOWANE"), BuiltInBalls);
         BallsList->setCurrentIndex(0);
     }
 
@@ -587,7 +606,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
     game_.setMessages(std::move(texts));
     if (!failure) return true;
     if (error)
-        *error = QStringLiteral("Skórka \"%1\", wiersz %2:\n%3")
+        *error = tr("Skórka \"%1\", wiersz %2:\n%3")
                      .arg(skins_[static_cast<std::size_t>(index)].name)
                      .arg(failure->line)
                      .arg(QString::fromStdString(failure->message));
@@ -629,7 +648,7 @@ bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
 void TFrmSet::BallsListChange(bool reportErrors) {
     const QString name = BallsList->currentText();
     QString path = BuiltInBalls;
-    if (name != BuiltInBalls) {
+    if (BallsList->currentData().toString() != BuiltInBalls) {
         path.clear();
         for (const BallSetEntry& set : ballSets_)
             if (set.name == name) path = set.path;

@@ -12,8 +12,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "core/players/language.h"
 #include "core/players/players.h"
 #include "shell/content_folders.h"
 #include "shell/skin_loader.h"
@@ -23,6 +25,7 @@ class Game;
 }
 
 class ImageSlider;
+class QLabel;
 class PictureStore;
 class TImage;
 class TQVPngButton;
@@ -72,8 +75,13 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     TImage* SkinScreenShot = nullptr;
     // The game's keys, listed for the player under the window's title.
     QWidget* KeyHelp = nullptr;
+    // The language: "System", "Polski", "English"; the first follows the system.
+    QComboBox* LanguageList = nullptr;
+    QLabel* LSLanguage = nullptr;
     // The controls show the game's settings (sound, speed, graphics switch).
     void syncFromGame();
+    // LanguageList shows this choice (nullopt: the system's), without reporting it.
+    void showLanguageChoice(std::optional<marblix::Language> chosen);
 
     // ---- The main window's settings button ----
     // Shown at the main window's position, in front.
@@ -121,6 +129,8 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     std::function<void()> showInfo;
     // Shows an error of a skin or a ball set; tests replace it.
     std::function<void(const QString& text)> showError;
+    // The player chose a language in LanguageList (nullopt: follow the system).
+    std::function<void(std::optional<marblix::Language> chosen)> languageChosen;
     // The confirmation before clearing scores: true for OK; tests replace it.
     std::function<bool(const QString& text)> confirm;
 
@@ -136,11 +146,17 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    // A new language: the window's texts in it, then the game's texts and the skin's again.
+    void changeEvent(QEvent* event) override;
 
   private:
+    void buildLanguageChoice();
+    void showLanguageTexts();
+    void showGameTextsInLanguage();
     // The window's built-in picture of that file name.
     QImage shellPicture(const QString& name) const;
-    TQVPngButton* addButton(const QString& name, const QRect& geometry, const QString& hint = {});
+    // `hint` as written in the sources; it follows the language.
+    TQVPngButton* addButton(const QString& name, const QRect& geometry, const char* hint = nullptr);
     void buildControls();
     // The window's own pictures, and the ball sets' previews, are read when it is first shown
     // or skinned, not at start-up: most games never open it.
@@ -170,5 +186,6 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     bool builtInPending_ = true;
     // A skin chosen by a player's load while this window was hidden reaches it when it shows.
     bool skinPending_ = false;
+    bool languagePending_ = false; // the game's texts follow a new language once
     SkinPictureBudget skinBudget_; // shared by the windows one skin change dresses
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/players/language.h"
 #include "core/players/registry.h"
 #include "players/settings_registry.h"
 
@@ -34,6 +35,41 @@ class SettingsFileTest : public ::testing::Test {
     QTemporaryDir dir;
     QString path() const { return dir.path() + QStringLiteral("/Marblix/Marblix.conf"); }
 };
+
+// The language: absent until chosen, then "pl" or "en" among the root values of [General], read
+// back by the next run; following the system again takes the value out of the file.
+TEST_F(SettingsFileTest, TheLanguageChoiceRoundTripsThroughTheRootValues) {
+    {
+        SettingsRegistry registry(path());
+        registry.writeInteger("", "LastUser", 1);
+        EXPECT_TRUE(registry.close());
+    }
+    EXPECT_FALSE(fileText(path()).contains("Language"));
+    const struct {
+        std::optional<marblix::Language> chosen;
+        const char* line; // nullptr: no Language line at all
+    } cases[] = {
+        {marblix::Language::English, "\nLanguage=en\n"},
+        {marblix::Language::Polish, "\nLanguage=pl\n"},
+        {std::nullopt, nullptr},
+        {marblix::Language::English, "\nLanguage=en\n"},
+    };
+    for (const auto& c : cases) {
+        {
+            SettingsRegistry registry(path());
+            marblix::storeLanguage(registry, c.chosen);
+        }
+        const QByteArray text = fileText(path());
+        EXPECT_TRUE(text.startsWith("[General]\n")) << text.constData();
+        if (c.line)
+            EXPECT_TRUE(text.contains(c.line)) << text.constData();
+        else
+            EXPECT_FALSE(text.contains("Language")) << text.constData();
+        EXPECT_TRUE(text.contains("\nLastUser=1\n")); // the other values stay
+        const SettingsRegistry next(path());
+        EXPECT_EQ(marblix::storedLanguage(next), c.chosen);
+    }
+}
 
 TEST_F(SettingsFileTest, RootValuesAtTheTopAndPlayerKeysAsNumberedGroups) {
     {

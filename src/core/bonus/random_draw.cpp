@@ -1,5 +1,6 @@
 // The random bonus "?": its price in bomb points and the draw with its 37 outcomes.
 #include "core/game.h"
+#include "core/translate.h"
 
 namespace marblix {
 
@@ -85,7 +86,7 @@ void Game::BonusLosowy() {
     case 9:
         if (TimerBonusBlack.Enabled) {
             // The black bonus goes on for three more minutes with its count hidden.
-            FloatText = "Black End";
+            FloatText = translateText("Game", "Black End");
             TimerBonusBlack.Tag = 180;
             LBonus8.Visible = false;
         } else {
@@ -140,7 +141,7 @@ void Game::BonusLosowy() {
         Restart();
         break;
     case 31:
-        FloatText = "END ALL BONUS";
+        FloatText = translateText("Game", "END ALL BONUS");
         endAllBonuses();
         break;
     case 32:

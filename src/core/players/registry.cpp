@@ -75,6 +75,11 @@ bool MemoryRegistry::close() {
     return !failWrites;
 }
 
+void MemoryRegistry::removeValue(std::string_view key, std::string_view name) {
+    ++writes;
+    erase(key, name);
+}
+
 void MemoryRegistry::erase(std::string_view key, std::string_view name) {
     const auto k = keys.find(key);
     if (k == keys.end()) return;

@@ -27,6 +27,9 @@ class Registry {
     virtual std::optional<std::string> value(std::string_view key, std::string_view name) const = 0;
     virtual void setText(std::string_view key, std::string_view name, std::string_view text) = 0;
     virtual void setInteger(std::string_view key, std::string_view name, int32_t number) = 0;
+    // Removes a value; nothing when it is absent. Only settings whose absence means something
+    // are removed (the language: follow the system).
+    virtual void removeValue(std::string_view key, std::string_view name) = 0;
     // Ends one operation (the key is closed): whatever was written is on disk. False when the
     // store could not be written; what was written stays in memory for this run.
     virtual bool close() = 0;
@@ -64,6 +67,7 @@ class MemoryRegistry : public Registry {
     std::optional<std::string> value(std::string_view key, std::string_view name) const override;
     void setText(std::string_view key, std::string_view name, std::string_view text) override;
     void setInteger(std::string_view key, std::string_view name, int32_t number) override;
+    void removeValue(std::string_view key, std::string_view name) override;
     bool close() override;
 
     // Removes a value or a whole key (the game never does; tests simulate old or damaged data).

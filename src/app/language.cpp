@@ -1,0 +1,49 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "core/translate.h"
+
+namespace {
+// The core's texts go through the application's translators.
+std::string translateCoreText(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+} // namespace
+
+QString systemUiLanguage() {
+    return QLocale::system().uiLanguages().value(0);
+}
+
+Translations::Translations() {
+    marblix::setTranslateHook(&translateCoreText);
+}
+
+Translations::~Translations() {
+    if (gameInstalled_) QCoreApplication::removeTranslator(&game_);
+    if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
+    marblix::setTranslateHook(nullptr);
+}
+
+void Translations::apply(std::optional<marblix::Language> chosen) {
+    apply(marblix::chooseLanguage(chosen, systemUiLanguage().toStdString()));
+}
+
+void Translations::apply(marblix::Language language) {
+    if (std::exchange(applied_, true) && language == language_) return; // nothing changes
+    language_ = language;
+    const bool polish = language == marblix::Language::Polish;
+    QLocale::setDefault(polish ? QLocale(QLocale::Polish, QLocale::Poland)
+                               : QLocale(QLocale::English, QLocale::UnitedStates));
+    if (std::exchange(gameInstalled_, false)) QCoreApplication::removeTranslator(&game_);
+    if (std::exchange(qtInstalled_, false)) QCoreApplication::removeTranslator(&qt_);
+    const QString code = QString::fromLatin1(marblix::languageCode(language).data());
+    // The game's texts are written in Polish: only the other languages have a translation.
+    if (!polish && game_.load(QStringLiteral(":/i18n/marblix_%1.qm").arg(code)))
+        gameInstalled_ = QCoreApplication::installTranslator(&game_);
+    if (qt_.load(QStringLiteral("qtbase_%1").arg(code),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
+}

@@ -1,0 +1,88 @@
+// The settings window's choice of language, and what follows a change of language: the
+// window's own texts, the game's texts and the skin's texts over them.
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "components/image_button.h"
+#include "core/game.h"
+#include "shell/image_slider.h"
+#include "shell/settings_window.h"
+
+namespace {
+// The items of LanguageList, in order; the first follows the system.
+const std::optional<marblix::Language> LanguageItems[] = {std::nullopt, marblix::Language::Polish,
+                                                          marblix::Language::English};
+} // namespace
+
+void TFrmSet::buildLanguageChoice() {
+    // Below the information button, in the room above the two large buttons.
+    LSLanguage = new QLabel(this);
+    LSLanguage->setObjectName(QStringLiteral("LSLanguage"));
+    LSLanguage->setProperty("skinKind", QStringLiteral("label"));
+    LSLanguage->setGeometry(595, 496, 90, 25);
+    LSLanguage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(15);
+    LSLanguage->setFont(bold);
+    QPalette palette = LSLanguage->palette();
+    palette.setColor(QPalette::WindowText, QColor(253, 207, 156));
+    LSLanguage->setPalette(palette);
+    LSLanguage->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    LanguageList = new QComboBox(this);
+    LanguageList->setObjectName(QStringLiteral("LanguageList"));
+    LanguageList->setGeometry(695, 497, 164, 23);
+    LanguageList->setCursor(Qt::PointingHandCursor);
+    // The languages by their own names; only the system's item is worded in the current one.
+    LanguageList->addItem(QString());
+    LanguageList->addItem(QStringLiteral("Polski"));
+    LanguageList->addItem(QStringLiteral("English"));
+    connect(LanguageList, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < int(std::size(LanguageItems)) && languageChosen)
+            languageChosen(LanguageItems[index]);
+    });
+    showLanguageTexts();
+}
+
+void TFrmSet::showLanguageTexts() {
+    LSLanguage->setText(tr("Język:"));
+    LanguageList->setToolTip(tr("Język gry"));
+    LanguageList->setItemText(0, tr("System"));
+}
+
+void TFrmSet::showLanguageChoice(std::optional<marblix::Language> chosen) {
+    for (int i = 0; i < int(std::size(LanguageItems)); ++i)
+        if (LanguageItems[i] == chosen) LanguageList->setCurrentIndex(i);
+}
+
+void TFrmSet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Marblix – Ustawienia"));
+        SliderBallSpeed->setHint(tr("Szybkość kulek"));
+        BallsList->setToolTip(tr("Wybierz kulki"));
+        SkinList->setToolTip(tr("Wybierz skórkę"));
+        if (BallsList->count() > 0 && BallsList->itemData(0).toString() == BuiltInBalls)
+            BallsList->setItemText(0, tr("WBUDOWANE"));
+        showButtonTexts(this);
+        showLanguageTexts();
+        // Every window gets the change (and some more than once); the game's texts follow
+        // once they all have theirs, so that the skin's texts go over all of them again.
+        if (!std::exchange(languagePending_, true))
+            QTimer::singleShot(0, this, &TFrmSet::showGameTextsInLanguage);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TFrmSet::showGameTextsInLanguage() {
+    languagePending_ = false;
+    // The message table's defaults and the bonuses' captions in the new language, then the
+    // skin again: its [Messages], captions and hints replace those defaults as they did.
+    game_.showTextsInLanguage();
+    if (SkinList->currentIndex() >= 0) {
+        SkinListChange(false);
+    } else if (main_.sync) {
+        main_.sync();
+    }
+}
