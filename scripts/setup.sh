@@ -10,6 +10,7 @@ play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
   libgl-dev
+  libicu-dev # the countries' names in Polish
 )
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
