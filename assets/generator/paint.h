@@ -14,6 +14,12 @@
 
 namespace art {
 
+// The language of the lettering: "pl", in which the words are written here, or "en".
+void setLanguage(const QString& language);
+bool knownLanguage(const QString& language);
+// A word or phrase painted on a picture, in the chosen language.
+QString say(const char* polish);
+
 // One palette for the whole main window: deep indigo night, warm peach and amber accents.
 namespace pal {
 inline const QColor nightTop{43, 47, 102};

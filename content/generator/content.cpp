@@ -8,9 +8,10 @@
 #include <map>
 
 #include "art.h"
+#include "core/skins/skin_file.h"
+#include "core/text/codec.h"
 #include "layouts.h"
 #include "paint.h"
-#include "core/skins/skin_file.h"
 
 namespace gen {
 
@@ -47,7 +48,7 @@ QByteArray encode(const QString& text, bool windows1250) {
         std::map<QString, char> t;
         for (int b = 0x80; b < 0x100; ++b) {
             const std::string one(1, static_cast<char>(b));
-            t[QString::fromStdString(marblix::skin::windows1250ToUtf8(one))] = static_cast<char>(b);
+            t[QString::fromStdString(marblix::text::windows1250ToUtf8(one))] = static_cast<char>(b);
         }
         return t;
     }();
