@@ -20,6 +20,7 @@ const struct {
 } english[] = {
     {"Dźwięk", "Sound"},
     {"wyłączony", "off"},
+    {"włączony", "on"},
     {"Problem z Grafiką!", "Graphics problem!"},
     {"Kasuj: 7 kolorów", "Clear: 7 colours"},
     {"Kasuj: 5 kolorów", "Clear: 5 colours"},
