@@ -27,7 +27,7 @@ bool BrowseURL(const QString& url) {
 }
 
 QString TFormInfo::systemLanguageKey() {
-    return QLocale::system().name().left(2).toUpper();
+    return QLocale().name().left(2).toUpper();
 }
 
 TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey)
@@ -44,7 +44,8 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
     ImageBgn->setGeometry(0, 0, 430, 250);
     ImageBgn->setStretch(true);
-    ImageBgn->setPicture(infoPicture(QStringLiteral("info_background_pl.png")));
+    polishBackground_ = infoPicture(QStringLiteral("info_background_pl.png"));
+    ImageBgn->setPicture(polishBackground_);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ImageEn = new TImage(this);
@@ -77,6 +78,13 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {383, 8, 33, 35});
     setButtonFaces(BtnClose, infoPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
+}
+
+void TFormInfo::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ImageBgn->setPicture(QLocale().language() == QLocale::Polish ? polishBackground_
+                                                                     : ImageEn->picture());
 }
 
 void TFormInfo::QVProMouseRegion1Click() {

@@ -31,7 +31,8 @@ class TFormInfo : public QWidget {
     // ("PL" keeps the Polish picture, anything else takes the English one).
     TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey);
 
-    // The system language's key: the first two letters of its name, upper-cased.
+    // The game's language key (the system's until the game chooses one): the first two
+    // letters of its name, upper-cased.
     static QString systemLanguageKey();
 
     void setHomePage(const QString& url) { homePage_ = url; }
@@ -50,8 +51,13 @@ class TFormInfo : public QWidget {
     void QVProMouseRegion1Click();
     void BtnCloseClick() { hide(); }
 
+  protected:
+    // A change of the game's language shows the picture of the new one.
+    void changeEvent(QEvent* event) override;
+
   private:
     QWidget* mainWindow_;
+    QImage polishBackground_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;
 };

@@ -778,6 +778,19 @@ TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
     ASSERT_FALSE(polish.ImageEn->picture().isNull()) << "the built-in pictures are missing";
     EXPECT_NE(polish.ImageBgn->picture(), polish.ImageEn->picture());
     EXPECT_EQ(polish.LVersion->text(), QStringLiteral("ALFA"));
+    // A change of the game's language swaps the picture.
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        const QImage polishPicture = polish.ImageBgn->picture();
+        for (const QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+            QLocale::setDefault(QLocale(language));
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&polish, &change);
+            EXPECT_EQ(polish.ImageBgn->picture(),
+                      language == QLocale::Polish ? polishPicture : polish.ImageEn->picture());
+        }
+    }
 
     polish.showInfo();
     EXPECT_EQ(polish.pos(), mainWindow.frameGeometry().center() - QPoint(215, 125));
