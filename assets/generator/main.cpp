@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
             fontDir = args[1];
         else if (args[0] == "--preview")
             preview = args[1];
-        else if (args[0] == "--lang" && art::knownLanguage(args[1]))
-            art::setLanguage(args[1]);
+        else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
+            lettering::language() = args[1];
         else
             return usage();
         args = args.mid(2);

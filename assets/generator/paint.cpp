@@ -10,50 +10,6 @@
 
 namespace art {
 
-namespace {
-QString paintedLanguage = QStringLiteral("pl");
-
-// The English of every word the pictures carry; a word not listed reads the same in both.
-const struct {
-    const char* polish;
-    const char* english;
-} english[] = {
-    {"Następne", "Next"},
-    {"Punkty", "Score"},
-    {"Wyniki", "Scores"},
-    {"Poziom", "Level"},
-    {"Bonusy", "Bonuses"},
-    {"Losowy", "Random"},
-    {"Bomba", "Bomb"},
-    {"Ułóż pięć kulek w jednej linii!", "Line up five balls in a row!"},
-    {"Zmień Gracza", "Change Player"},
-    {"Ustawienia", "Settings"},
-    {"Schowaj", "Hide"},
-    {"szef idzie!", "the boss is coming!"},
-    {"Inne Kolory", "Other Colours"},
-    {"Dwa Ruchy", "Two Moves"},
-    {"Cofnij Ruch", "Undo Move"},
-    {"Usuń", "Remove"},
-    {"Skasuj", "Delete"},
-    {"Czarna", "Black"},
-};
-} // namespace
-
-void setLanguage(const QString& language) {
-    paintedLanguage = language;
-}
-
-bool knownLanguage(const QString& language) {
-    return language == QLatin1String("pl") || language == QLatin1String("en");
-}
-
-QString say(const char* polish) {
-    if (paintedLanguage == QLatin1String("en"))
-        for (const auto& word : english)
-            if (qstrcmp(word.polish, polish) == 0) return QString::fromUtf8(word.english);
-    return QString::fromUtf8(polish);
-}
-
 QColor ballColour(int code) {
     switch (code) {
     case 1:

@@ -12,13 +12,11 @@
 
 #include <cstdint>
 
+#include "../lettering.h"
+
 namespace art {
 
-// The language of the lettering: "pl", in which the words are written here, or "en".
-void setLanguage(const QString& language);
-bool knownLanguage(const QString& language);
-// A word or phrase painted on a picture, in the chosen language.
-QString say(const char* polish);
+using lettering::say; // the words on the pictures, in the language painted
 
 // One palette for the whole main window: deep indigo night, warm peach and amber accents.
 namespace pal {

@@ -22,41 +22,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "../../lettering.h"
+
 namespace {
 
-// The language of the lettering: "pl", in which the words are written here, or "en".
-QString paintedLanguage = QStringLiteral("pl");
-
-// The English of every word the player window's pictures carry.
-const struct {
-    const char* polish;
-    const char* english;
-} english[] = {
-    {"Normalny", "Normal"},
-    {"Treningowy", "Training"},
-    {"Dla dzieci", "Children"},
-    {"Wybierz Gracza", "Choose a Player"},
-    {"Gracze", "Players"},
-    {"Poziom", "Level"},
-    {"Twój profil", "Your profile"},
-    {"kliknij zdjęcie,", "click the photo"},
-    {"aby je zmienić", "to change it"},
-    {"Imię", "Name"},
-    {"Rok urodzenia", "Year of birth"},
-    {"Kraj (lista Online)", "Country (Online list)"},
-    {"Każdy gracz ma własną grę i własne wyniki",
-     "Every player has a game and scores of their own"},
-    {"Graj!", "Play!"},
-    {"Ustawienia", "Settings"},
-};
-
-// A word or phrase painted on a picture, in the chosen language.
-QString say(const char* polish) {
-    if (paintedLanguage == QLatin1String("en"))
-        for (const auto& word : english)
-            if (qstrcmp(word.polish, polish) == 0) return QString::fromUtf8(word.english);
-    return QString::fromUtf8(polish);
-}
+using lettering::say; // the words on the pictures, in the language painted
 
 namespace pal {
 const QColor nightTop{43, 47, 102};
@@ -674,7 +644,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marblix-player-art <assets/players> [en]\n");
         return 2;
     }
-    if (argc == 3) paintedLanguage = QStringLiteral("en");
+    if (argc == 3) lettering::language() = QStringLiteral("en");
     const QString dir = QString::fromLocal8Bit(argv[1]);
     for (const QString& font :
          {dir + QStringLiteral("/../fonts/ComicNeue-Bold.otf"),

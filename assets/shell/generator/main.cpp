@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("en"))) &&
         args[1] == QLatin1String("forms")) {
-        if (args.size() == 6) gen::setLanguage(args[5]);
+        if (args.size() == 6) lettering::language() = args[5];
         loadFonts(args[2]);
         return forms(args[3], args[4]);
     }

@@ -10,55 +10,6 @@
 
 namespace gen {
 
-namespace {
-QString paintedLanguage = QStringLiteral("pl");
-
-// The English of every word the settings window's pictures carry.
-const struct {
-    const char* polish;
-    const char* english;
-} english[] = {
-    {"Dźwięk", "Sound"},
-    {"wyłączony", "off"},
-    {"włączony", "on"},
-    {"Problem z Grafiką!", "Graphics problem!"},
-    {"Kasuj: 7 kolorów", "Clear: 7 colours"},
-    {"Kasuj: 5 kolorów", "Clear: 5 colours"},
-    {"Kasuj: 3 kolory", "Clear: 3 colours"},
-    {"Kasuj wszystkie wyniki", "Clear all scores"},
-    {"Wyślij wyniki na Top Listę", "Send scores to the Top List"},
-    {"O grze Marblix", "About Marblix"},
-    {"Gotowe", "Done"},
-    {"wracam do gry", "back to the game"},
-    {"Schowaj", "Hide"},
-    {"szef idzie!", "the boss is coming!"},
-    {"Ustawienia", "Settings"},
-    {"Szybkość kulek", "Ball speed"},
-    {"Wyniki", "Scores"},
-    {"Kulki i skórki", "Balls and skins"},
-    {"wolno", "slow"},
-    {"szybko", "fast"},
-    {"Zestaw kulek", "Ball set"},
-    {"Skórka:", "Skin:"},
-    {"tak wygląda skórka", "how the skin looks"},
-    {"Każda zmiana działa od razu,\ngra toczy się dalej.",
-     "Every change works at once,\nthe game goes on."},
-    {"Skórka zmienia wygląd okien,\nzestaw kulek – wygląd kulek.",
-     "A skin dresses the windows,\na ball set the balls."},
-};
-} // namespace
-
-void setLanguage(const QString& language) {
-    paintedLanguage = language;
-}
-
-QString say(const char* polish) {
-    if (paintedLanguage == QLatin1String("en"))
-        for (const auto& word : english)
-            if (qstrcmp(word.polish, polish) == 0) return QString::fromUtf8(word.english);
-    return QString::fromUtf8(polish);
-}
-
 QImage blank(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "../../lettering.h"
+
 namespace gen {
 
 // ---- Basics ----
@@ -26,11 +28,9 @@ void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur
 void glow(QPainter& p, const QPainterPath& path, int blur, const QColor& c);
 bool save(const QImage& image, const QString& path);
 
-// The language of the built-in windows' lettering: "pl", in which the words are written here,
-// or "en". The skins are painted in Polish.
-void setLanguage(const QString& language);
-// A word or phrase painted on a built-in picture, in the chosen language.
-QString say(const char* polish);
+// The words on the built-in windows' pictures, in the language painted (the skins are painted
+// in Polish).
+using lettering::say;
 
 class Rng {
   public:
