@@ -2,7 +2,8 @@
 # Regenerates the main window's built-in assets under assets/:
 #   fonts/        Comic Neue and Liberation Serif, copied from the Debian font packages
 #   sounds/       the nine sound clips, synthesised by assets/sounds/make-sounds.sh (sox)
-#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6)
+#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6); images/main/en/
+#                 holds the English variants of the pictures that carry words
 #   assets.qrc    the resource list the game is built with
 # The generated files are committed, so building the game never needs this script.
 #
@@ -47,6 +48,11 @@ images="$assets/images/main"
 mkdir -p "$images"
 rm -f "$images"/*.png # pictures the generator no longer makes must not linger
 "$build/marblix-artgen" --fonts "$fonts" "$images"
+# English: the pictures whose words read differently, beside the Polish ones.
+english="$(mktemp -d)"
+"$build/marblix-artgen" --fonts "$fonts" --lang en "$english"
+"$root/scripts/language-variants.sh" "$images" "$english" "$images/en"
+rm -rf "$english"
 if [ -n "$preview" ]; then
     "$build/marblix-artgen" --fonts "$fonts" --preview "$preview" "$images"
 fi
@@ -60,7 +66,7 @@ fi
     (
         cd "$assets"
         {
-            ls images/main/*.png
+            ls images/main/*.png images/main/en/*.png
             ls sounds/*.wav
             ls fonts/*.otf fonts/*.ttf fonts/*.txt
         } | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'

@@ -12,6 +12,7 @@ play=(
   qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
+  libicu-dev # the countries' names in Polish
 )
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -194,6 +194,13 @@
     </message>
 </context>
 <context>
+    <name>PhotoPicker</name>
+    <message>
+        <source>Zdjęcia PNG i JPEG</source>
+        <translation>PNG and JPEG pictures</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSession</name>
     <message>
         <source>Błąd</source>
@@ -712,10 +719,6 @@ for any ball</translation>
     <message>
         <source>Wybierz Gracza</source>
         <translation>Choose a Player</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)</source>
-        <translation>JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)</translation>
     </message>
     <message>
         <source>Włączaj! już chce grać!</source>

@@ -223,8 +223,8 @@ void title(QPainter& p) {
 }
 
 void bonusPanelDetails(QPainter& p) {
-    smallLabel(p, "Losowy", QPointF(837, 186));
-    smallLabel(p, "Bomba", QPointF(924.5, 186));
+    smallLabel(p, say("Losowy"), QPointF(837, 186));
+    smallLabel(p, say("Bomba"), QPointF(924.5, 186));
     // The bomb's drawn colour appears here.
     QPainterPath bombSocket;
     bombSocket.addEllipse(QRectF(layout::imageBonusBomba).adjusted(-1, -1, 1, 1));
@@ -283,8 +283,8 @@ QImage makeBackground() {
     title(p);
     board(p);
 
-    glassPanel(p, previewPanel, 14, QString::fromUtf8("Następne"));
-    glassPanel(p, scorePanel, 14, "Punkty");
+    glassPanel(p, previewPanel, 14, say("Następne"));
+    glassPanel(p, scorePanel, 14, say("Punkty"));
     {
         const QPainterPath display = roundedRect(scoreDisplay, 10);
         QLinearGradient g(0, scoreDisplay.top(), 0, scoreDisplay.bottom());
@@ -296,7 +296,7 @@ QImage makeBackground() {
         p.setPen(QPen(QColor(120, 70, 30, 200), 1.0));
         p.drawPath(display);
     }
-    glassPanel(p, listPanel, 14, "Wyniki");
+    glassPanel(p, listPanel, 14, say("Wyniki"));
     {
         // Frame the list picture itself.
         const QRectF list = QRectF(layout::scoreList).adjusted(-1.5, -1.5, 1.5, 1.5);
@@ -305,8 +305,8 @@ QImage makeBackground() {
         p.drawRoundedRect(list, 3, 3);
         p.fillRect(QRectF(layout::scoreList), pal::cream);
     }
-    glassPanel(p, levelPanel, 14, "Poziom", 16);
-    glassPanel(p, bonusPanel, 16, "Bonusy", 20);
+    glassPanel(p, levelPanel, 14, say("Poziom"), 16);
+    glassPanel(p, bonusPanel, 16, say("Bonusy"), 20);
     bonusPanelDetails(p);
     {
         const QPainterPath bar = roundedRect(windowBar, 16);
@@ -317,7 +317,7 @@ QImage makeBackground() {
         p.drawPath(bar);
     }
     {
-        const QString tagline = QString::fromUtf8("Ułóż pięć kulek w jednej linii!");
+        const QString tagline = say("Ułóż pięć kulek w jednej linii!");
         drawCentredText(p, QRectF(400, 684, 336, 32), tagline, comic(19, false),
                         QColor(253, 207, 156, 170), QColor(0, 0, 10, 160), {0, 1.5});
     }

@@ -301,22 +301,23 @@ std::map<QString, QImage> makeButtons() {
                  [](QPainter& p, const QRectF& b, const Style& st) {
                      ink(p, icons::twoPersons(QRectF(b.center().x() - 24, b.top() + 10, 48, 42)),
                          st);
-                     word(p, "Zmień Gracza", 17, QPointF(b.center().x(), b.bottom() - 17), st);
+                     word(p, say("Zmień Gracza"), 17, QPointF(b.center().x(), b.bottom() - 17), st);
                  });
     addAllStates(out, "BtnSetting", bodyOf("BtnSetting", 5, 3, 5, 7), amber,
                  [](QPainter& p, const QRectF& b, const Style& st) {
                      ink(p, icons::gear(QRectF(b.left() + 12, b.center().y() - 13, 26, 26)), st);
-                     word(p, "Ustawienia", 20, QPointF(b.center().x() + 18, b.center().y()), st);
+                     word(p, say("Ustawienia"), 20, QPointF(b.center().x() + 18, b.center().y()),
+                          st);
                  });
     // Hide from the boss: a quieter glass panel, it is not part of the game.
     addAllStates(
         out, "BtnHide2", bodyOf("BtnHide2", 10, 8, 10, 12), glass,
         [](QPainter& p, const QRectF& b, const Style& st) {
             ink(p, icons::briefcase(QRectF(b.left() + 22, b.center().y() - 24, 56, 46)), st, 1.5);
-            word(p, "Schowaj", 38, QPointF(b.center().x() + 36, b.center().y() - 8), st);
+            word(p, say("Schowaj"), 38, QPointF(b.center().x() + 36, b.center().y() - 8), st);
             const Style dim{st.top,       st.bottom, st.rim,        withAlpha(st.ink, 190),
                             st.inkShadow, st.radius, st.shadowBlur, st.shadowOffset};
-            word(p, "szef idzie!", 17, QPointF(b.center().x() + 36, b.center().y() + 26), dim);
+            word(p, say("szef idzie!"), 17, QPointF(b.center().x() + 36, b.center().y() + 26), dim);
         });
 
     // Window buttons.
@@ -422,8 +423,8 @@ std::map<QString, QImage> makeButtons() {
         const qreal right = w.width > 0 ? r.width() - w.width : 1;
         const QRectF body = bodyOf(w.name, 1, 0.5, right, 2.5);
         // Short words can take a larger size than the long ones.
-        const qreal px = std::min(13.0, body.height() - (qstrlen(w.text) <= 4 ? 0.0 : 1.5));
-        const QString text = QString::fromUtf8(w.text);
+        const QString text = say(w.text);
+        const qreal px = std::min(13.0, body.height() - (text.toUtf8().size() <= 4 ? 0.0 : 1.5));
         addAllStates(out, w.name, body, *w.style,
                      [text, px](QPainter& p, const QRectF& b, const Style& st) {
                          word(p, text, px, QPointF(b.center().x(), b.center().y() - 0.3), st);

@@ -3,7 +3,8 @@
 //   marblix-artgen --fonts <dir> <images dir>
 //       writes all pictures into <images dir>, lettering in Comic Neue from <dir>;
 //   marblix-artgen --fonts <dir> --preview <file.png> <images dir>
-//       composes a picture of the whole window from the pictures already in <images dir>.
+//       composes a picture of the whole window from the pictures already in <images dir>;
+//   --lang en paints the words in English (the default, pl, in Polish).
 #include "paint.h"
 #include "pictures.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: marblix-artgen --fonts <dir> [--preview <file.png>] <images dir>\n");
+                 "usage: marblix-artgen --fonts <dir> [--lang pl|en] [--preview <file.png>] "
+                 "<images dir>\n");
     return 2;
 }
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
             fontDir = args[1];
         else if (args[0] == "--preview")
             preview = args[1];
+        else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
+            lettering::language() = args[1];
         else
             return usage();
         args = args.mid(2);

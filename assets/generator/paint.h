@@ -12,7 +12,11 @@
 
 #include <cstdint>
 
+#include "../lettering.h"
+
 namespace art {
+
+using lettering::say; // the words on the pictures, in the language painted
 
 // One palette for the whole main window: deep indigo night, warm peach and amber accents.
 namespace pal {

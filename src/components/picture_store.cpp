@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QResource>
 #include <algorithm>
 #include <condition_variable>
@@ -88,11 +89,31 @@ namespace {
 
 using Store = PictureStore::State;
 
+// The folder that holds a resource folder's pictures in the languages other than Polish.
+const QString VariantFolder = QStringLiteral("en");
+
+// The picture a language variant stands in for: ":/images/main/en/X.png" → ":/images/main/X.png".
+QString sourcePicture(const QString& resourcePath) {
+    const QString marker = QLatin1Char('/') + VariantFolder + QLatin1Char('/');
+    const qsizetype at = resourcePath.lastIndexOf(marker);
+    if (at < 0 || resourcePath.indexOf(QLatin1Char('/'), at + marker.size()) >= 0)
+        return resourcePath;
+    return resourcePath.left(at + 1) + resourcePath.mid(at + marker.size());
+}
+
+QString variantOf(const QString& resourcePath) {
+    const qsizetype slash = resourcePath.lastIndexOf(QLatin1Char('/'));
+    return resourcePath.left(slash + 1) + VariantFolder + resourcePath.mid(slash);
+}
+
+// The built-in pictures under a folder, each in the game's language.
 QStringList picturesUnder(const QString& folder) {
     QStringList paths;
     QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (sourcePicture(path) == path) paths << PictureStore::inLanguage(path);
+    }
     return paths;
 }
 
@@ -261,7 +282,19 @@ void PictureStore::finishPrefetch() {
     if (s.worker.joinable()) s.worker.join();
 }
 
-QImage PictureStore::builtInPicture(const QString& resourcePath) {
+QString PictureStore::inLanguage(const QString& resourcePath) {
+    const QString source = sourcePicture(resourcePath);
+    if (QLocale().language() == QLocale::Polish) return source;
+    const QString variant = variantOf(source);
+    return QResource(variant).isValid() ? variant : source;
+}
+
+bool PictureStore::hasLanguageVariant(const QString& resourcePath) {
+    return QResource(variantOf(sourcePicture(resourcePath))).isValid();
+}
+
+QImage PictureStore::builtInPicture(const QString& picturePath) {
+    const QString resourcePath = inLanguage(picturePath);
     Store& s = *s_;
     std::unique_lock lock(s.mutex);
     auto it = s.entries.find(resourcePath);

@@ -38,12 +38,20 @@ class PictureStore {
     // program ends).
     void finishPrefetch();
 
-    // The built-in picture at a resource path (":/images/..."), decoded on first use.
+    // The built-in picture at a resource path (":/images/..."), decoded on first use, in the
+    // game's language: a picture that carries words may have an English variant in the
+    // folder's "en" subfolder (":/images/main/en/BtnSetting_up.png"), which stands in for it
+    // while the language (`QLocale()`) is not Polish.
     QImage builtInPicture(const QString& resourcePath);
+    // The resource path `builtInPicture` reads for a picture in the game's language now.
+    static QString inLanguage(const QString& resourcePath);
+    // Whether the picture has a variant in another language (it carries words).
+    static bool hasLanguageVariant(const QString& resourcePath);
 
     // The shared copy of the built-in picture whose file bytes equal the file at `filePath`,
     // or a null image when there is none (the caller then reads the file itself). A real path
-    // (no links, no "..") finds the worker's digests.
+    // (no links, no "..") finds the worker's digests. A copy of a picture that carries words
+    // gives that picture in the game's language, whichever language the copy is of.
     QImage builtInPictureLike(const QString& filePath);
 
     // Forgets the decoded pictures that no window holds any more.

@@ -22,6 +22,7 @@
 #include "core/players/players.h"
 #include "core/score_record.h"
 #include "players/country_flags.h"
+#include "players/photo_picker.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     ImagePhoto->hide();
     buildControls();
     choosePhotoFile = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QString(), QString(), tr("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+        return QFileDialog::getOpenFileName(this, QString(), photoPickerFolder(),
+                                            photoPickerFilter());
     };
 }
 
@@ -225,7 +226,7 @@ void TFormUser::buildControls() {
         "QComboBox QAbstractItemView { background: rgb(252, 251, 250); color: rgb(59, 36, 18);"
         " selection-background-color: rgb(253, 207, 156); selection-color: rgb(59, 36, 18); }"));
     connect(ECountry, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) players_.Country = index;
+        if (const int row = countryRowOf(ECountry, index); row >= 0) players_.Country = row;
     });
 
     UserPhoto = new UserPhotoView(this);
@@ -249,12 +250,8 @@ void TFormUser::showLoadedPlayers() {
 }
 
 void TFormUser::fillCountries() {
-    // The country table with its flags: item i shows flag i.
-    ECountry->blockSignals(true);
-    ECountry->setModel(new CountryListModel(ECountry));
-    // All rows are alike: the list measures one, not every flag and name.
-    if (auto* list = qobject_cast<QListView*>(ECountry->view())) list->setUniformItemSizes(true);
-    ECountry->blockSignals(false);
+    // The country table with its flags, named and sorted in the game's language.
+    showCountries(ECountry);
 }
 
 QString TFormUser::photoPath(int slot) const {
@@ -330,6 +327,13 @@ void TFormUser::UserImageChangeClick() {
     if (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize)
         photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
                              Qt::SmoothTransformation);
+    if (photo.hasAlphaChannel()) {
+        // A PNG's see-through parts would turn black in the JPEG file: they show white.
+        QImage flat(photo.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, photo);
+        photo = flat;
+    }
     UserPhoto->setPicture(photo);
     const QString path = photoPath(players_.CurrentUser);
     QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
@@ -369,8 +373,7 @@ void TFormUser::syncFromModel() {
     if (EUserName->text() != name) EUserName->setText(name);
     const QString year = QString::fromStdString(players_.CurrentYear);
     if (EUserYear->text() != year) EUserYear->setText(year);
-    if (ECountry->count() > players_.Country && ECountry->currentIndex() != players_.Country)
-        ECountry->setCurrentIndex(players_.Country);
+    selectCountryRow(ECountry, players_.Country);
 }
 
 void TFormUser::paintEvent(QPaintEvent*) {

@@ -27,7 +27,7 @@ bool BrowseURL(const QString& url) {
 }
 
 QString TFormInfo::systemLanguageKey() {
-    return QLocale::system().name().left(2).toUpper();
+    return QLocale().name().left(2).toUpper();
 }
 
 TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey)
@@ -44,7 +44,8 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
     ImageBgn->setGeometry(0, 0, 430, 250);
     ImageBgn->setStretch(true);
-    ImageBgn->setPicture(infoPicture(QStringLiteral("info_background_pl.png")));
+    polishBackground_ = infoPicture(QStringLiteral("info_background_pl.png"));
+    ImageBgn->setPicture(polishBackground_);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ImageEn = new TImage(this);
@@ -80,8 +81,11 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
 }
 
 void TFormInfo::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Marblix – Informacje"));
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    setWindowTitle(tr("Marblix – Informacje"));
+    ImageBgn->setPicture(QLocale().language() == QLocale::Polish ? polishBackground_
+                                                                 : ImageEn->picture());
 }
 
 void TFormInfo::QVProMouseRegion1Click() {

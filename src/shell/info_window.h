@@ -31,7 +31,8 @@ class TFormInfo : public QWidget {
     // ("PL" keeps the Polish picture, anything else takes the English one).
     TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey);
 
-    // The system language's key: the first two letters of its name, upper-cased.
+    // The game's language key (the system's until the game chooses one): the first two
+    // letters of its name, upper-cased.
     static QString systemLanguageKey();
 
     void setHomePage(const QString& url) { homePage_ = url; }
@@ -51,10 +52,12 @@ class TFormInfo : public QWidget {
     void BtnCloseClick() { hide(); }
 
   protected:
-    void changeEvent(QEvent*) override; // a new language: the title in it
+    // A change of the game's language: the title and the picture in the new one.
+    void changeEvent(QEvent* event) override;
 
   private:
     QWidget* mainWindow_;
+    QImage polishBackground_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;
 };

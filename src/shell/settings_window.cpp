@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHideEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QShowEvent>
@@ -21,6 +22,26 @@
 using marblix::skin::Key;
 
 namespace {
+
+// Calls `changed` when the watched window hears of a new language (once per language).
+class LanguageWatch : public QObject {
+  public:
+    LanguageWatch(QObject* parent, std::function<void()> changed)
+        : QObject(parent), changed_(std::move(changed)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && QLocale().language() != language_) {
+            language_ = QLocale().language();
+            changed_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> changed_;
+    QLocale::Language language_ = QLocale().language(); // the pictures were made in it
+};
 
 // The keys of the game as a small panel of key caps. It reads on every skin: over a dark
 // background it is a dark glass with light text, over a light one a light glass with dark
@@ -446,6 +467,7 @@ void TFrmSet::attachMainWindow(MainWindowHooks hooks) {
             if (main_.setPicture) main_.setPicture(n, picture);
         });
     }
+    w->installEventFilter(new LanguageWatch(this, [this] { showPicturesInLanguage(); }));
     // The playing-area frame is no control of its own on this window; a skin reaches it by
     // its name all the same.
     if (!w->findChild<QObject*>(QStringLiteral("Board"), Qt::FindDirectChildrenOnly)) {
@@ -709,4 +731,46 @@ void TFrmSet::WyborMenuKasuj(int colours) {
         return;
     if (clearScores) clearScores(colours);
     if (main_.sync) main_.sync();
+}
+
+void TFrmSet::showPicturesInLanguage() {
+    if (!currentSkinFolder_.isEmpty()) {
+        SkinListChange(false, false);
+        return;
+    }
+    // The built-in look: the buttons whose pictures carry words, and the backgrounds.
+    const auto relabel = [this](QWidget* window, const QString& folder) {
+        if (!window) return;
+        for (TQVPngButton* b : window->findChildren<TQVPngButton*>()) {
+            const QString prefix = folder + b->objectName();
+            if (b->window() != window ||
+                !PictureStore::hasLanguageVariant(prefix + QStringLiteral("_up.png")))
+                continue;
+            const QImage up = pictures_.builtInPicture(prefix + QStringLiteral("_up.png"));
+            b->setGlyphUp(up);
+            b->setGlyphDown(pictures_.builtInPicture(prefix + QStringLiteral("_down.png")));
+            if (!b->glyphOver().isNull())
+                b->setGlyphOver(pictures_.builtInPicture(prefix + QStringLiteral("_over.png")));
+            if (!b->glyphDisable().isNull()) {
+                const QImage own =
+                    pictures_.builtInPicture(prefix + QStringLiteral("_disabled.png"));
+                b->setGlyphDisable(own.isNull() ? up : own);
+            }
+        }
+    };
+    relabel(main_.window, QStringLiteral(":/images/main/"));
+    relabel(playerWindow_, QStringLiteral(":/images/players/"));
+    if (main_.window)
+        pictureSlot(main_.window, QStringLiteral("ImageBgn"), QImage(), false)
+            ->setPicture(pictures_.builtInPicture(QStringLiteral(":/images/main/background.png")));
+    // The player window paints its own background; the slot a skin fills covers it.
+    if (playerWindow_)
+        pictureSlot(playerWindow_, QStringLiteral("ImageUBgn"), QImage(), true)
+            ->setPicture(
+                pictures_.builtInPicture(QStringLiteral(":/images/players/background.png")));
+    if (!builtInPending_) {
+        builtInPending_ = true;
+        useBuiltInPictures();
+    }
+    rebuildBoard(false);
 }

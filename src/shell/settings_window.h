@@ -61,6 +61,10 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     // The player window and how it writes the player names on its buttons again; it is
     // dressed at once in the skin chosen so far.
     void attachPlayerWindow(QWidget* window, std::function<void()> refreshNames);
+    // The built-in pictures that carry words, shown again in the game's language now (the
+    // main window's language change calls it): the built-in look's buttons and backgrounds,
+    // or the skin put on again, whose copies of built-in pictures follow the language.
+    void showPicturesInLanguage();
 
     // Creation: the message table's defaults, the built-in ball set, the skins and the ball
     // sets found in the content folders (`roots`, searched in order).

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 #include <future>
@@ -179,6 +181,54 @@ TEST_F(PictureStoreTest, WorkerDecodesTheLargestFirstAndLaterFoldersLast) {
     for (const QString& path : {kWide, kBuiltIn, kLater})
         EXPECT_FALSE(store.builtInPicture(path).isNull()) << path.toStdString();
     EXPECT_EQ(decodes.list(), expected);
+}
+
+// A picture that carries words has an English variant in the "en" folder beside it. The store
+// reads the variant of the game's language, a skin's copy of either variant shows the one of
+// the language, and the worker decodes the pictures of the language only.
+TEST_F(PictureStoreTest, PicturesWithWordsFollowTheLanguage) {
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const QLocale polishLocale(QLocale::Polish, QLocale::Poland);
+    const QLocale englishLocale(QLocale::English, QLocale::UnitedStates);
+    const QString words = QStringLiteral(":/images/lang/words.png");
+    const QString english = QStringLiteral(":/images/lang/en/words.png");
+    EXPECT_TRUE(PictureStore::hasLanguageVariant(words));
+    EXPECT_TRUE(PictureStore::hasLanguageVariant(english));
+    EXPECT_FALSE(PictureStore::hasLanguageVariant(kBuiltIn));
+
+    QLocale::setDefault(polishLocale);
+    EXPECT_EQ(PictureStore::inLanguage(words), words);
+    EXPECT_EQ(PictureStore::inLanguage(english), words);
+    const QImage polish = store.builtInPicture(words);
+    ASSERT_EQ(polish.size(), QSize(20, 10));
+    QLocale::setDefault(englishLocale);
+    EXPECT_EQ(PictureStore::inLanguage(words), english);
+    EXPECT_EQ(PictureStore::inLanguage(kBuiltIn), kBuiltIn); // no words, no variant
+    const QImage shown = store.builtInPicture(words);
+    ASSERT_EQ(shown.size(), QSize(24, 10));
+    EXPECT_EQ(store.builtInPicture(english).cacheKey(), shown.cacheKey());
+
+    QTemporaryDir dir;
+    const QString polishCopy =
+        copyTo(dir, QStringLiteral(PICTURES_DIR "/words.png"), QStringLiteral("a.png"));
+    const QString englishCopy =
+        copyTo(dir, QStringLiteral(PICTURES_DIR "/words_en.png"), QStringLiteral("b.png"));
+    EXPECT_EQ(store.builtInPictureLike(polishCopy).cacheKey(), shown.cacheKey());
+    QLocale::setDefault(polishLocale);
+    EXPECT_EQ(store.builtInPictureLike(englishCopy).cacheKey(), polish.cacheKey());
+
+    for (const QLocale& locale : {polishLocale, englishLocale}) {
+        QLocale::setDefault(locale);
+        PictureStore fresh;
+        Decodes decodes;
+        fresh.setObserver({[&](const QString& path, bool) { decodes.add(path, true); }, {}});
+        fresh.prefetchBuiltInPictures({QStringLiteral(":/images/lang")});
+        fresh.finishPrefetch();
+        const std::vector<std::pair<QString, bool>> expected = {
+            {locale == polishLocale ? words : english, true}};
+        EXPECT_EQ(decodes.list(), expected);
+    }
 }
 
 // A worker held in the middle of decoding the largest picture until the test lets it go.

@@ -2,11 +2,13 @@
 // form, choosing players, their photos, the score list's views, and a game that survives the
 // end of the program.
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "core/countries.h"
 #include "core/game_test_access.h"
 #include "core/players/saved_game.h"
+#include "players/country_flags.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
 #include "shell/settings_window.h"
@@ -279,7 +282,7 @@ TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
 TEST_F(PlayerWindowTest, TheGameOnScreenComesBackAfterARestart) {
     clickUser("BtnUser3");
     user()->EUserName->setText(QStringLiteral("Ela"));
-    user()->ECountry->setCurrentIndex(marblix::findCountryByName("Norway"));
+    user()->ECountry->setCurrentIndex(user()->ECountry->findText(QStringLiteral("Norway")));
     clickUser("BtnUPlay");
     game().setScore(345);
     const std::string board = marblix::encodeBoard(game());
@@ -289,6 +292,50 @@ TEST_F(PlayerWindowTest, TheGameOnScreenComesBackAfterARestart) {
     EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Norway"));
     EXPECT_EQ(marblix::encodeBoard(game()), board);
     EXPECT_EQ(game().score(), 345);
+}
+
+// The box names and sorts the countries in the game's language; the game keeps and stores the
+// table's English name whatever the box shows, and a change of language keeps the country.
+TEST_F(PlayerWindowTest, TheCountryBoxSpeaksTheGamesLanguage) {
+    const auto english =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    const auto speak = [this](QLocale::Language language, QLocale::Territory territory) {
+        QLocale::setDefault(QLocale(language, territory));
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(user(), &change); // Qt sends it to every widget
+    };
+    const auto sortedIn = [](const QComboBox* box, QLocale::Language language) {
+        QCollator collator{QLocale(language)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (int i = 1; i < box->count(); ++i)
+            if (collator.compare(box->itemText(i - 1), box->itemText(i)) > 0) return false;
+        return true;
+    };
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    restart(QStringLiteral("PL"));
+    QComboBox* box = user()->ECountry;
+    EXPECT_EQ(box->count(), int(marblix::CountryCount));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Polska"));
+    EXPECT_TRUE(sortedIn(box, QLocale::Polish));
+    box->setCurrentIndex(box->findText(QStringLiteral("Norwegia")));
+    EXPECT_EQ(players().Country, marblix::findCountryByName("Norway"));
+
+    speak(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Norway"));
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Afghanistan"));
+    EXPECT_TRUE(sortedIn(box, QLocale::English));
+    EXPECT_EQ(players().Country, marblix::findCountryByName("Norway"));
+    speak(QLocale::Polish, QLocale::Poland);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Norwegia"));
+    // The flag beside a name is that country's.
+    const int korea = box->findText(QStringLiteral("Korea Północna"));
+    EXPECT_EQ(box->itemIcon(korea).pixmap(18, 12).toImage(),
+              countryFlag(marblix::findCountry("Korea", "KP")).toImage());
+
+    // Stored and read back as the table's English name, under Polish.
+    restart(QStringLiteral("PL"));
+    EXPECT_EQ(session->registry().readString("", "ECountry"), "Norway");
+    EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Norwegia"));
 }
 
 // At start the board shows the last game before the player form exists; the form, made when

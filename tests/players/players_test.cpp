@@ -94,6 +94,34 @@ TEST_F(PlayersTest, WithoutTheGraphicsSwitchTheCountryAndSpeedAreNotRead) {
     EXPECT_FALSE(game().state().GrafikError);
 }
 
+// The sound switch comes back on its own, whatever the other shared settings do; a fresh
+// account (or a value that does not read) keeps the sound on.
+TEST_F(PlayersTest, TheSoundSwitchIsKept) {
+    const struct {
+        const char* stored; // nullptr: absent
+        bool soundOn;
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"loud", true}};
+    for (const auto& c : cases) {
+        const std::string what = c.stored ? c.stored : "absent";
+        registry.keys.clear();
+        if (c.stored) registry.setText("", "SoundOn", c.stored);
+        run = std::make_unique<Session>(registry, 1);
+        testState(game()).SoundOn = true; // as every run of the program starts
+        run->start("PL");
+        EXPECT_EQ(game().state().SoundOn, c.soundOn) << what;
+        EXPECT_FALSE(registry.valueExists("", "GrafikError")) << what;
+    }
+    for (const bool on : {false, true}) {
+        testState(game()).SoundOn = on;
+        players().FormClose();
+        EXPECT_EQ(stored("", "SoundOn"), on ? "1" : "0");
+        run = std::make_unique<Session>(registry, 1);
+        testState(game()).SoundOn = !on;
+        run->start("PL");
+        EXPECT_EQ(game().state().SoundOn, on);
+    }
+}
+
 struct DamagedRootCase {
     const char* name;
     const char* value;

@@ -10,7 +10,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <sys/stat.h>
@@ -512,6 +514,45 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(game.state().CellSize, 52);
 }
 
+// The pictures that carry words follow a change of language: with no skin the built-in buttons
+// take the pictures of the language, and so does a skin's copy of a built-in picture.
+TEST_F(SettingsTest, PicturesWithWordsFollowTheLanguage) {
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const auto speak = [this](QLocale::Language language) {
+        QLocale::setDefault(QLocale(language));
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&mainWindow, &change);
+    };
+    const auto face = [this] {
+        return form->button(QStringLiteral("BtnSInfo"))->glyphUp().toImage();
+    };
+    addSkin(QStringLiteral("Kopia"), "[BtnSInfo]\r\nGlyphUp=info.png\r\n");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(MARBLIX_SOURCE_DIR "/assets/shell/images/BtnSInfo_up.png"),
+                    skinFile(QStringLiteral("Kopia"), QStringLiteral("info.png"))));
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    create();
+    form->BtnSettingClick();
+    const QImage polish = face();
+    const int surfacesBefore = surfaces;
+    speak(QLocale::English);
+    const QImage english = face();
+    EXPECT_NE(english, polish);
+    EXPECT_EQ(english, QPixmap::fromImage(testPictures().builtInPicture(
+                                              QStringLiteral(":/images/shell/BtnSInfo_up.png")))
+                           .toImage());
+    EXPECT_GT(surfaces, surfacesBefore); // the board is built again on the new background
+    speak(QLocale::Polish);
+    EXPECT_EQ(face(), polish);
+
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Kopia")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(face(), polish);
+    speak(QLocale::English);
+    EXPECT_EQ(face(), english);
+}
+
 TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
     addSkin(QStringLiteral("Noc"), "[BtnSClose]\r\nTop=40\r\n[BtnClose]\r\nLeft=10\r\n");
     create();
@@ -737,6 +778,19 @@ TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
     ASSERT_FALSE(polish.ImageEn->picture().isNull()) << "the built-in pictures are missing";
     EXPECT_NE(polish.ImageBgn->picture(), polish.ImageEn->picture());
     EXPECT_EQ(polish.LVersion->text(), QStringLiteral("ALFA"));
+    // A change of the game's language swaps the picture.
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        const QImage polishPicture = polish.ImageBgn->picture();
+        for (const QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+            QLocale::setDefault(QLocale(language));
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&polish, &change);
+            EXPECT_EQ(polish.ImageBgn->picture(),
+                      language == QLocale::Polish ? polishPicture : polish.ImageEn->picture());
+        }
+    }
 
     polish.showInfo();
     EXPECT_EQ(polish.pos(), mainWindow.frameGeometry().center() - QPoint(215, 125));

@@ -22,7 +22,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "../../lettering.h"
+
 namespace {
+
+using lettering::say; // the words on the pictures, in the language painted
 
 namespace pal {
 const QColor nightTop{43, 47, 102};
@@ -372,8 +376,7 @@ void levelButtons(const QString& dir, std::vector<QString>& files) {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             const QColor text = s == State::Down ? pal::brown : pal::peach;
-            const QPainterPath t =
-                textPath(QString::fromUtf8(names[tag - 1]), comic(12), QPointF(48.5, 13.5));
+            const QPainterPath t = textPath(say(names[tag - 1]), comic(12), QPointF(48.5, 13.5));
             p.fillPath(t, text);
             p.end();
             save(img, dir, QStringLiteral("BtnULevel%1%2.png").arg(tag).arg(suffix(s)), files);
@@ -553,7 +556,7 @@ QImage background() {
     p.drawPath(sheet);
 
     // The title.
-    const QPainterPath title = textPath(QStringLiteral("Wybierz Gracza"), comic(58), {512, 88});
+    const QPainterPath title = textPath(say("Wybierz Gracza"), comic(58), {512, 88});
     softShape(p, title, {0, 0}, 8, QColor(255, 170, 60, 140));
     softShape(p, title, {2, 4}, 3, QColor(40, 16, 4, 200));
     QLinearGradient gold(0, 40, 0, 92);
@@ -566,19 +569,19 @@ QImage background() {
     p.drawPath(title);
 
     // Players, profile and level trays.
-    tray(p, QRectF(256, 214, 312, 352), QStringLiteral("Gracze"));
+    tray(p, QRectF(256, 214, 312, 352), say("Gracze"));
     tray(p, QRectF(686, 108, 254, 296), QString());
-    tray(p, QRectF(722, 452, 126, 110), QStringLiteral("Poziom"));
+    tray(p, QRectF(722, 452, 126, 110), say("Poziom"));
 
     // The profile: photo frame, the fields and their names.
     const QRectF photo(826, 128, 81, 81);
     softShape(p, rounded(photo.adjusted(-4, -4, 4, 4), 8), {0, 2}, 3, QColor(0, 0, 0, 160));
     p.fillPath(rounded(photo.adjusted(-4, -4, 4, 4), 8), pal::peach);
     p.fillPath(rounded(photo.adjusted(-1, -1, 1, 1), 3), pal::brown);
-    shadowedText(p, QStringLiteral("Twój profil"), comic(20), {756, 150}, pal::peach);
-    shadowedText(p, QStringLiteral("kliknij zdjęcie,"), comic(12, false), {756, 172},
+    shadowedText(p, say("Twój profil"), comic(20), {756, 150}, pal::peach);
+    shadowedText(p, say("kliknij zdjęcie,"), comic(12, false), {756, 172},
                  QColor(253, 207, 156, 220));
-    shadowedText(p, QStringLiteral("aby je zmienić"), comic(12, false), {756, 187},
+    shadowedText(p, say("aby je zmienić"), comic(12, false), {756, 187},
                  QColor(253, 207, 156, 220));
     auto label = [&p](const QString& text, QPointF at) {
         const QPainterPath path = textPath(text, comic(14), {0, 0});
@@ -586,11 +589,11 @@ QImage background() {
         softShape(p, placed, {1, 1.5}, 1, QColor(0, 0, 0, 150));
         p.fillPath(placed, pal::peach);
     };
-    label(QStringLiteral("Imię"), {710, 222});
+    label(say("Imię"), {710, 222});
     field(p, QRectF(704, 228, 181, 26));
-    label(QStringLiteral("Rok urodzenia"), {711, 287});
+    label(say("Rok urodzenia"), {711, 287});
     field(p, QRectF(705, 293, 109, 26));
-    label(QStringLiteral("Kraj (lista Online)"), {710, 351});
+    label(say("Kraj (lista Online)"), {710, 351});
 
     // A few marbles rolling along the bottom, and the hint.
     const struct {
@@ -605,8 +608,8 @@ QImage background() {
         softShape(p, shadow, {0, 0}, 3, QColor(0, 0, 0, 140));
         glossyBall(p, {b.x, b.y}, b.r, ballColour(b.colour));
     }
-    shadowedText(p, QStringLiteral("Każdy gracz ma własną grę i własne wyniki"), comic(16, false),
-                 {512, 712}, QColor(253, 207, 156, 210));
+    shadowedText(p, say("Każdy gracz ma własną grę i własne wyniki"), comic(16, false), {512, 712},
+                 QColor(253, 207, 156, 210));
     return img;
 }
 
@@ -623,6 +626,10 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images/players\">\n";
     for (const QString& f : files)
         if (f != styleOnly) out << "    <file>" << f << "</file>\n";
+    // The English variants of the pictures that carry words, kept in en/ by make-art.sh.
+    for (const QString& f : QDir(dir + QStringLiteral("/en"))
+                                .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        out << "    <file>en/" << f << "</file>\n";
     out << "</qresource>\n<qresource prefix=\"/style\">\n";
     out << "    <file>" << styleOnly << "</file>\n";
     out << "</qresource>\n</RCC>\n";
@@ -632,10 +639,12 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: marblix-player-art <assets/players>\n");
+    // "en" paints the words in English (into a folder of its own; see make-art.sh).
+    if (argc != 2 && !(argc == 3 && qstrcmp(argv[2], "en") == 0)) {
+        std::fprintf(stderr, "usage: marblix-player-art <assets/players> [en]\n");
         return 2;
     }
+    if (argc == 3) lettering::language() = QStringLiteral("en");
     const QString dir = QString::fromLocal8Bit(argv[1]);
     for (const QString& font :
          {dir + QStringLiteral("/../fonts/ComicNeue-Bold.otf"),
@@ -648,9 +657,8 @@ int main(int argc, char** argv) {
     save(background(), dir, QStringLiteral("background.png"), files);
     slotButtons(dir, files);
     levelButtons(dir, files);
-    roundButton(dir, files, QStringLiteral("BtnUPlay"), {110, 118}, QStringLiteral("Graj!"), true);
-    roundButton(dir, files, QStringLiteral("BtnUSetting"), {109, 117}, QStringLiteral("Ustawienia"),
-                false);
+    roundButton(dir, files, QStringLiteral("BtnUPlay"), {110, 118}, say("Graj!"), true);
+    roundButton(dir, files, QStringLiteral("BtnUSetting"), {109, 117}, say("Ustawienia"), false);
     closeButton(dir, files);
     save(defaultPhoto(), dir, QStringLiteral("default_photo.png"), files);
     save(comboArrow(), dir, QStringLiteral("combo_arrow.png"), files);

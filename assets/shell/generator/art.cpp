@@ -16,7 +16,7 @@ void buttonPictures(Pictures& out, const QString& folder, const Control& c, cons
     downArt.lit = c.toggle;
     if (c.name == QLatin1String("BtnSSound")) {
         downArt.icon = Icon::Speaker;
-        downArt.sublabel = QStringLiteral("włączony");
+        downArt.sublabel = say("włączony");
     } else if (c.name == QLatin1String("BtnSGrafikError")) {
         downArt.icon = Icon::Tick;
     } else if (c.name.startsWith(QLatin1String("BtnUser"))) {

@@ -30,63 +30,56 @@ ButtonArt closeArt() {
 
 std::vector<Control> settingsButtons() {
     std::vector<Control> c;
-    ButtonArt sound = art(QStringLiteral("Dźwięk"), Icon::SpeakerOff);
+    ButtonArt sound = art(say("Dźwięk"), Icon::SpeakerOff);
     sound.face = QRect(4, 22, 110, 106); // the top is left to the send button above it
-    sound.sublabel = QStringLiteral("wyłączony");
-    c.push_back({QStringLiteral("BtnSSound"), {33, 560, 118, 130}, sound, true, false, true});
-    ButtonArt grafik = art(QStringLiteral("Problem z Grafiką!"), Icon::Untick);
+    sound.sublabel = say("wyłączony");
+    c.push_back({say("BtnSSound"), {33, 560, 118, 130}, sound, true, false, true});
+    ButtonArt grafik = art(say("Problem z Grafiką!"), Icon::Untick);
     grafik.face = QRect(0, 8, 274, 48);
-    c.push_back({QStringLiteral("BtnSGrafikError"), {33, 690, 274, 63}, grafik, true});
-    c.push_back({QStringLiteral("BtnSClearScore7"),
-                 {48, 407, 181, 25},
-                 art(QStringLiteral("Kasuj: 7 kolorów"), Icon::Trash)});
-    c.push_back({QStringLiteral("BtnSClearScore5"),
-                 {48, 440, 181, 25},
-                 art(QStringLiteral("Kasuj: 5 kolorów"), Icon::Trash)});
-    c.push_back({QStringLiteral("BtnSClearScore3"),
-                 {48, 471, 181, 26},
-                 art(QStringLiteral("Kasuj: 3 kolory"), Icon::Trash)});
-    c.push_back({QStringLiteral("BtnSClearScoreALL"),
+    c.push_back({say("BtnSGrafikError"), {33, 690, 274, 63}, grafik, true});
+    c.push_back(
+        {say("BtnSClearScore7"), {48, 407, 181, 25}, art(say("Kasuj: 7 kolorów"), Icon::Trash)});
+    c.push_back(
+        {say("BtnSClearScore5"), {48, 440, 181, 25}, art(say("Kasuj: 5 kolorów"), Icon::Trash)});
+    c.push_back(
+        {say("BtnSClearScore3"), {48, 471, 181, 26}, art(say("Kasuj: 3 kolory"), Icon::Trash)});
+    c.push_back({say("BtnSClearScoreALL"),
                  {48, 504, 181, 25},
-                 art(QStringLiteral("Kasuj wszystkie wyniki"), Icon::Trash)});
-    c.push_back({QStringLiteral("BtnSendScore"),
+                 art(say("Kasuj wszystkie wyniki"), Icon::Trash)});
+    c.push_back({say("BtnSendScore"),
                  {15, 529, 230, 48},
-                 art(QStringLiteral("Wyślij wyniki na Top Listę"), Icon::Upload)});
-    c.push_back({QStringLiteral("BtnSInfo"),
-                 {595, 440, 264, 32},
-                 art(QStringLiteral("O grze Marblix"), Icon::Info)});
-    ButtonArt save = art(QStringLiteral("Gotowe"), Icon::Check, true);
-    save.sublabel = QStringLiteral("wracam do gry");
-    c.push_back({QStringLiteral("BtnSSave"), {572, 560, 178, 130}, save});
-    ButtonArt hide = art(QStringLiteral("Schowaj"), Icon::Briefcase, true);
-    hide.sublabel = QStringLiteral("szef idzie!");
-    c.push_back({QStringLiteral("BtnSHide"), {760, 560, 250, 130}, hide});
-    c.push_back({QStringLiteral("BtnSClose"), {969, 16, 33, 35}, closeArt()});
+                 art(say("Wyślij wyniki na Top Listę"), Icon::Upload)});
+    c.push_back({say("BtnSInfo"), {595, 440, 264, 32}, art(say("O grze Marblix"), Icon::Info)});
+    ButtonArt save = art(say("Gotowe"), Icon::Check, true);
+    save.sublabel = say("wracam do gry");
+    c.push_back({say("BtnSSave"), {572, 560, 178, 130}, save});
+    ButtonArt hide = art(say("Schowaj"), Icon::Briefcase, true);
+    hide.sublabel = say("szef idzie!");
+    c.push_back({say("BtnSHide"), {760, 560, 250, 130}, hide});
+    c.push_back({say("BtnSClose"), {969, 16, 33, 35}, closeArt()});
     return c;
 }
 
 WindowArt settingsWindow() {
     WindowArt w;
-    w.title = QStringLiteral("Ustawienia");
+    w.title = say("Ustawienia");
     w.titleRect = QRect(262, 22, 500, 96);
     w.titlePixels = 70;
-    w.panels.push_back({QRect(22, 236, 234, 112), QStringLiteral("Szybkość kulek"), {}});
-    w.panels.push_back({QRect(22, 370, 234, 166), QStringLiteral("Wyniki"), {}});
-    w.panels.push_back(
-        {QRect(258, 236, 258, 378), QStringLiteral("Kulki i skórki"), {ScreenshotRect}});
+    w.panels.push_back({QRect(22, 236, 234, 112), say("Szybkość kulek"), {}});
+    w.panels.push_back({QRect(22, 370, 234, 166), say("Wyniki"), {}});
+    w.panels.push_back({QRect(258, 236, 258, 378), say("Kulki i skórki"), {ScreenshotRect}});
     w.panels.push_back({QRect(560, 236, 440, 186), QStringLiteral("Marblix 5.0"), {}});
     w.recesses.push_back(QRect(962, 12, 46, 43));
     w.lettering = {
-        {QRect(44, 326, 60, 16), QStringLiteral("wolno"), 12, false, Qt::AlignLeft},
-        {QRect(170, 326, 62, 16), QStringLiteral("szybko"), 12, false, Qt::AlignRight},
-        {QRect(272, 272, 205, 20), QStringLiteral("Zestaw kulek"), 15},
-        {QRect(266, 409, 78, 23), QStringLiteral("Skórka:"), 15, true,
-         Qt::AlignVCenter | Qt::AlignLeft},
-        {QRect(291, 438, 205, 20), QStringLiteral("tak wygląda skórka"), 12, false},
-        {QRect(580, 276, 400, 56),
-         QStringLiteral("Każda zmiana działa od razu,\ngra toczy się dalej."), 17, false},
+        {QRect(44, 326, 60, 16), say("wolno"), 12, false, Qt::AlignLeft},
+        {QRect(170, 326, 62, 16), say("szybko"), 12, false, Qt::AlignRight},
+        {QRect(272, 272, 205, 20), say("Zestaw kulek"), 15},
+        {QRect(266, 409, 78, 23), say("Skórka:"), 15, true, Qt::AlignVCenter | Qt::AlignLeft},
+        {QRect(291, 438, 205, 20), say("tak wygląda skórka"), 12, false},
+        {QRect(580, 276, 400, 56), say("Każda zmiana działa od razu,\ngra toczy się dalej."), 17,
+         false},
         {QRect(580, 340, 400, 66),
-         QStringLiteral("Skórka zmienia wygląd okien,\nzestaw kulek – wygląd kulek."), 15, false},
+         say("Skórka zmienia wygląd okien,\nzestaw kulek – wygląd kulek."), 15, false},
     };
     return w;
 }

@@ -1,7 +1,8 @@
 // marblix-shellart: paints the settings and information windows' built-in pictures, and the
 // skins and ball sets that ship with the game.
 //
-//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder>
+//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [en]
+//       (en: the settings window's words in English)
 //   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
 //   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
@@ -70,7 +71,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == QLatin1String("forms")) {
+    if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("en"))) &&
+        args[1] == QLatin1String("forms")) {
+        if (args.size() == 6) lettering::language() = args[5];
         loadFonts(args[2]);
         return forms(args[3], args[4]);
     }
@@ -82,7 +85,7 @@ int main(int argc, char* argv[]) {
         QFontDatabase::addApplicationFont(args[4]);
         return gen::writeContent(args[2], args[3], args[4]) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures>\n"
+    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [en]\n"
                          "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
                          "<fonts>\n");
     return 2;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "../../lettering.h"
+
 namespace gen {
 
 // ---- Basics ----
@@ -25,6 +27,10 @@ void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur,
 void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c);
 void glow(QPainter& p, const QPainterPath& path, int blur, const QColor& c);
 bool save(const QImage& image, const QString& path);
+
+// The words on the built-in windows' pictures, in the language painted (the skins are painted
+// in Polish).
+using lettering::say;
 
 class Rng {
   public:

@@ -69,6 +69,9 @@ void Players::FormCreate(std::string_view languageKey) {
         if (const auto speed = registry_.readInteger(RootKey, "SliderBallSpeed"))
             game_.SliderBallSpeed = std::clamp(*speed, 0, 10);
     }
+    // The sound switch is kept on its own: absent or unreadable, the sound stays as it is
+    // (on, at the start of a run).
+    if (const auto sound = registry_.readBool(RootKey, "SoundOn")) game_.SoundOn = *sound;
     GetUserName();
     const std::optional<int32_t> last = registry_.readInteger(RootKey, "LastUser");
     BtnUserChange(last && *last >= 1 && *last <= 4 ? *last : 1);
@@ -277,6 +280,7 @@ void Players::FormClose() {
     registry_.writeBool(RootKey, "GrafikError", game_.GrafikError);
     registry_.writeString(RootKey, "ECountry", Countries()[static_cast<std::size_t>(Country)].name);
     registry_.writeInteger(RootKey, "SliderBallSpeed", game_.SliderBallSpeed);
+    registry_.writeBool(RootKey, "SoundOn", game_.SoundOn);
     closeRegistry();
 }
 
