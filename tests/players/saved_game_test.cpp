@@ -277,6 +277,7 @@ TEST_F(SavedGameTest, TheLevelFollowsTheHighestColourAndTheClockResumes) {
         run->setPreview(c.preview[0], c.preview[1], c.preview[2]);
         testState(game()).TimerTrening.Tag = c.clock;
         save();
+        registry.removeValue("1", "UserLevel"); // saved by a version that kept no level
         restart();
         EXPECT_EQ(game().state().Level, c.level) << c.name;
         EXPECT_EQ(game().state().ColourCount, 7 - 2 * c.level) << c.name;
@@ -287,6 +288,35 @@ TEST_F(SavedGameTest, TheLevelFollowsTheHighestColourAndTheClockResumes) {
                                     : game().state().BtnLevel3)
                         .Down)
             << c.name;
+    }
+}
+
+TEST_F(SavedGameTest, TheSavedLevelWinsWhereTheColoursFitIt) {
+    const struct {
+        const char* name;
+        int savedLevel;       // the level the game was played at
+        const char* firstRow; // the rest of the board is empty
+        const char* stored;   // UserLevel as found on loading
+        int level;
+    } cases[] = {
+        {"normal game of five colours so far", 0, "12345....", "0", 0},
+        {"normal game of three colours so far", 0, "123......", "0", 0},
+        {"training game of three colours so far", 1, "123......", "1", 1},
+        {"children", 2, "123......", "2", 2},
+        {"a level the colours cannot have", 2, "12345....", "2", 1},
+        {"out of range", 0, "1234567..", "7", 0},
+        {"unreadable", 0, "12345....", "soon", 1},
+    };
+    for (const auto& c : cases) {
+        game().setLevel(c.savedLevel, true);
+        run->setBoard({c.firstRow, ".........", ".........", ".........", ".........", ".........",
+                       ".........", ".........", "........."});
+        run->setPreview(1, 2, 3);
+        save();
+        registry.setText("1", "UserLevel", c.stored);
+        restart();
+        EXPECT_EQ(game().state().Level, c.level) << c.name;
+        EXPECT_EQ(game().state().ColourCount, 7 - 2 * c.level) << c.name;
     }
 }
 

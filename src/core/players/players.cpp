@@ -167,6 +167,7 @@ void Players::ZapiszUsera() {
     }
     registry_.writeInteger(key, "Tavrel", saved.Tavrel);
     registry_.writeInteger(key, "TB1", saved.TB1);
+    registry_.writeInteger(key, "UserLevel", game_.Level);
     closeRegistry();
 }
 
@@ -227,15 +228,25 @@ void Players::WczytajUsera(int slot) {
         game_.Nowe();
     }
 
-    // The level is not stored: the highest colour in play tells it.
+    // The highest colour in play tells the level, except that a normal game whose balls all
+    // happen to be of the first five colours looks like training (and one of the first three
+    // like the children's level). The level saved beside the game settles it whenever its
+    // colours fit it; games saved without it are told by their colours alone.
+    int level = highest == 0 || highest >= 6 ? 0 : highest >= 4 ? 1 : 2;
+    if (accepted) {
+        constexpr int levelColours[] = {7, 5, 3};
+        const auto stored = registry_.readInteger(key, "UserLevel");
+        if (stored && *stored >= 0 && *stored <= 2 && highest <= levelColours[*stored])
+            level = *stored;
+    }
     const int seconds = game_.TimerTrening.Tag;
-    if (highest == 0 || highest >= 6) {
+    if (level == 0) {
         game_.BtnLevel1Click(false);
         if (seconds > 0) {
             game_.TimerTrening.Tag = seconds;
             game_.setTimer(game_.TimerTrening, true);
         }
-    } else if (highest >= 4) {
+    } else if (level == 1) {
         game_.BtnLevel2Click(false);
         game_.setTimer(game_.TimerTrening, true);
         game_.TimerTrening.Tag = seconds;
