@@ -147,10 +147,13 @@ void joinPlayers(TForm1& form, TFrmSet& settings, WindowGroup& windows, PlayerSe
     form.attachPlayers(&players);
     players.withForm(&settings, [&](TFormUser* user) {
         settings.attachPlayerWindow(user, [&players] { players.GetUserName(); });
-        windows.addGroupWindow(user, [user] {
-            const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
-            return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
-        });
+        windows.addGroupWindow(
+            user,
+            [user] {
+                const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+                return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
+            },
+            [user] { return user->builtInBackground(); });
         QObject::connect(user, &TFormUser::settingsRequested, &settings, &TFrmSet::BtnSettingClick);
     });
     connectSettingsToPlayers(settings, players);

@@ -12,6 +12,7 @@
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
+#include "components/scaled_stage.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
 #include "shell/picture_widget.h"
@@ -393,11 +394,14 @@ void TFrmSet::buildControls() {
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
                              bool overlay) {
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window && w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (ScaledStage::windowOf(w) == window &&
+            w->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return qobject_cast<TImage*>(w);
-    auto* slot = new TImage(window);
+    // A scaled window keeps its controls, at its drawn size, in its stage.
+    QWidget* controls = ScaledStage::controlsOf(window);
+    auto* slot = new TImage(controls);
     slot->setObjectName(name);
-    slot->setGeometry(0, 0, window->width(), window->height());
+    slot->setGeometry(0, 0, controls->width(), controls->height());
     slot->setPicture(initial);
     slot->setAttribute(Qt::WA_TransparentForMouseEvents);
     slot->hide();
