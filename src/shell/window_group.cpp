@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "components/scaled_stage.h"
 #include "components/window_shape.h"
@@ -46,7 +47,17 @@ void WindowGroup::followScreen() {
 
 void WindowGroup::fitScreen() {
     QScreen* screen = main_ ? main_->screen() : QGuiApplication::primaryScreen();
-    if (screen) setScale(fitScale(ContentSize, screen->availableGeometry().size()));
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    setScale(fitScale(ContentSize, area.size()));
+    if (scale_ == 1.0 || !main_ || fullScreen_) return;
+    // A scaled game fills the free area: it starts in its middle and never stays partly off it.
+    QRect placed(main_->pos(), main_->size());
+    if (!main_->isVisible()) placed.moveCenter(area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    for (const Member& m : members_)
+        if (m.group && m.window) m.window->move(placed.topLeft());
 }
 
 void WindowGroup::setScale(double scale) {
