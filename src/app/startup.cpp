@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/termination.h"
 #include "components/picture_store.h"
+#include "components/scaled_stage.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
@@ -150,7 +151,8 @@ void joinPlayers(TForm1& form, TFrmSet& settings, WindowGroup& windows, PlayerSe
         windows.addGroupWindow(
             user,
             [user] {
-                const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+                const auto* bgn =
+                    ScaledStage::controlsOf(user)->findChild<TImage*>(QStringLiteral("ImageUBgn"));
                 return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
             },
             [user] { return user->builtInBackground(); });

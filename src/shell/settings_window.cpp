@@ -393,7 +393,7 @@ void TFrmSet::buildControls() {
 
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
                              bool overlay) {
-    for (QWidget* w : window->findChildren<QWidget*>())
+    for (QWidget* w : ScaledStage::controlsOf(window)->findChildren<QWidget*>())
         if (ScaledStage::windowOf(w) == window &&
             w->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return qobject_cast<TImage*>(w);

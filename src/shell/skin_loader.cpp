@@ -162,7 +162,8 @@ QObject* SkinnedWindow::find(std::string_view name) const {
             if (!controls_.contains(key)) controls_.insert(key, control);
         };
         // The first control of a name counts, as a search in creation order would find it.
-        for (QWidget* w : window_->findChildren<QWidget*>())
+        // A scaled window keeps its controls in its stage.
+        for (QWidget* w : ScaledStage::controlsOf(window_)->findChildren<QWidget*>())
             if (ScaledStage::windowOf(w) == window_ && !w->objectName().isEmpty()) remember(w);
         // Controls that are not widgets (the main window's bevel) hang on the window as
         // objects; a widget of the same name comes first.

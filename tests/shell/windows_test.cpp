@@ -637,6 +637,33 @@ TEST_F(SettingsTest, SkinReDressesAllThreeWindows) {
     EXPECT_EQ(game.state().CellSize, 52);
 }
 
+// A skin reaches the controls of scaled windows, in the pixels they are drawn in.
+TEST_F(SettingsTest, ASkinDressesScaledWindows) {
+    addSkin(QStringLiteral("Noc"), "Autor=Test\r\n"
+                                   "[BtnClose]\r\nLeft=10\r\n"
+                                   "[BtnSClose]\r\nTop=40\r\n"
+                                   "[ImageUBgn]\r\nImage=user.png\r\n"
+                                   "[EUserName]\r\nColor=$00FFFF\r\n");
+    solid(1024, 768, Qt::cyan).save(skinFile(QStringLiteral("Noc"), QStringLiteral("user.png")));
+    WindowGroup group;
+    group.setMainWindow(&mainWindow);
+    for (QWidget* w : std::initializer_list<QWidget*>{&mainWindow, form, &playerWindow})
+        group.addGroupWindow(w, [] { return QImage(); });
+    group.setScale(0.5);
+    create();
+
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Noc")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(mainButton->geometry(), QRect(10, 16, 33, 35));
+    EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->y(), 40);
+    auto* userBgn =
+        ScaledStage::controlsOf(&playerWindow)->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+    ASSERT_TRUE(userBgn);
+    EXPECT_EQ(userBgn->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(userBgn->picture().pixelColor(0, 0), QColor(Qt::cyan));
+    EXPECT_EQ(playerName->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
 TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
     addSkin(QStringLiteral("Noc"), "[BtnSClose]\r\nTop=40\r\n[BtnClose]\r\nLeft=10\r\n");
     create();
