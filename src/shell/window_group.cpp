@@ -171,19 +171,18 @@ void WindowGroup::mouseMove(QWidget* window, QMouseEvent* event) {
 bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
     QWidget* window = memberWindow(watched);
     if (!window) return false;
-    if (window != watched) {
-        // The content of a scaled window: presses and moves on its background drag.
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            mouseDown(window, static_cast<QMouseEvent*>(event));
-            return true;
-        case QEvent::MouseMove:
-            mouseMove(window, static_cast<QMouseEvent*>(event));
-            return true;
-        default:
-            return false;
-        }
+    // Presses and moves on the window's background, or on its scaled content's, drag.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        mouseDown(window, static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMove(window, static_cast<QMouseEvent*>(event));
+        return true;
+    default:
+        break;
     }
+    if (window != watched) return false;
     switch (event->type()) {
     case QEvent::ChildAdded:
         // A control made on a scaled window belongs in its content.
@@ -203,12 +202,6 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
             if (w && w->isVisible()) reshape(w);
         });
         break;
-    case QEvent::MouseButtonPress:
-        mouseDown(window, static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        mouseMove(window, static_cast<QMouseEvent*>(event));
-        return true;
     case QEvent::Paint:
         if (window == main_ && fullScreen()) {
             QPainter p(window);
