@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     startup::joinSettings(form, settings, windows, info);
     RulesWindow rules(&form, pictures, windows);
     startup::joinRules(form, rules);
+    // A screen too small for the game shows it scaled down.
+    windows.followScreen();
     // The player window comes last: it is made when it first shows, right after the main
     // window's first picture, and is then dressed in the skin the last player's game brought
     // back.

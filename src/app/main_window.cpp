@@ -19,6 +19,7 @@
 #include "components/picture_store.h"
 #include "components/plain_text.h"
 #include "components/qvpngbutton.h"
+#include "components/scaled_stage.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
@@ -636,7 +637,7 @@ MainWindowHooks TForm1::shellHooks() {
     hooks.setPicture = [this](const QString& name, const QImage& image) {
         if (name == QLatin1String("ImageBgn")) {
             background_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            update();
+            ScaledStage::controlsOf(this)->update(); // a scaled window paints it in its stage
         } else if (name == QLatin1String("ImageQuad")) {
             tile_ = image;
         } else if (name == QLatin1String("ImageStart")) {

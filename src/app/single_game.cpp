@@ -100,6 +100,7 @@ void bringWindowsForward() {
     for (const bool owned : {false, true}) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || (w->parentWidget() != nullptr) != owned) continue;
+            if (w->graphicsProxyWidget()) continue; // a scaled window's content
             if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             w->raise();
             front = w;

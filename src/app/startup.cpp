@@ -17,6 +17,7 @@
 #include "app/termination.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "components/scaled_stage.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
@@ -161,10 +162,14 @@ void joinPlayers(TForm1& form, TFrmSet& settings, WindowGroup& windows, PlayerSe
     form.attachPlayers(&players);
     players.withForm(&settings, [&](TFormUser* user) {
         settings.attachPlayerWindow(user, [&players] { players.GetUserName(); });
-        windows.addGroupWindow(user, [user] {
-            const auto* bgn = user->findChild<TImage*>(QStringLiteral("ImageUBgn"));
-            return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
-        });
+        windows.addGroupWindow(
+            user,
+            [user] {
+                const auto* bgn =
+                    ScaledStage::controlsOf(user)->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+                return bgn ? bgn->picture() : QImage(); // none: the form keeps its own outline
+            },
+            [user] { return user->builtInBackground(); });
         QObject::connect(user, &TFormUser::settingsRequested, &settings, &TFrmSet::BtnSettingClick);
     });
     connectSettingsToPlayers(settings, players);

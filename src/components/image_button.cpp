@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "components/qvpngbutton.h"
+#include "components/scaled_stage.h"
 
 namespace {
 constexpr char ContextProperty[] = "textContext";
@@ -54,9 +55,11 @@ void setButtonTexts(TQVPngButton* button, const char* context, const char* hint,
 }
 
 void showButtonTexts(QWidget* window) {
-    for (TQVPngButton* b : window->findChildren<TQVPngButton*>()) {
+    // A scaled window keeps its controls in its stage.
+    for (TQVPngButton* b : ScaledStage::controlsOf(window)->findChildren<TQVPngButton*>()) {
         const QByteArray context = b->property(ContextProperty).toByteArray();
-        if (context.isEmpty() || b->window() != window) continue; // another window's own
+        if (context.isEmpty() || ScaledStage::windowOf(b) != window)
+            continue; // another window's own
         const QByteArray hint = b->property(HintProperty).toByteArray();
         const QByteArray caption = b->property(CaptionProperty).toByteArray();
         if (!hint.isEmpty()) b->setHint(QCoreApplication::translate(context, hint));

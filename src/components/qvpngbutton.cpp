@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "components/plain_text.h"
+#include "components/scaled_stage.h"
 
 namespace {
 
@@ -608,6 +609,6 @@ QPoint TQVPngButton::dropDownPoint() const {
 bool TQVPngButton::popupDropDown() {
     QPointer<QMenu> menu = m_menu;
     if (!menu) return false;
-    menu->exec(mapToGlobal(dropDownPoint())); // returns when the menu closes
+    menu->exec(ScaledStage::toGlobal(this, dropDownPoint())); // returns when the menu closes
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "components/scaled_stage.h"
 #include "core/game.h"
 #include "core/players/online_list.h"
 #include "players/online_client.h"
@@ -77,7 +78,7 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStor
     if (mainForm_) {
         mainForm_->installEventFilter(this);
         // The score list picture opens the top-list page when clicked.
-        for (QObject* child : mainForm_->findChildren<QObject*>()) {
+        for (QObject* child : ScaledStage::controlsOf(mainForm_)->findChildren<QObject*>()) {
             if (qstrcmp(child->metaObject()->className(), "ScoreListWidget") == 0)
                 connect(child, SIGNAL(clicked()), this, SLOT(ImageScoreClick()));
         }

@@ -98,6 +98,10 @@ class TFormUser : public QWidget {
     // Play or Close left the form.
     void playStarted();
 
+  public:
+    // The built-in background the form paints under its controls.
+    const QImage& builtInBackground() const { return background_; }
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;

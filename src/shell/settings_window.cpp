@@ -14,6 +14,7 @@
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
+#include "components/scaled_stage.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
 #include "shell/picture_widget.h"
@@ -63,10 +64,11 @@ class KeyHelpPanel : public QWidget {
   private:
     void showTexts() {
         setAccessibleName(QCoreApplication::translate("KeyHelpPanel", "Klawisze"));
-        setAccessibleDescription(QCoreApplication::translate(
-            "KeyHelpPanel", "Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
-                            "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
-                            "F11 – pełny ekran, F – FPS") +
+        setAccessibleDescription(
+            QCoreApplication::translate(
+                "KeyHelpPanel", "Klawisze: strzałki – ramka na planszy, Spacja/Enter – kliknięcie, "
+                                "Esc – ukryj ramkę, Ctrl+N – nowa gra, Ctrl+Q – zamknij, "
+                                "F11 – pełny ekran, F – FPS") +
             QCoreApplication::translate("KeyHelpPanel", ", F1 lub przycisk ? – zasady gry"));
     }
     enum class Arrow { None, Left, Up, Right, Down };
@@ -437,12 +439,15 @@ void TFrmSet::buildControls() {
 
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
                              bool overlay) {
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window && w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+    for (QWidget* w : ScaledStage::controlsOf(window)->findChildren<QWidget*>())
+        if (ScaledStage::windowOf(w) == window &&
+            w->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return qobject_cast<TImage*>(w);
-    auto* slot = new TImage(window);
+    // A scaled window keeps its controls, at its drawn size, in its stage.
+    QWidget* controls = ScaledStage::controlsOf(window);
+    auto* slot = new TImage(controls);
     slot->setObjectName(name);
-    slot->setGeometry(0, 0, window->width(), window->height());
+    slot->setGeometry(0, 0, controls->width(), controls->height());
     slot->setPicture(initial);
     slot->setAttribute(Qt::WA_TransparentForMouseEvents);
     slot->hide();
@@ -741,9 +746,9 @@ void TFrmSet::showPicturesInLanguage() {
     // The built-in look: the buttons whose pictures carry words, and the backgrounds.
     const auto relabel = [this](QWidget* window, const QString& folder) {
         if (!window) return;
-        for (TQVPngButton* b : window->findChildren<TQVPngButton*>()) {
+        for (TQVPngButton* b : ScaledStage::controlsOf(window)->findChildren<TQVPngButton*>()) {
             const QString prefix = folder + b->objectName();
-            if (b->window() != window ||
+            if (ScaledStage::windowOf(b) != window ||
                 !PictureStore::hasLanguageVariant(prefix + QStringLiteral("_up.png")))
                 continue;
             const QImage up = pictures_.builtInPicture(prefix + QStringLiteral("_up.png"));

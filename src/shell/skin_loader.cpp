@@ -12,6 +12,7 @@
 #include "components/plain_text.h"
 #include "components/qvpngbutton.h"
 #include "components/safe_file.h"
+#include "components/scaled_stage.h"
 #include "shell/image_slider.h"
 #include "shell/picture_widget.h"
 
@@ -161,8 +162,9 @@ QObject* SkinnedWindow::find(std::string_view name) const {
             if (!controls_.contains(key)) controls_.insert(key, control);
         };
         // The first control of a name counts, as a search in creation order would find it.
-        for (QWidget* w : window_->findChildren<QWidget*>())
-            if (w->window() == window_ && !w->objectName().isEmpty()) remember(w);
+        // A scaled window keeps its controls in its stage.
+        for (QWidget* w : ScaledStage::controlsOf(window_)->findChildren<QWidget*>())
+            if (ScaledStage::windowOf(w) == window_ && !w->objectName().isEmpty()) remember(w);
         // Controls that are not widgets (the main window's bevel) hang on the window as
         // objects; a widget of the same name comes first.
         for (QObject* o : window_->findChildren<QObject*>(Qt::FindDirectChildrenOnly))

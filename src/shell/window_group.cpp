@@ -6,50 +6,93 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
+#include "components/scaled_stage.h"
 #include "components/window_shape.h"
 
 namespace {
 
-// The main window's 1024 × 768 content in full screen: its background and, as children, all
-// of its controls, cut to the background's outline.
-class Stage : public QWidget {
-  public:
-    Stage(QWidget* parent, std::function<QImage()> background)
-        : QWidget(parent), background_(std::move(background)) {
-        setObjectName(QStringLiteral("FullScreenStage"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QImage picture = background_ ? background_() : QImage();
-        p.fillRect(rect(), Qt::black);
-        if (!picture.isNull()) p.drawImage(0, 0, picture);
-    }
-
-  private:
-    std::function<QImage()> background_;
-};
-
+// The size the main window is drawn at.
 constexpr QSize ContentSize(1024, 768);
 
 } // namespace
 
 WindowGroup::WindowGroup(QObject* parent) : QObject(parent) {}
 
-void WindowGroup::addGroupWindow(QWidget* window, Background background) {
-    members_.push_back({window, std::move(background), true});
+void WindowGroup::addGroupWindow(QWidget* window, Background background, Background painted) {
+    add(window, std::move(background), std::move(painted), true);
+}
+
+void WindowGroup::addSingleWindow(QWidget* window, Background background, Background painted) {
+    add(window, std::move(background), std::move(painted), false);
+}
+
+void WindowGroup::add(QWidget* window, Background background, Background painted, bool group) {
+    if (!painted) painted = background;
+    members_.push_back({window, std::move(background), group, std::move(painted), window->size()});
     // Moves without a button must arrive too: they end a drag.
     window->setMouseTracking(true);
     window->installEventFilter(this);
+    if (scale_ != 1.0) applyScale(members_.back());
 }
 
-void WindowGroup::addSingleWindow(QWidget* window, Background background) {
-    members_.push_back({window, std::move(background), false});
-    window->setMouseTracking(true);
-    window->installEventFilter(this);
+void WindowGroup::followScreen() {
+    fitScreen();
+    QObject::disconnect(screenWatch_);
+    if (QScreen* screen = main_ ? main_->screen() : QGuiApplication::primaryScreen())
+        screenWatch_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, &WindowGroup::fitScreen);
+}
+
+void WindowGroup::fitScreen() {
+    QScreen* screen = main_ ? main_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    setScale(fitScale(ContentSize, area.size()));
+    if (scale_ == 1.0 || !main_ || fullScreen_) return;
+    // A scaled game fills the free area: it starts in its middle and never stays partly off it.
+    QRect placed(main_->pos(), main_->size());
+    if (!main_->isVisible()) placed.moveCenter(area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    for (const Member& m : members_)
+        if (m.group && m.window) m.window->move(placed.topLeft());
+}
+
+void WindowGroup::setScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (const Member& m : members_) {
+        applyScale(m);
+        if (m.window && m.window->isVisible()) reshape(m.window);
+    }
+}
+
+void WindowGroup::applyScale(const Member& m) {
+    QWidget* window = m.window;
+    if (!window) return;
+    const bool full = window == main_ && fullScreen_;
+    ScaledStage* stage = ScaledStage::of(window);
+    if (!full && scale_ == 1.0) {
+        if (!stage) return;
+        stage->release();
+        window->setFixedSize(m.design);
+        return;
+    }
+    if (!stage) {
+        stage = new ScaledStage(window, m.design, m.painted);
+        stage->content()->setMouseTracking(true);
+        stage->content()->installEventFilter(this);
+    }
+    if (full) {
+        const QScreen* screen = window->screen();
+        stage->setScale(screen ? fillScale(m.design, screen->geometry().size()) : 1.0);
+    } else {
+        stage->setScale(scale_);
+        window->setFixedSize(scaledSize(m.design, scale_));
+    }
+    stage->setGeometry(window->rect());
 }
 
 const WindowGroup::Member* WindowGroup::member(const QObject* window) const {
@@ -58,16 +101,33 @@ const WindowGroup::Member* WindowGroup::member(const QObject* window) const {
     return nullptr;
 }
 
+QWidget* WindowGroup::memberWindow(QObject* object) const {
+    if (member(object)) return static_cast<QWidget*>(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow()) return nullptr;
+    QWidget* window = ScaledStage::windowOf(widget);
+    return window != widget && member(window) ? window : nullptr;
+}
+
 void WindowGroup::reshape(QWidget* window) {
     const Member* m = member(window);
     if (!m || !m->background) return;
-    const QImage picture = m->background();
-    if (picture.isNull()) return;
-    if (window == main_ && fullScreen()) {
-        window->clearMask();
-        applyWindowShape(stage_, picture);
+    if (ScaledStage::of(window)) {
+        // Full screen is black around the content, which paints black outside its outline.
+        if (window == main_ && fullScreen()) {
+            window->clearMask();
+            return;
+        }
+        // A window that shapes itself at its drawn size takes its painted picture's outline.
+        QImage picture = m->background();
+        if (picture.isNull() && m->painted) picture = m->painted();
+        if (picture.isNull()) return;
+        applyWindowShape(window, picture.scaled(window->size(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
         return;
     }
+    const QImage picture = m->background();
+    if (picture.isNull()) return;
     applyWindowShape(window, picture);
 }
 
@@ -79,8 +139,10 @@ void WindowGroup::reshapeVisible() {
 void WindowGroup::mouseDown(QWidget* window, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = true;
-    anchor_ = event->position().toPoint();
-    (void)window;
+    // A press on a scaled window's content comes in the content's own pixels.
+    const bool staged = ScaledStage::of(window) != nullptr;
+    anchor_ = staged ? window->mapFromGlobal(event->globalPosition()).toPoint()
+                     : event->position().toPoint();
 }
 
 void WindowGroup::mouseMove(QWidget* window, QMouseEvent* event) {
@@ -107,9 +169,32 @@ void WindowGroup::mouseMove(QWidget* window, QMouseEvent* event) {
 }
 
 bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
-    auto* window = qobject_cast<QWidget*>(watched);
+    QWidget* window = memberWindow(watched);
     if (!window) return false;
+    // Presses and moves on the window's background, or on its scaled content's, drag.
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        mouseDown(window, static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMove(window, static_cast<QMouseEvent*>(event));
+        return true;
+    default:
+        break;
+    }
+    if (window != watched) return false;
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // A control made on a scaled window belongs in its content.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            child && !child->isWindow() && ScaledStage::of(window)) {
+            QTimer::singleShot(
+                0, this, [window = QPointer<QWidget>(window), child = QPointer<QWidget>(child)] {
+                    if (!window || !child) return;
+                    if (ScaledStage* stage = ScaledStage::of(window)) stage->adopt(child);
+                });
+        }
+        break;
     case QEvent::Show:
         // Now, and once more after the window's own show handling, which may shape it too.
         reshape(window);
@@ -117,12 +202,6 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
             if (w && w->isVisible()) reshape(w);
         });
         break;
-    case QEvent::MouseButtonPress:
-        mouseDown(window, static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        mouseMove(window, static_cast<QMouseEvent*>(event));
-        return true;
     case QEvent::Paint:
         if (window == main_ && fullScreen()) {
             QPainter p(window);
@@ -131,7 +210,7 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::Resize:
-        if (window == main_ && fullScreen()) centreStage();
+        if (ScaledStage* stage = ScaledStage::of(window)) stage->setGeometry(window->rect());
         break;
     default:
         break;
@@ -153,61 +232,30 @@ void WindowGroup::toggleFullScreen() {
 }
 
 void WindowGroup::enterFullScreen() {
-    if (!main_ || stage_) return;
+    if (!main_ || fullScreen_) return;
     const Member* m = member(main_);
     windowedPos_ = main_->pos();
-    auto* stage = new Stage(main_, m ? m->background : Background());
-    stage->resize(ContentSize);
-    // Every control moves into the stage in its stacking order, keeping its place and whether
-    // it was shown.
-    const QObjectList children = main_->children();
-    for (QObject* child : children) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w == stage || w->isWindow()) continue;
-        const bool shown = !w->isHidden();
-        const QRect geometry = w->geometry();
-        w->setParent(stage);
-        w->setGeometry(geometry);
-        w->setVisible(shown);
-    }
-    stage_ = stage;
+    fullScreen_ = true;
     main_->clearMask();
     main_->setMinimumSize(0, 0);
     main_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    stage->show();
+    if (m) applyScale(*m);
     main_->showFullScreen();
     // Without a window manager the full-screen request may not resize the window.
     if (QScreen* screen = main_->screen()) main_->setGeometry(screen->geometry());
-    centreStage();
     reshape(main_);
     emit fullScreenChanged(true);
 }
 
 void WindowGroup::leaveFullScreen() {
-    if (!main_ || !stage_) return;
-    QWidget* stage = stage_;
-    const QObjectList children = stage->children();
-    for (QObject* child : children) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow()) continue;
-        const bool shown = !w->isHidden();
-        const QRect geometry = w->geometry();
-        w->setParent(main_);
-        w->setGeometry(geometry);
-        w->setVisible(shown);
-    }
-    stage_ = nullptr;
-    delete stage;
+    if (!main_ || !fullScreen_) return;
+    const Member* m = member(main_);
+    fullScreen_ = false;
     main_->showNormal();
-    main_->setFixedSize(ContentSize);
+    if (m) applyScale(*m);
+    if (!ScaledStage::of(main_)) main_->setFixedSize(ContentSize);
     main_->move(windowedPos_);
     reshape(main_);
     main_->update();
     emit fullScreenChanged(false);
-}
-
-void WindowGroup::centreStage() {
-    if (!stage_ || !main_) return;
-    stage_->move((main_->width() - ContentSize.width()) / 2,
-                 (main_->height() - ContentSize.height()) / 2);
 }

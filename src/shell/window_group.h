@@ -5,6 +5,11 @@
 // so switching between them looks like one window changing its page, and dragging any of them
 // moves all three. The information window drags alone. Every window takes the outline of its
 // background picture each time it is shown.
+//
+// The group also fits the game to the screen: when the screen's free area is smaller than the
+// main window, every window of the group and every single window is shown scaled down by one
+// factor (`ScaledStage`), and in full screen the main window is scaled to fill the screen. A
+// window joins the scaling by joining the group, as a group or a single window.
 #pragma once
 
 #include <QImage>
@@ -27,11 +32,22 @@ class WindowGroup : public QObject {
     // A window of the group. Presses and moves that reach the window itself (its background,
     // or a background picture that lets the mouse through) drag the group; `background` gives
     // the picture its outline is cut from at each showing.
-    void addGroupWindow(QWidget* window, Background background);
+    // `painted` is what the window paints itself under its controls, for its scaled stage;
+    // none: the same as `background`.
+    void addGroupWindow(QWidget* window, Background background, Background painted = {});
     // A window that is shaped and dragged like the others but moves alone.
-    void addSingleWindow(QWidget* window, Background background);
-    // The main window, which the full-screen switch works on.
+    void addSingleWindow(QWidget* window, Background background, Background painted = {});
+    // The main window, which the full-screen switch works on and whose screen sets the scale.
     void setMainWindow(QWidget* window) { main_ = window; }
+
+    // The scale of every window outside full screen: 1, or less when the screen is too small.
+    double scale() const { return scale_; }
+    void setScale(double scale);
+    // Takes the scale from the main window's screen: the largest, up to 1, at which the main
+    // window fits into the screen's free area (without its panels).
+    void fitScreen();
+    // Fits the screen now and again whenever its free area changes.
+    void followScreen();
 
     // The drag handlers (ImageBgnMouseDown / ImageBgnMouseMove and their kin). `window` is the
     // window whose background was pressed; positions are taken from the event.
@@ -43,10 +59,10 @@ class WindowGroup : public QObject {
     // of the game is minimised.
     void hideGame();
 
-    // Full screen: the main window covers the screen in black with its 1024 × 768 content in
-    // the middle; the display mode is never changed.
+    // Full screen: the main window covers the screen in black with its content scaled to fill
+    // it, in the middle; the display mode is never changed.
     void toggleFullScreen();
-    bool fullScreen() const { return stage_ != nullptr; }
+    bool fullScreen() const { return fullScreen_; }
 
     // Cuts the window's outline from its background now. A null background leaves the
     // window's outline as it is (the window shapes itself).
@@ -65,18 +81,25 @@ class WindowGroup : public QObject {
         QPointer<QWidget> window;
         Background background;
         bool group = true;
+        Background painted;
+        QSize design; // the window's size as drawn
     };
+    void add(QWidget* window, Background background, Background painted, bool group);
     const Member* member(const QObject* window) const;
+    // The member window that `object` is, or whose scaled content it is.
+    QWidget* memberWindow(QObject* object) const;
+    // Gives the window its stage and size for the scale it is shown at now.
+    void applyScale(const Member& m);
     void enterFullScreen();
     void leaveFullScreen();
-    void centreStage();
 
     std::vector<Member> members_;
     QPointer<QWidget> main_;
     // One drag anchor for the whole program: only one mouse.
     bool dragging_ = false;
     QPoint anchor_; // the press point in the pressed window's coordinates
-    // Full screen: the main window's controls live in the stage while it is on.
-    QPointer<QWidget> stage_;
+    bool fullScreen_ = false;
     QPoint windowedPos_;
+    double scale_ = 1.0;
+    QMetaObject::Connection screenWatch_;
 };

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
+#include "components/scaled_stage.h"
 #include "core/game_test_access.h"
 #include "render/board_widget.h"
 #include "shell/window_group.h"
@@ -374,6 +375,36 @@ TEST_F(MainFormTest, APressOnTheBoardDoesNotDragTheWindow) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, form->board()->mapToGlobal(at),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->board(), &release);
+}
+
+// On a screen too small for it the window is shown scaled down: a click lands on the cell
+// drawn under the pointer, and the arrows still move the keyboard frame.
+TEST_F(MainFormTest, AScaledWindowPlaysTheCellUnderThePointer) {
+    WindowGroup group;
+    group.setMainWindow(form.get());
+    group.addGroupWindow(form.get(), [] { return QImage(); });
+    group.setScale(0.78125); // 800 × 600
+    ASSERT_EQ(form->size(), QSize(800, 600));
+    ScaledStage* stage = ScaledStage::of(form.get());
+    ASSERT_NE(stage, nullptr);
+    const int cs = game().state().CellSize;
+    for (const int k : {1, 41, 81}) {
+        // The middle of cell k as drawn, then as the scaled window shows it.
+        const QPoint drawn =
+            form->board()->geometry().topLeft() + QPoint(8 + (marblix::cellX(k) - 1) * cs + cs / 2,
+                                                         8 + (marblix::cellY(k) - 1) * cs + cs / 2);
+        const QPoint shown((drawn.x() * 25 + 16) / 32, (drawn.y() * 25 + 16) / 32);
+        QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, shown);
+        EXPECT_EQ(game().state().ClickX, marblix::cellX(k)) << k;
+        EXPECT_EQ(game().state().ClickY, marblix::cellY(k)) << k;
+    }
+    form->activateWindow();
+    stage->setFocus();
+    const QPoint before = form->board()->focusCell();
+    QTest::keyClick(stage, Qt::Key_Left);
+    EXPECT_TRUE(form->board()->focusShown());
+    QTest::keyClick(stage, Qt::Key_Left);
+    EXPECT_EQ(form->board()->focusCell(), before - QPoint(1, 0));
 }
 
 // The program starts the board display before the window first shows, so the window's first

@@ -13,12 +13,15 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <sys/stat.h>
 
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
+#include "components/scaled_stage.h"
 #include "core/game.h"
 #include "core/game_test_access.h"
 #include "core/host.h"
@@ -173,22 +176,144 @@ TEST_F(WindowGroupTest, FullScreenCentresTheContentAndComesBack) {
     group.toggleFullScreen();
     ASSERT_TRUE(group.fullScreen());
     EXPECT_NE(button->parentWidget(), &main);
-    EXPECT_EQ(button->window(), &main);
+    EXPECT_EQ(ScaledStage::windowOf(button), &main);
     EXPECT_EQ(button->geometry(), QRect(969, 16, 33, 35)); // its place inside the content
-    const QWidget* stage = button->parentWidget();
-    EXPECT_EQ(stage->size(), QSize(1024, 768));
-    EXPECT_EQ(stage->geometry().center(), main.rect().center());
+    // The content is scaled to fill the screen, in its middle.
+    const QSize screen = main.screen()->geometry().size();
+    EXPECT_EQ(main.size(), screen);
+    const double scale = fillScale({1024, 768}, screen);
+    const ScaledStage* stage = ScaledStage::of(&main);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_DOUBLE_EQ(stage->scale(), scale);
+    const QRect shown = stage->mapFromScene(QRectF(0, 0, 1024, 768)).boundingRect();
+    EXPECT_NEAR(shown.width(), 1024 * scale, 1.5);
+    EXPECT_NEAR(shown.center().x(), main.rect().center().x(), 1);
+    EXPECT_NEAR(shown.center().y(), main.rect().center().y(), 1);
     EXPECT_TRUE(hidden->isHidden());
 
     // Hiding the game returns to a window first.
     group.hideGame();
     EXPECT_FALSE(group.fullScreen());
+    EXPECT_EQ(ScaledStage::of(&main), nullptr);
     EXPECT_EQ(button->parentWidget(), &main);
     EXPECT_EQ(button->geometry(), QRect(969, 16, 33, 35));
     EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(button->isHidden());
     EXPECT_EQ(main.size(), QSize(1024, 768));
     EXPECT_EQ(main.pos(), QPoint(120, 80));
+}
+
+// ---- Fitting the screen ----
+
+TEST(ScaleRule, TheGameShrinksToTheFreeAreaAndFillsAFullScreen) {
+    const QSize game(1024, 768);
+    const struct {
+        QSize area;
+        double fit;
+        QSize fitted;
+        double fill;
+    } cases[] = {
+        {{1280, 1024}, 1.0, {1024, 768}, 1.25},              // room to spare: unchanged
+        {{1024, 768}, 1.0, {1024, 768}, 1.0},                // just fits
+        {{800, 600}, 0.78125, {800, 600}, 0.78125},          // both sides too small
+        {{1024, 600}, 0.78125, {800, 600}, 0.78125},         // a netbook: the height decides
+        {{1366, 736}, 736.0 / 768, {981, 736}, 736.0 / 768}, // a laptop less its panel
+        {{1920, 1080}, 1.0, {1024, 768}, 1.40625},           // full screen on a wide screen
+        {{2048, 1536}, 1.0, {1024, 768}, 2.0},
+        {{0, 0}, 1.0, {1024, 768}, 1.0}, // no screen known: as drawn
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1 x %2").arg(c.area.width()).arg(c.area.height());
+        EXPECT_DOUBLE_EQ(fitScale(game, c.area), c.fit) << name.toStdString();
+        EXPECT_EQ(scaledSize(game, c.fit), c.fitted) << name.toStdString();
+        EXPECT_DOUBLE_EQ(fillScale(game, c.area), c.fill) << name.toStdString();
+    }
+    // The information window shrinks by the game's factor.
+    EXPECT_EQ(scaledSize({430, 250}, 0.78125), QSize(335, 195));
+}
+
+// A control that records where the presses reach it.
+class PressRecorder : public QWidget {
+  public:
+    using QWidget::QWidget;
+    std::vector<QPoint> presses;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        presses.push_back(event->position().toPoint());
+    }
+};
+
+TEST_F(WindowGroupTest, AScaledWindowShowsItsControlsInTheirDrawnPixels) {
+    auto* control = new PressRecorder(&main);
+    control->setGeometry(500, 400, 100, 50);
+    auto* hidden = new QWidget(&main);
+    hidden->hide();
+    main.show();
+    group.setScale(0.5);
+    EXPECT_EQ(main.size(), QSize(512, 384));
+    EXPECT_EQ(settings.size(), QSize(512, 384));
+    EXPECT_EQ(info.size(), QSize(215, 125));
+    ScaledStage* stage = ScaledStage::of(&main);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(control->parentWidget(), stage->content());
+    EXPECT_EQ(control->geometry(), QRect(500, 400, 100, 50));
+    EXPECT_EQ(ScaledStage::windowOf(control), &main);
+    EXPECT_TRUE(hidden->isHidden());
+
+    // A click at the window's pixel (270, 210) is the control's (40, 20).
+    QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, QPoint(270, 210));
+    ASSERT_EQ(control->presses.size(), 1u);
+    EXPECT_EQ(control->presses[0], QPoint(40, 20));
+    // Where the control shows on the screen.
+    EXPECT_EQ(ScaledStage::toGlobal(control, QPoint(40, 20)), main.mapToGlobal(QPoint(270, 210)));
+
+    // A control made later on the window joins the others.
+    auto* late = new QWidget(&main);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(late->parentWidget(), stage->content());
+
+    // Back to the drawn size: every control is the window's again, in its place.
+    group.setScale(1.0);
+    EXPECT_EQ(ScaledStage::of(&main), nullptr);
+    EXPECT_EQ(control->parentWidget(), &main);
+    EXPECT_EQ(control->geometry(), QRect(500, 400, 100, 50));
+    EXPECT_EQ(late->parentWidget(), &main);
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(main.size(), QSize(1024, 768));
+    EXPECT_EQ(info.size(), QSize(430, 250));
+}
+
+TEST_F(WindowGroupTest, AScaledWindowIsCutToItsOutlineAtThatScale) {
+    // The left 100 columns and the top 40 rows are see-through.
+    QImage picture = solid(1024, 768, Qt::white);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (x < 100 || y < 40) picture.setPixel(x, y, 0);
+    QWidget shaped;
+    shaped.resize(1024, 768);
+    group.addSingleWindow(&shaped, [&picture] { return picture; });
+    group.setScale(0.5);
+    shaped.show();
+    const QRegion outline = shaped.mask();
+    EXPECT_EQ(outline.boundingRect(), QRect(50, 20, 462, 364));
+    EXPECT_FALSE(outline.contains(QPoint(48, 200)));
+    EXPECT_TRUE(outline.contains(QPoint(52, 200)));
+    EXPECT_FALSE(outline.contains(QPoint(300, 18)));
+    EXPECT_TRUE(outline.contains(QPoint(300, 22)));
+}
+
+TEST_F(WindowGroupTest, DraggingAScaledWindowsBackgroundMovesTheGroup) {
+    main.show();
+    group.setScale(0.5);
+    QWidget* content = ScaledStage::of(&settings)->content();
+    // Pressed at the content's (20, 40), the window's (10, 20).
+    sendMouse(content, QEvent::MouseButtonPress, {20, 40}, {110, 70}, Qt::LeftButton,
+              Qt::LeftButton);
+    EXPECT_TRUE(group.dragging());
+    sendMouse(content, QEvent::MouseMove, {80, 50}, {140, 75}, Qt::NoButton, Qt::LeftButton);
+    for (QWidget* w : {&main, &settings, &player})
+        EXPECT_EQ(w->pos(), QPoint(130, 55));
 }
 
 TEST_F(WindowGroupTest, HidingMinimisesEveryVisibleWindow) {
@@ -551,6 +676,33 @@ TEST_F(SettingsTest, PicturesWithWordsFollowTheLanguage) {
     EXPECT_EQ(face(), polish);
     speak(QLocale::English);
     EXPECT_EQ(face(), english);
+}
+
+// A skin reaches the controls of scaled windows, in the pixels they are drawn in.
+TEST_F(SettingsTest, ASkinDressesScaledWindows) {
+    addSkin(QStringLiteral("Noc"), "Autor=Test\r\n"
+                                   "[BtnClose]\r\nLeft=10\r\n"
+                                   "[BtnSClose]\r\nTop=40\r\n"
+                                   "[ImageUBgn]\r\nImage=user.png\r\n"
+                                   "[EUserName]\r\nColor=$00FFFF\r\n");
+    solid(1024, 768, Qt::cyan).save(skinFile(QStringLiteral("Noc"), QStringLiteral("user.png")));
+    WindowGroup group;
+    group.setMainWindow(&mainWindow);
+    for (QWidget* w : std::initializer_list<QWidget*>{&mainWindow, form, &playerWindow})
+        group.addGroupWindow(w, [] { return QImage(); });
+    group.setScale(0.5);
+    create();
+
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Noc")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(mainButton->geometry(), QRect(10, 16, 33, 35));
+    EXPECT_EQ(form->button(QStringLiteral("BtnSClose"))->y(), 40);
+    auto* userBgn =
+        ScaledStage::controlsOf(&playerWindow)->findChild<TImage*>(QStringLiteral("ImageUBgn"));
+    ASSERT_TRUE(userBgn);
+    EXPECT_EQ(userBgn->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(userBgn->picture().pixelColor(0, 0), QColor(Qt::cyan));
+    EXPECT_EQ(playerName->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
 TEST_F(SettingsTest, AHiddenSettingsWindowIsDressedWhenItShows) {
