@@ -69,12 +69,30 @@ void WindowGroup::setScale(double scale) {
     }
 }
 
+double WindowGroup::scaleOf(const Member& m) const {
+    // In full screen the whole group stands over the main window's content, at its scale.
+    if (fullScreen_ && m.group && main_)
+        if (const QScreen* screen = main_->screen())
+            return fillScale(ContentSize, screen->geometry().size());
+    return scale_;
+}
+
+QPoint WindowGroup::fullScreenContentPos() const {
+    const QScreen* screen = main_ ? main_->screen() : nullptr;
+    if (!screen) return {};
+    const QRect area = screen->geometry();
+    const QSize content = scaledSize(ContentSize, fillScale(ContentSize, area.size()));
+    return area.topLeft() +
+           QPoint((area.width() - content.width()) / 2, (area.height() - content.height()) / 2);
+}
+
 void WindowGroup::applyScale(const Member& m) {
     QWidget* window = m.window;
     if (!window) return;
     const bool full = window == main_ && fullScreen_;
+    const double scale = scaleOf(m);
     ScaledStage* stage = ScaledStage::of(window);
-    if (!full && scale_ == 1.0) {
+    if (!full && scale == 1.0) {
         if (!stage) return;
         stage->release();
         window->setFixedSize(m.design);
@@ -89,8 +107,8 @@ void WindowGroup::applyScale(const Member& m) {
         const QScreen* screen = window->screen();
         stage->setScale(screen ? fillScale(m.design, screen->geometry().size()) : 1.0);
     } else {
-        stage->setScale(scale_);
-        window->setFixedSize(scaledSize(m.design, scale_));
+        stage->setScale(scale);
+        window->setFixedSize(scaledSize(m.design, scale));
     }
     stage->setGeometry(window->rect());
 }
@@ -151,7 +169,8 @@ void WindowGroup::mouseMove(QWidget* window, QMouseEvent* event) {
         dragging_ = false;
         return;
     }
-    if (window == main_ && fullScreen()) return;
+    // In full screen the group stays over the content.
+    if (fullScreen() && (window == main_ || (member(window) && member(window)->group))) return;
     // The pressed point stays under the pointer: the window goes where the pointer is, less
     // the anchor. (Taking the pointer's screen position rather than the step since the last
     // event keeps the window steady when moves arrive late.)
@@ -196,6 +215,9 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::Show:
+        // In full screen a window of the group opens over the main window's content.
+        if (fullScreen() && window != main_ && member(window) && member(window)->group)
+            window->move(fullScreenContentPos());
         // Now, and once more after the window's own show handling, which may shape it too.
         reshape(window);
         QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] {
@@ -244,6 +266,7 @@ void WindowGroup::enterFullScreen() {
     // Without a window manager the full-screen request may not resize the window.
     if (QScreen* screen = main_->screen()) main_->setGeometry(screen->geometry());
     reshape(main_);
+    regroup(fullScreenContentPos());
     emit fullScreenChanged(true);
 }
 
@@ -257,5 +280,15 @@ void WindowGroup::leaveFullScreen() {
     main_->move(windowedPos_);
     reshape(main_);
     main_->update();
+    regroup(windowedPos_);
     emit fullScreenChanged(false);
+}
+
+void WindowGroup::regroup(QPoint pos) {
+    for (const Member& other : members_) {
+        if (!other.group || !other.window || other.window == main_) continue;
+        applyScale(other);
+        other.window->move(pos);
+        if (other.window->isVisible()) reshape(other.window);
+    }
 }

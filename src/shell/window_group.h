@@ -90,6 +90,13 @@ class WindowGroup : public QObject {
     QWidget* memberWindow(QObject* object) const;
     // Gives the window its stage and size for the scale it is shown at now.
     void applyScale(const Member& m);
+    // The scale a window is shown at: the screen's fit, or in full screen, for the group, the
+    // main window's content's.
+    double scaleOf(const Member& m) const;
+    // Where the main window's content stands on the screen in full screen.
+    QPoint fullScreenContentPos() const;
+    // The other windows of the group take the scale of the moment and stand at pos.
+    void regroup(QPoint pos);
     void enterFullScreen();
     void leaveFullScreen();
 

@@ -191,8 +191,26 @@ TEST_F(WindowGroupTest, FullScreenCentresTheContentAndComesBack) {
     EXPECT_NEAR(shown.center().y(), main.rect().center().y(), 1);
     EXPECT_TRUE(hidden->isHidden());
 
-    // Hiding the game returns to a window first.
+    // The settings window opens over the content, at its scale, and cannot be dragged off it.
+    settings.show();
+    ASSERT_NE(ScaledStage::of(&settings), nullptr);
+    EXPECT_DOUBLE_EQ(ScaledStage::of(&settings)->scale(), scale);
+    EXPECT_EQ(settings.size(), scaledSize({1024, 768}, scale));
+    EXPECT_EQ(QRect(settings.pos(), settings.size()).center(), main.screen()->geometry().center());
+    const QPoint before = settings.pos();
+    sendMouse(&settings, QEvent::MouseButtonPress, {10, 20}, before + QPoint(10, 20),
+              Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&settings, QEvent::MouseMove, {40, 25}, before + QPoint(300, 200), Qt::NoButton,
+              Qt::LeftButton);
+    EXPECT_EQ(settings.pos(), before);
+    sendMouse(&settings, QEvent::MouseButtonRelease, {40, 25}, before + QPoint(300, 200),
+              Qt::LeftButton, Qt::NoButton);
+
+    // Hiding the game returns to a window first, the group with it.
     group.hideGame();
+    EXPECT_EQ(ScaledStage::of(&settings), nullptr);
+    EXPECT_EQ(settings.size(), QSize(1024, 768));
+    EXPECT_EQ(settings.pos(), QPoint(120, 80));
     EXPECT_FALSE(group.fullScreen());
     EXPECT_EQ(ScaledStage::of(&main), nullptr);
     EXPECT_EQ(button->parentWidget(), &main);
