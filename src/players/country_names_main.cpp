@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/countries.h"
+#include "players/country_names.h"
 #include "players/country_names_icu.h"
 
 namespace {
