@@ -32,6 +32,12 @@ first_frame() { # program → "first-frame-ms exit-ms"
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 bare=$(dirname "$bin")/../../bench/render/marblix-bench-bare-window
 [ -x "$bare" ] || bare=""
+# The program as a player's system holds it: read from the disk. Just linked, it sits in the
+# page cache in the large pieces the linker wrote, which the kernel maps whole at the first
+# read of any byte in them, so all of its pictures count as resident memory whether they are
+# read or not (a megabyte more for every megabyte of pictures). Dropped from the cache, it is
+# read back in small pieces by the warm-up run below.
+sync "$bin" && dd if="$bin" iflag=nocache count=0 status=none || true
 for program in $bare "$bin"; do # warm the caches
     MARBLIX_EXIT_AFTER_FIRST_FRAME=1 "$program" >/dev/null 2>&1 || true
 done

@@ -3,7 +3,8 @@
 // by its packed form (components/packed_picture.h), under the same resource path. Each folder
 // of such pictures also gets "artwork.index": one line per picture with its name, the size of
 // the PNG file and the file's digest, by which a skin's copy of that file is recognised
-// without decoding it. Everything else in the list is passed on as it is.
+// without decoding it (the English variants in a folder's "en/" are listed there as "en/<name>").
+// Everything else in the list is passed on as it is.
 //
 // usage: marblix-pack-pictures <in.qrc> <output folder> <out.qrc>
 #include <QCoreApplication>
@@ -113,9 +114,16 @@ int main(int argc, char* argv[]) {
                 if (!writeFile(file, packed_picture::pack(picture)))
                     return fail(QStringLiteral("cannot write %1").arg(file));
                 const QFileInfo name(resourcePath);
-                indexes[name.path()] += name.fileName().toUtf8() + ' ' +
-                                        QByteArray::number(png.size()) + ' ' +
-                                        packed_picture::fileDigest(png).toHex() + '\n';
+                QString folder = name.path();
+                QString listed = name.fileName();
+                // A folder's English variants ("en/") are listed in the folder's own index:
+                // reading a separate index among them would bring their data into memory.
+                if (folder.endsWith(QLatin1String("/en"))) {
+                    folder.chop(3);
+                    listed.prepend(QLatin1String("en/"));
+                }
+                indexes[folder] += listed.toUtf8() + ' ' + QByteArray::number(png.size()) + ' ' +
+                                   packed_picture::fileDigest(png).toHex() + '\n';
             }
             xml.writeStartElement(QStringLiteral("file"));
             xml.writeAttribute(QStringLiteral("alias"), entry.alias);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QResource>
+#include <QSet>
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -106,23 +107,75 @@ QString variantOf(const QString& resourcePath) {
     return resourcePath.left(slash + 1) + VariantFolder + resourcePath.mid(slash);
 }
 
-// The built-in pictures under a folder, each in the game's language.
+// The names in a resource folder, read from the resource tree alone. Every other way of asking
+// about a file in the resources (QDirIterator's type filter, QFileInfo, QResource) reads the
+// first bytes of its data, which maps that part of the program into memory: a walk over the
+// folders would map the English pictures under Polish and the other way round.
+// Only the names of a folder: QResource lists them to its subclasses.
+QStringList resourceNames(const QString& folder) {
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    return Folder(folder).children();
+}
+
+// Names in the resources: pictures end in ".png", folders have no dot.
+bool isPictureName(const QString& name) {
+    return name.endsWith(QLatin1String(".png"));
+}
+bool isFolderName(const QString& name) {
+    return !name.contains(QLatin1Char('.'));
+}
+
+// The built-in pictures under a folder and its subfolders, each in the game's language.
+void collectPictures(const QString& folder, QStringList& paths) {
+    for (const QString& name : resourceNames(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (isPictureName(name))
+            paths << PictureStore::inLanguage(path);
+        else if (isFolderName(name) && name != VariantFolder)
+            collectPictures(path, paths);
+    }
+}
+
 QStringList picturesUnder(const QString& folder) {
     QStringList paths;
-    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (sourcePicture(path) == path) paths << PictureStore::inLanguage(path);
-    }
+    collectPictures(folder, paths);
     return paths;
+}
+
+// Whether a language variant exists, from the names of its folder, listed once per folder.
+bool variantExists(const QString& variant) {
+    static std::mutex mutex;
+    static QHash<QString, QSet<QString>> namesByFolder;
+    const qsizetype slash = variant.lastIndexOf(QLatin1Char('/'));
+    const QString folder = variant.left(slash);
+    std::lock_guard lock(mutex);
+    auto it = namesByFolder.constFind(folder);
+    if (it == namesByFolder.cend()) {
+        const QStringList names = resourceNames(folder);
+        it = namesByFolder.insert(folder, QSet<QString>(names.begin(), names.end()));
+    }
+    return it->contains(variant.mid(slash + 1));
+}
+
+// Every "artwork.index" under a folder and its subfolders.
+void collectIndexes(const QString& folder, QStringList& indexes) {
+    for (const QString& name : resourceNames(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (name == QLatin1String("artwork.index"))
+            indexes << path;
+        else if (isFolderName(name))
+            collectIndexes(path, indexes);
+    }
 }
 
 // Reads every "artwork.index" under :/images: lines of "<name> <file size> <digest in hex>".
 void indexArtwork(Store& s) {
-    QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("artwork.index")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString index = it.next();
+    QStringList indexes;
+    collectIndexes(QStringLiteral(":/images"), indexes);
+    for (const QString& index : indexes) {
         const QString folder = QFileInfo(index).path() + QLatin1Char('/');
         const QByteArray text = QResource(index).uncompressedData();
         for (const QByteArray& line : text.split('\n')) {
@@ -286,11 +339,11 @@ QString PictureStore::inLanguage(const QString& resourcePath) {
     const QString source = sourcePicture(resourcePath);
     if (QLocale().language() == QLocale::Polish) return source;
     const QString variant = variantOf(source);
-    return QResource(variant).isValid() ? variant : source;
+    return variantExists(variant) ? variant : source;
 }
 
 bool PictureStore::hasLanguageVariant(const QString& resourcePath) {
-    return QResource(variantOf(sourcePicture(resourcePath))).isValid();
+    return variantExists(variantOf(sourcePicture(resourcePath)));
 }
 
 QImage PictureStore::builtInPicture(const QString& picturePath) {

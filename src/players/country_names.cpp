@@ -1,13 +1,7 @@
 #include "players/country_names.h"
 
-#include <QCollator>
-#include <algorithm>
-#include <numeric>
-#include <string>
-#include <unicode/locid.h>
-#include <unicode/uloc.h>
-
 #include "core/countries.h"
+#include "players/country_names_table.h"
 
 namespace {
 
@@ -16,45 +10,30 @@ QString tableName(int row) {
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-// ICU's name of a region code in a language, or empty text where ICU has none of its own.
-QString icuRegionName(const std::string& code, const char* language) {
-    const std::string tag = "und_" + code;
-    // A code ICU replaces by another (AN by CW) would get the other one's name.
-    const icu::Locale canonical = icu::Locale::createCanonical(tag.c_str());
-    if (code != canonical.getCountry()) return {};
-    UChar buffer[160];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        uloc_getDisplayCountry(tag.c_str(), language, buffer, std::size(buffer), &status);
-    // Without a name ICU answers with the code itself and a warning.
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0) return {};
-    return QString::fromUtf16(buffer, length);
-}
-
 } // namespace
 
 QString countryDisplayName(int row, QLocale::Language language) {
     if (row < 0 || std::size_t(row) >= marblix::CountryCount) return {};
-    if (language == QLocale::Polish) {
-        const std::string code(marblix::Countries()[std::size_t(row)].alpha2);
-        if (QString name = icuRegionName(code, "pl"); !name.isEmpty()) return name;
-    }
+    // The Polish names are ICU's, taken when the game was built.
+    if (language == QLocale::Polish) return QString::fromUtf8(PolishCountryNames[row]);
     return tableName(row);
 }
 
 CountryOrder countryDisplayOrder(const QLocale& locale) {
-    CountryOrder order;
     const int count = int(marblix::CountryCount);
-    order.names.reserve(std::size_t(count));
+    std::vector<QString> names;
+    names.reserve(std::size_t(count));
     for (int row = 0; row < count; ++row)
-        order.names.push_back(countryDisplayName(row, locale.language()));
-    order.rows.resize(std::size_t(count));
-    std::iota(order.rows.begin(), order.rows.end(), 0);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(order.rows.begin(), order.rows.end(), [&](int a, int b) {
-        return collator.compare(order.names[std::size_t(a)], order.names[std::size_t(b)]) < 0;
-    });
+        names.push_back(countryDisplayName(row, locale.language()));
+    // The game's two languages come sorted from the build, which collated them the same way:
+    // a collator and its data would cost the program a megabyte and more of memory.
+    const unsigned short* sorted = locale.language() == QLocale::Polish    ? PolishCountryOrder
+                                   : locale.language() == QLocale::English ? EnglishCountryOrder
+                                                                           : nullptr;
+    if (!sorted) return collateCountries(std::move(names), locale);
+    CountryOrder order;
+    order.names = std::move(names);
+    order.rows.assign(sorted, sorted + count);
     order.items.resize(std::size_t(count));
     for (int item = 0; item < count; ++item)
         order.items[std::size_t(order.rows[std::size_t(item)])] = item;

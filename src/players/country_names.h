@@ -20,3 +20,7 @@ struct CountryOrder {
     std::vector<QString> names; // the shown name of each table row
 };
 CountryOrder countryDisplayOrder(const QLocale& locale);
+
+// The rows sorted by `names` (one per table row) with the collation of `locale`'s language,
+// case left aside; ties keep table order (country_collation.cpp).
+CountryOrder collateCountries(std::vector<QString> names, const QLocale& locale);

@@ -7,6 +7,7 @@
 
 #include "core/countries.h"
 #include "players/country_names.h"
+#include "players/country_names_icu.h"
 #include "players/photo_picker.h"
 
 namespace {
@@ -73,6 +74,26 @@ TEST(CountryNames, TheOrderFollowsTheShownNames) {
     const CountryOrder english = countryDisplayOrder(QLocale(QLocale::English));
     EXPECT_EQ(english.rows[0], row("Afghanistan", "AF"));
     EXPECT_EQ(english.rows[1], row("Aland Islands", "AX"));
+}
+
+// The names and orders built into the game are those ICU and QCollator give on this system,
+// row by row, in both of the game's languages.
+TEST(CountryNames, TheBuiltInTablesAreIcusOwn) {
+    std::vector<QString> table, polish;
+    for (int r = 0; r < int(marblix::CountryCount); ++r) {
+        table.push_back(countryDisplayName(r, QLocale::English));
+        const QString own = icuPolishCountryName(r);
+        EXPECT_EQ(countryDisplayName(r, QLocale::Polish), own.isEmpty() ? table.back() : own) << r;
+        polish.push_back(countryDisplayName(r, QLocale::Polish));
+    }
+    EXPECT_EQ(countryDisplayOrder(QLocale(QLocale::English)).rows,
+              collateCountries(table, QLocale(QLocale::English)).rows);
+    EXPECT_EQ(countryDisplayOrder(QLocale(QLocale::Polish)).rows,
+              collateCountries(polish, QLocale(QLocale::Polish)).rows);
+    // A language the game does not speak is sorted when asked, by the table's names.
+    const CountryOrder german = countryDisplayOrder(QLocale(QLocale::German));
+    EXPECT_EQ(german.rows, collateCountries(table, QLocale(QLocale::German)).rows);
+    EXPECT_EQ(german.names, table);
 }
 
 TEST(PhotoPicker, OpensInThePicturesFolderOrAtHome) {
