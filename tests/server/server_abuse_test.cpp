@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,10 @@ class AbuseTest : public ::testing::Test {
     }
     void startServer(const QStringList& args = {}) {
         ASSERT_TRUE(server_.start(database_->url(), args)) << server_.log().toStdString();
+    }
+    // A failed case shows what the server said (a sanitizer's report included).
+    void TearDown() override {
+        if (HasFailure()) std::cerr << "--- server log\n" << server_.log().toStdString() << "---\n";
     }
     QByteArray goodUpload(std::int32_t score, const std::string& name,
                           const QByteArray& mac = Mac) {
