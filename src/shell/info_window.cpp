@@ -8,6 +8,7 @@
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
 #include "shell/picture_widget.h"
+#include "shell/window_group.h"
 
 std::function<bool(const QUrl&)>& urlOpener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
@@ -93,12 +94,5 @@ void TFormInfo::QVProMouseRegion1Click() {
 }
 
 void TFormInfo::showInfo() {
-    if (!placed_ && mainWindow_) {
-        placed_ = true;
-        const QRect main = mainWindow_->frameGeometry();
-        move(main.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    showCentredOnce(this, mainWindow_, &placed_);
 }

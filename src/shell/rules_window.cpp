@@ -307,14 +307,7 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormRules::showRules() {
-    if (!placed_ && mainWindow_) {
-        placed_ = true;
-        const QRect main = mainWindow_->frameGeometry();
-        move(main.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    showCentredOnce(this, mainWindow_, &placed_);
     Text->setFocus();
 }
 

@@ -18,6 +18,17 @@ constexpr QSize ContentSize(1024, 768);
 
 } // namespace
 
+void showCentredOnce(QWidget* window, const QWidget* over, bool* placed) {
+    if (!*placed && over) {
+        *placed = true;
+        const QRect main = over->frameGeometry();
+        window->move(main.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 WindowGroup::WindowGroup(QObject* parent) : QObject(parent) {}
 
 void WindowGroup::addGroupWindow(QWidget* window, Background background, Background painted) {

@@ -22,6 +22,10 @@
 
 class QMouseEvent;
 
+// Shows a single window (information, rules) and brings it to the front: the first time
+// centred on `over`, afterwards where the player left it. `placed` remembers the first time.
+void showCentredOnce(QWidget* window, const QWidget* over, bool* placed);
+
 class WindowGroup : public QObject {
     Q_OBJECT
   public:
