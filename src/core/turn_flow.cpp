@@ -19,11 +19,20 @@ void Game::SpeedButtonClick() {
     }
 
     const int k = cellIndex(ClickX, ClickY);
-    if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     TBoardCell& cell = board.BoardCells[k];
+    // A ball that is vanishing is out of play: it can be neither selected nor moved (a move of
+    // it would end half-way with the ball gone and the turn never over). The click is refused
+    // like any impossible one and the selection stays as it was.
+    if (cell.taken()) {
+        KPlaySound("Sounderror");
+        return;
+    }
+    if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     if (cell.Colour == 0) {
-        // A selected ball that has vanished in the meantime has nothing left to move.
-        if (KulkaAnim.Visible && board.BoardCells[KulkaAnim.Tag].Colour == 0)
+        // A selected ball that has vanished (or started to) in the meantime has nothing left
+        // to move.
+        const TBoardCell& selected = board.BoardCells[KulkaAnim.Tag];
+        if (KulkaAnim.Visible && (selected.Colour == 0 || selected.taken()))
             KulkaAnim.Visible = false;
         if (KulkaAnim.Visible)
             Ruch(KulkaAnim.Tag, k);
