@@ -51,7 +51,6 @@ class TForm1 : public QWidget, public marblix::Host {
     marblix::FrameSink* frameSink() override;
     void processEvents() override;
     void mainFormEnabledChanged(bool enabled) override;
-    int frameRate() const override;
     void initializeSurface() override;
     void showScoreList() override;
 
@@ -83,15 +82,17 @@ class TForm1 : public QWidget, public marblix::Host {
     // Ctrl+N, Ctrl+Q, F11 and F1 on `window`: they click the main window's buttons.
     void addShortcuts(QWidget* window);
     void clickByShortcut(const QString& buttonName);
-    void onTimer(marblix::TimerId id);
+    // The clock stepped: the window shows what the game's timers changed.
+    void afterAdvance();
     // The widgets as the model stands, without waking the frame timer.
     void syncWidgets();
     std::string shownScore_; // the score counter's text as shown
     void showScore();
-    QtTimerService timers_;
+    marblix::GameClock clock_;
     marblix::RandomSource random_;
     PictureStore& pictures_;
     marblix::Game game_;
+    QtTimerService wallClock_{game_};
     SoundPlayer sound_;
     QImage background_;
     QImage tile_;

@@ -110,7 +110,7 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
     f.floating = FloatDraw{};
     if (!FloatText.empty() && FloatFrames > 0) {
         --FloatFrames;
-        if (host_.frameRate() < 10) {
+        if (frameRate_ < 10) {
             FloatFrames = 0;
         } else {
             FloatSize += FloatSize / 10;

@@ -9,8 +9,9 @@
 
 namespace marblix {
 
-Game::Game(Host& host, TimerService& timers, RandomSource& random)
-    : host_(host), timerService_(timers), random_(random) {
+Game::Game(Host& host, GameClock& clock, RandomSource& random)
+    : host_(host), clock_(clock), random_(random) {
+    clock_.setCallback([this](TimerId id) { onClock(id); });
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
     // The timed bonuses cannot be used by a click; only the shop offers them.
     Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
@@ -58,13 +59,17 @@ std::string Game::applicationTitle() const {
 }
 
 void Game::FormKeyPress(char32_t key) {
-    if (key == U'f' || key == U'F') ShowFps = !ShowFps;
+    if (pumping_ > 0) return;
+    if (key == U'f' || key == U'F') {
+        ShowFps = !ShowFps;
+        wakeFrames();
+    }
 }
 
 void Game::setTimer(TimerModel& timer, bool enabled) {
     if (timer.Enabled == enabled) return;
     timer.Enabled = enabled;
-    timerService_.setTimer(timer.id, enabled, timer.Interval);
+    clock_.setTimer(timer.id, enabled, timer.Interval);
 }
 
 void Game::onTimer(TimerId id) {
@@ -96,12 +101,74 @@ void Game::onTimer(TimerId id) {
     }
 }
 
+void Game::advance(int64_t ms) {
+    clock_.advance(ms);
+}
+
+void Game::onClock(TimerId id) {
+    if (id == TimerId::DXTimer) {
+        frameDue();
+        return;
+    }
+    onTimer(id);
+    afterGameTimer();
+}
+
+void Game::frameDue() {
+    onFrameTimer(pace_.periods);
+    paceFrames(frameNeed());
+}
+
+bool Game::afterGameTimer() {
+    if (pace_.waveFrames > 0 && frameNeed() == FrameNeed::WaveOnly) return false;
+    wakeFrames();
+    return true;
+}
+
+void Game::paceFrames(FrameNeed need) {
+    // A still board needs no frames at all until something happens to the game. A wobbling
+    // ball alone looks the same drawn every other frame, each frame standing for two, at half
+    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
+    // full pace again.
+    const bool waveOnly = need == FrameNeed::WaveOnly;
+    pace_.waveFrames = waveOnly ? pace_.waveFrames + 1 : 0;
+    pace_.periods = !waveOnly ? 1 : pace_.waveFrames <= CalmWaveAfterFrames ? 2 : 4;
+    clock_.setPace(TimerId::DXTimer, DXTimer.Interval * static_cast<int>(pace_.periods));
+    const bool held = need == FrameNeed::None || !pace_.active;
+    pace_.held = held;
+    clock_.hold(TimerId::DXTimer, held);
+}
+
+void Game::setApplicationActive(bool active) {
+    if (pace_.active == active) return;
+    pace_.active = active;
+    if (active)
+        wakeFrames();
+    else
+        paceFrames(frameNeed());
+}
+
+void Game::pumpEvents() {
+    ++pumping_;
+    host_.processEvents();
+    --pumping_;
+}
+
+void Game::startRenderingNow() {
+    if (!ZmienGraf.Enabled) return;
+    // Left running, the start-up timer would fall due inside the start's own rounds of
+    // events and build the board a second time.
+    clock_.setTimer(TimerId::ZmienGraf, false, ZmienGraf.Interval);
+    ZmienGrafTimer();
+    wakeFrames();
+}
+
 void Game::ZmienGrafTimer() {
-    host_.processEvents();
+    pumpEvents();
     setTimer(ZmienGraf, false);
-    host_.processEvents();
+    pumpEvents();
     host_.showScoreList();
-    host_.processEvents();
+    pumpEvents();
     host_.initializeSurface();
     surfaceInitialized();
     setTimer(DXTimer, true);
@@ -120,9 +187,13 @@ void Game::ZrobPlansze(bool adjust) {
 void Game::surfaceInitialized() {
     for (int k = 1; k <= CellTotal; ++k)
         board.BoardCells[k].Moving = false;
+    wakeFrames();
 }
 
 void Game::DXDrawMouseUp(int x, int y) {
+    // A long action that lets events run refuses the clicks that come meanwhile.
+    if (pumping_ > 0) return;
+    wakeFrames();
     // Integer division rounds toward zero, so the margin left of and above the first cell
     // still counts as column or row 1.
     const int column = (x - 8) / CellSize + 1;

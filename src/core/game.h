@@ -100,11 +100,48 @@ struct SavedGame;
 // TimerService and RandomSource.
 class Game : private GameState {
   public:
+    // What the coming frames have to show (see frameNeed).
+    enum class FrameNeed { None, WaveOnly, Full };
+
     static constexpr std::string_view Version = "5.0";
 
-    Game(Host& host, TimerService& timers, RandomSource& random);
+    // The game runs all its timers on `clock` and answers them itself; time moves only
+    // through advance.
+    Game(Host& host, GameClock& clock, RandomSource& random);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+    // ---- Time ----
+    // The only way time enters: fires every timer that falls due within the next `ms`
+    // milliseconds of the game clock, in due-time order, whatever the size of the step.
+    void advance(int64_t ms);
+    int64_t now() const { return clock_.now(); }
+    // When the game next needs time to pass (its clock's next due timer), or -1 for never.
+    int64_t nextDue() const { return clock_.nextDue(); }
+    // A long action is letting events run: the clock must not move under it.
+    bool pumpingEvents() const { return pumping_ > 0; }
+    // The application became active or inactive: frames run only while it is active; the
+    // game's other timers run on.
+    void setApplicationActive(bool active);
+    // The measured frame rate of the board display: below 10 frames a second the floating
+    // message is not shown.
+    void setFrameRate(int fps) { frameRate_ = fps; }
+
+    // ---- The pace of the frames ----
+    // Frames come only as often as the board needs them: none on a still board, every other
+    // period (each frame standing for two) while only the selected ball wobbles, every fourth
+    // once it has wobbled CalmWaveAfterFrames frames in a row, every period otherwise.
+    static constexpr uint32_t CalmWaveAfterFrames = 64;
+    // Something happened to the game (input, a rebuilt surface, the frame rate shown): frames
+    // at the full pace until the board rests again.
+    void wakeFrames() { paceFrames(FrameNeed::Full); }
+    // How many 20 ms periods the next frame stands for.
+    uint32_t framePeriods() const { return pace_.periods; }
+    // The clock's frame timer fired: one paced frame.
+    void frameDue();
+    // A game timer other than the frame timer fired: a ball left wobbling keeps its calm
+    // pace; anything else wakes the frames. True when it woke them.
+    bool afterGameTimer();
 
     // ---- Start-up and the form-level events ----
     // The main form's creation: ball size, cell size, the first preview, the score rows.
@@ -112,6 +149,9 @@ class Game : private GameState {
     void FormCreate();
     // The program entry's last step: arm the one-shot start-up timer.
     void startUp() { setTimer(ZmienGraf, true); }
+    // The window is on screen before the start-up timer fell due: the board starts now, in
+    // the timer's place.
+    void startRenderingNow();
     void onTimer(TimerId id);
     // A character key on the main form or the board ("F" toggles the frame rate).
     void FormKeyPress(char32_t key);
@@ -136,7 +176,6 @@ class Game : private GameState {
     // What the coming frames have to show, so that the board can pace the frame timer:
     // nothing that changes (no slide, no vanishing ball, no selected ball, no floating
     // message, no frame rate shown), only the selected ball's wave, or more than that.
-    enum class FrameNeed { None, WaveOnly, Full };
     FrameNeed frameNeed() const;
     const Frame& frame() const { return frame_; }
 
@@ -331,8 +370,24 @@ class Game : private GameState {
     void TimerBonusOOOOTimer();
     void TimerBonusBlackTimer();
 
+    // The clock's answer: the frame timer paced, the others followed by the pace's check.
+    void onClock(TimerId id);
+    void paceFrames(FrameNeed need);
+    // Lets the host run pending events in a long action; input that arrives meanwhile is
+    // refused, as the disabled window refuses it.
+    void pumpEvents();
+
+    struct FramePace {
+        uint32_t waveFrames = 0; // frames in a row in which only the selected ball wobbled
+        uint32_t periods = 1;
+        bool held = false;
+        bool active = true;
+    } pace_;
+    int frameRate_ = 50;
+    int pumping_ = 0;
+
     Host& host_;
-    TimerService& timerService_;
+    GameClock& clock_;
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;

@@ -35,6 +35,15 @@ void VirtualTimerService::hold(TimerId id, bool held) {
     if (!held) slot.due = now_ + slot.interval;
 }
 
+int64_t VirtualTimerService::nextDue() const {
+    int64_t next = -1;
+    for (const Slot& s : slots_) {
+        if (!s.on || s.held || s.running) continue;
+        if (next < 0 || s.due < next) next = s.due;
+    }
+    return next;
+}
+
 void VirtualTimerService::advance(int64_t ms) {
     const int64_t target = now_ + (ms > 0 ? ms : 0);
     fireUntil(target);

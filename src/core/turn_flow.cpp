@@ -220,7 +220,7 @@ void Game::Restart() {
         showList = true;
     }
     // Nothing else can enable the form while this runs, so one round of events is the wait.
-    host_.processEvents();
+    pumpEvents();
     setMainEnabled(false);
     scores.Row = 9;
     if (showList) host_.showScoreList();
@@ -231,7 +231,7 @@ void Game::Restart() {
         cell.Colour = 0;
         cell.Selected = false;
         cell.Moving = false;
-        host_.processEvents();
+        pumpEvents();
     }
 
     resetBonusPanel();

@@ -17,7 +17,6 @@ class SimHost : public Host {
   public:
     explicit SimHost(VirtualTimerService& timers) : timers_(timers) {}
     void processEvents() override { timers_.firePending(); }
-    int frameRate() const override { return 50; }
 
   private:
     VirtualTimerService& timers_;
@@ -34,7 +33,6 @@ std::optional<long long> number(const std::string& text, long long lo, long long
 class Simulator {
   public:
     Simulator() : game_(host_, timers_, random_) {
-        timers_.setCallback([this](TimerId id) { game_.onTimer(id); });
         random_.seed(1);
         game_.FormCreate();
         game_.startUp();
@@ -50,6 +48,10 @@ class Simulator {
         const std::string& cmd = words[0];
         const std::string error = execute(cmd, words);
         if (error == "quit") return false;
+        // Whatever a command changed, the frames show it at the full pace, as the window's
+        // frames do after any input.
+        if (error.empty() && cmd != "tick" && cmd != "settle" && cmd != "dump" && cmd != "path")
+            game_.wakeFrames();
         if (error == "-") return true; // answered already
         std::cout << (error.empty() ? "ok" : "error: " + error) << '\n';
         return true;

@@ -232,6 +232,8 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 } // namespace
 
 bool Game::pressButton(std::string_view name) {
+    if (pumping_ > 0) return name == "BtnRestart" || findButton(name);
+    wakeFrames();
     if (name == "BtnRestart") {
         if (mainEnabled_) Restart();
         return true;
@@ -253,6 +255,7 @@ bool Game::pressButton(std::string_view name) {
 }
 
 void Game::mouseDownButton(std::string_view name) {
+    if (pumping_ > 0) return;
     ButtonModel* b = findButton(name);
     if (!b || !mainEnabled_ || !b->Enabled) return;
     const PanelButton* p = panelButton(*this, b);

@@ -271,7 +271,7 @@ void Players::newPlayer(int slot) {
         cell.Colour = 0;
         cell.Selected = false;
         cell.Moving = false;
-        game_.host().processEvents();
+        game_.pumpEvents();
     }
     game_.setScore(0);
     // The level buttons follow the level, and the previous player's result does not end up
