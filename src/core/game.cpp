@@ -61,6 +61,8 @@ std::string Game::applicationTitle() const {
 void Game::FormKeyPress(char32_t key) {
     if (pumping_ > 0) return;
     if (key == U'f' || key == U'F') {
+        Entry entry(*this);
+        recordInput(ReplayInput::Kind::Key, U'F');
         ShowFps = !ShowFps;
         wakeFrames();
     }
@@ -106,6 +108,7 @@ void Game::advance(int64_t ms) {
 }
 
 void Game::onClock(TimerId id) {
+    Entry entry(*this);
     if (id == TimerId::DXTimer) {
         frameDue();
         return;
@@ -141,6 +144,7 @@ void Game::paceFrames(FrameNeed need) {
 
 void Game::setApplicationActive(bool active) {
     if (pace_.active == active) return;
+    recordInput(ReplayInput::Kind::Active, active ? 1 : 0);
     pace_.active = active;
     if (active)
         wakeFrames();
@@ -191,16 +195,23 @@ void Game::surfaceInitialized() {
 }
 
 void Game::DXDrawMouseUp(int x, int y) {
-    // A long action that lets events run refuses the clicks that come meanwhile.
-    if (pumping_ > 0) return;
-    wakeFrames();
     // Integer division rounds toward zero, so the margin left of and above the first cell
     // still counts as column or row 1.
     const int column = (x - 8) / CellSize + 1;
     const int row = (y - 8) / CellSize + 1;
     if (column > BoardSide || row > BoardSide || column < 1 || row < 1) return;
-    ClickX = column;
-    ClickY = row;
+    clickCell(column, row);
+}
+
+void Game::clickCell(int x, int y) {
+    const auto k = static_cast<uint32_t>(cellIndex(x, y));
+    // A long action that lets events run, or a ball on its way, refuses the click.
+    if (!takes({0, ReplayInput::Kind::Click, k})) return;
+    Entry entry(*this);
+    recordInput(ReplayInput::Kind::Click, k);
+    wakeFrames();
+    ClickX = x;
+    ClickY = y;
     SpeedButtonClick();
 }
 
@@ -324,15 +335,37 @@ std::vector<TimerId> Game::runningTimers() const {
 }
 
 void Game::resumeTimers(const std::vector<TimerId>& ids) {
-    for (TimerId id : ids)
-        setTimer(timer(id), true);
+    // Each timer goes on where it stood when the save froze it, so the game's replay stays
+    // true.
+    for (TimerId id : ids) {
+        TimerModel& t = timer(id);
+        if (t.Enabled) continue;
+        t.Enabled = true;
+        clock_.startAt(id, t.Interval, clock_.dueOf(id));
+    }
 }
 
 void Game::setBallSpeed(int speed) {
-    SliderBallSpeed = std::clamp(speed, 0, 10);
+    speed = std::clamp(speed, 0, 10);
+    if (speed == SliderBallSpeed) return;
+    recordInput(ReplayInput::Kind::BallSpeed, static_cast<uint32_t>(speed));
+    SliderBallSpeed = speed;
+}
+
+void Game::setFrameRate(int fps) {
+    if ((fps < 10) != (frameRate_ < 10)) recordInput(ReplayInput::Kind::SlowRate, fps < 10 ? 1 : 0);
+    frameRate_ = fps;
+}
+
+void Game::setInputEnabled(bool enabled) {
+    if (enabled == InputEnabled) return;
+    recordInput(ReplayInput::Kind::InputHold, enabled ? 1 : 0);
+    InputEnabled = enabled;
 }
 
 void Game::setPlayingArea(int left, int top, int width, int height) {
+    if (width >= 1 && std::max(1, width / BoardSide) != CellSize)
+        recordInput(ReplayInput::Kind::PlayingArea, static_cast<uint32_t>(width));
     BoardLeft = left;
     BoardTop = top;
     BoardWidth = width;
@@ -341,6 +374,7 @@ void Game::setPlayingArea(int left, int top, int width, int height) {
 }
 
 void Game::rebuildSurface(const std::function<void()>& build) {
+    recordInput(ReplayInput::Kind::Surface, 0);
     setTimer(DXTimer, false);
     if (build) build();
     surfaceInitialized();

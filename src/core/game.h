@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/panel.h"
 #include "core/random.h"
+#include "core/replay.h"
 #include "core/score_list.h"
 #include "core/timers.h"
 
@@ -125,7 +126,7 @@ class Game : private GameState {
     void setApplicationActive(bool active);
     // The measured frame rate of the board display: below 10 frames a second the floating
     // message is not shown.
-    void setFrameRate(int fps) { frameRate_ = fps; }
+    void setFrameRate(int fps);
 
     // ---- The pace of the frames ----
     // Frames come only as often as the board needs them: none on a still board, every other
@@ -142,6 +143,30 @@ class Game : private GameState {
     // A game timer other than the frame timer fired: a ball left wobbling keeps its calm
     // pace; anything else wakes the frames. True when it woke them.
     bool afterGameTimer();
+
+    // ---- The replay ----
+    // Every game records itself from the moment its new-game routine has run: its start and
+    // every input the game took, with its clock time. Inputs the game refuses are neither
+    // taken nor recorded.
+    // The current game's replay up to now; empty when it records none (a game restored from a
+    // save without one, or one that outgrew the replay's bounds).
+    std::string replayText() const;
+    // The replay of the game that ended last, up to its end, and the score it ended with.
+    const std::string& finishedReplay() const { return finishedReplay_; }
+    int finishedScore() const { return finishedScore_; }
+    // How many games have begun (the new-game routine ran) since the game was made.
+    int gamesBegun() const { return gamesBegun_; }
+    // The clock time at which the last game began.
+    int64_t begunAt() const { return begunAt_; }
+    // A saved game came back: its replay goes on from its end (none when `text` is empty or
+    // no replay).
+    void continueReplay(std::string_view text);
+    // Puts the game where a replay starts (for the replay's player; see core/replay_play.h).
+    void beginFrom(const ReplayStart& start);
+    // Whether the game would take this input now.
+    bool takes(const ReplayInput& input) const;
+    // Hands the game one input of a replay; false (and nothing done) when it would refuse it.
+    bool applyInput(const ReplayInput& input);
 
     // ---- Start-up and the form-level events ----
     // The main form's creation: ball size, cell size, the first preview, the score rows.
@@ -164,6 +189,8 @@ class Game : private GameState {
     void surfaceInitialized();
     // Mouse release over the board surface at surface point (x, y).
     void DXDrawMouseUp(int x, int y);
+    // A click on the board's cell at column x, row y (1 … 9): the board's one input.
+    void clickCell(int x, int y);
     // One frame standing for `elapsedPeriods` 20 ms periods: the animation step and the frame's
     // sprites, handed to the host's frame sink, repeated at once while a ball slides. Long
     // actions draw their own frames one period apart.
@@ -328,7 +355,7 @@ class Game : private GameState {
     // ---- What views and the players' storage tell the game ----
     // The cell tile's width in pixels (0 for none): balls are drawn 6 px narrower.
     void setTileWidth(int width);
-    void setInputEnabled(bool enabled) { InputEnabled = enabled; }
+    void setInputEnabled(bool enabled);
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
     // Stops the frame timer (the main window closes).
@@ -373,6 +400,19 @@ class Game : private GameState {
     // The clock's answer: the frame timer paced, the others followed by the pace's check.
     void onClock(TimerId id);
     void paceFrames(FrameNeed need);
+    // Inputs and timers enter through these; when the outermost one ends after a new game
+    // began, the new game's record starts.
+    struct Entry {
+        explicit Entry(Game& g) : game(g) { ++game.entryDepth_; }
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        Game& game;
+    };
+    void recordInput(ReplayInput::Kind kind, uint32_t value);
+    void startRecording();
+    void gameBegins();
+
     // Lets the host run pending events in a long action; input that arrives meanwhile is
     // refused, as the disabled window refuses it.
     void pumpEvents();
@@ -385,6 +425,17 @@ class Game : private GameState {
     } pace_;
     int frameRate_ = 50;
     int pumping_ = 0;
+
+    int entryDepth_ = 0;
+    bool newGame_ = false;
+    bool recording_ = false;
+    int64_t recordStart_ = 0;
+    std::size_t recordBytes_ = 0; // the record's varint bytes so far
+    Replay record_;
+    std::string finishedReplay_;
+    int finishedScore_ = 0;
+    int gamesBegun_ = 0;
+    int64_t begunAt_ = 0;
 
     Host& host_;
     GameClock& clock_;

@@ -20,6 +20,12 @@ void VirtualTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
     }
 }
 
+void VirtualTimerService::startAt(TimerId id, int intervalMs, int64_t due) {
+    setTimer(id, true, intervalMs);
+    Slot& slot = slots_[static_cast<int>(id)];
+    slot.due = due > now_ ? due : now_;
+}
+
 void VirtualTimerService::setPace(TimerId id, int intervalMs) {
     Slot& slot = slots_[static_cast<int>(id)];
     const int interval = intervalMs > 0 ? intervalMs : 1;

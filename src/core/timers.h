@@ -69,6 +69,11 @@ class VirtualTimerService : public TimerService {
     // When the next timer falls due (a timer that is on and not held), or -1 when none will;
     // a host on the wall clock sleeps until then.
     int64_t nextDue() const;
+    // When a timer that is on falls due next.
+    int64_t dueOf(TimerId id) const { return slots_[static_cast<int>(id)].due; }
+    // Switches a timer on with its first due time given (a replay puts the game's timers back
+    // as they stood when it began).
+    void startAt(TimerId id, int intervalMs, int64_t due);
 
   private:
     struct Slot {

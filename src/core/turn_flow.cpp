@@ -195,6 +195,8 @@ void Game::Nastepne() {
 }
 
 void Game::Restart() {
+    Entry entry(*this);
+    gameBegins();
     FloatText = translateText("Game", "RESTART");
     FloatFrames = 50;
     FloatSize = 10;
@@ -250,6 +252,7 @@ void Game::Restart() {
     CheckNewBalls = true;
     scores.Row = 9;
     setMainEnabled(true);
+    wakeFrames();
 }
 
 } // namespace marblix

@@ -6,6 +6,7 @@
 
 #include "core/game_test_access.h"
 #include "core/players/saved_game.h"
+#include "core/replay_play.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {
@@ -341,6 +342,50 @@ TEST_F(SavedGameTest, AClockValueNoGameHasIsIgnored) {
         EXPECT_EQ(game().state().TimerTrening.Tag, 0) << stored;
         EXPECT_FALSE(game().state().TimerTrening.Enabled) << stored;
     }
+}
+
+} // namespace
+} // namespace marblix::testing
+
+namespace marblix::testing {
+namespace {
+
+// The game's replay is saved beside it as SaveR: it plays to the saved game, and after a load
+// the game goes on recording it. A save without one records nothing until the next game.
+TEST_F(SavedGameTest, TheReplayIsSavedBesideTheGameAndGoesOnAfterALoad) {
+    game().startUp(); // the window shows: the frames run
+    run->timers.advance(100);
+    game().pressButton("BtnRestart");
+    run->timers.advance(300);
+    int ball = 1;
+    while (game().state().board.BoardCells[ball].Colour == 0)
+        ++ball;
+    const int empty = ball == 81 ? 1 : 81;
+    game().clickCell(cellX(ball), cellY(ball));
+    game().clickCell(cellX(empty), cellY(empty));
+    run->timers.advance(4000);
+    const std::string replay = game().replayText();
+    ASSERT_FALSE(replay.empty());
+    save();
+    EXPECT_EQ(stored("1", "SaveR"), replay);
+
+    const ReplayRead read = readReplay(replay);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->inputs.size(), 2u);
+    HeadlessGame again;
+    ASSERT_EQ(playReplay(again.game(), *read.replay), "");
+    EXPECT_EQ(boardText(again.game().state().board), boardText(game().state().board));
+    EXPECT_EQ(again.game().score(), game().score());
+
+    restart();
+    const ReplayRead goneOn = readReplay(game().replayText());
+    ASSERT_TRUE(goneOn.replay) << goneOn.error;
+    EXPECT_EQ(goneOn.replay->start, read.replay->start);
+    EXPECT_EQ(goneOn.replay->inputs, read.replay->inputs);
+
+    registry.writeString("1", "SaveR", "");
+    restart();
+    EXPECT_EQ(game().replayText(), "");
 }
 
 } // namespace

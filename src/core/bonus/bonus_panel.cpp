@@ -232,8 +232,16 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 } // namespace
 
 bool Game::pressButton(std::string_view name) {
-    if (pumping_ > 0) return name == "BtnRestart" || findButton(name);
-    wakeFrames();
+    const bool known = name == "BtnRestart" || findButton(name);
+    if (const auto index = replayButtonIndex(name)) {
+        // A press the game refuses (a disabled button, a long action, the panel while a ball
+        // travels) changes nothing and is not recorded.
+        if (!takes({0, ReplayInput::Kind::Press, *index})) return known;
+        recordInput(ReplayInput::Kind::Press, *index);
+        wakeFrames();
+    }
+    if (pumping_ > 0) return known;
+    Entry entry(*this);
     if (name == "BtnRestart") {
         if (mainEnabled_) Restart();
         return true;

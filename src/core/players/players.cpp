@@ -154,6 +154,8 @@ void Players::ZapiszUsera() {
     const std::string key = playerKey(CurrentUser);
     const SavedGame saved = SavedGame::capture(game_);
     registry_.writeBytes(key, "SaveP", saved.SaveP);
+    // The game as it was played up to now; empty when it records none.
+    registry_.writeString(key, "SaveR", game_.replayText());
     registry_.writeInteger(key, "UserBalls", skins ? skins->ballsIndex() : 0);
     registry_.writeInteger(key, "UserSkin", skins ? skins->skinIndex() : 0);
     registry_.writeBytes(key, "SaveC", saved.SaveC);
@@ -220,12 +222,16 @@ void Players::WczytajUsera(int slot) {
     if (accepted) {
         highest = restoreSavedGame(game_, saved);
         game_.UndoScore = saved.PktC;
+        // The game's replay goes on from where the save left it; a save without one (or
+        // with a broken one) records none until the next game.
+        game_.continueReplay(registry_.readString(key, "SaveR"));
         game_.Kursor_Na_Wynik();
     } else {
         // Not this player's game any more: the board on screen goes on with a score of 0.
         game_.setScore(0);
         game_.UndoScore = 0; // nothing of the refused game stays, its undo score included
         game_.Nowe();
+        game_.continueReplay({}); // a game that did not start as a new game has no replay
     }
 
     // The highest colour in play tells the level, except that a normal game whose balls all
@@ -340,6 +346,8 @@ std::string Players::bestResultRecord(int score) const {
     record.name = CurrentName;
     record.year = CurrentYear;
     if (photoJpeg) record.photo = photoJpeg();
+    // Written when a game has just ended: that game's replay.
+    record.replay = game_.finishedReplay();
     return buildScoreRecord(record);
 }
 
