@@ -14,9 +14,9 @@ HeadlessGame::HeadlessGame(uint32_t seed) : game_(host_, clock_, random_) {
 namespace {
 
 std::string_view kindName(ReplayInput::Kind kind) {
-    static constexpr std::string_view names[] = {"click",      "press",   "key",
-                                                 "activation", "rate",    "ball speed",
-                                                 "input hold", "surface", "playing area"};
+    static constexpr std::string_view names[] = {
+        "click",   "press",        "key",     "activation", "rate", "ball speed", "input hold",
+        "surface", "playing area", "showing", "save",       "load", "resume"};
     return names[static_cast<int>(kind)];
 }
 

@@ -195,7 +195,7 @@ TEST(ReplayText, BrokenOrOversizedTextsAreNoReplays) {
     Replay late = r;
     late.inputs.back().time = 2000;
     Replay badKind = r;
-    badKind.inputs.back().kind = static_cast<ReplayInput::Kind>(12);
+    badKind.inputs.back().kind = static_cast<ReplayInput::Kind>(15);
     Replay badCell = r;
     badCell.inputs.front().value = 82;
 
