@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
     PlayerSession players(&form, form.game(), pictures, [&form] { form.syncFromModel(); });
     startup::joinPlayers(form, settings, windows, players, info);
     startup::joinLanguage(settings, players, translations);
+    // A lock that could not be had is said once the windows are up.
+    if (!single.problem().isEmpty()) players.showError(single.problem());
     players.beginStart();
     players.FormCreate();
     TerminationWatcher termination;

@@ -249,16 +249,21 @@ TEST_F(PlayerWindowTest, PhotosAreKeptPerSlotAndMissingOnesGetTheDefault) {
     EXPECT_EQ(jpeg[1], 0xD8);
     EXPECT_EQ(QImage::fromData(jpeg.data(), int(jpeg.size())).size(), QSize(80, 80));
 
-    // A damaged photo file is replaced by the default portrait.
+    // A damaged photo file shows the default portrait and is left as it is, said once.
     QFile broken(dataFolder() + QStringLiteral("Users/2.jpg"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
     clickUser("BtnUser2");
-    EXPECT_FALSE(QImage(dataFolder() + QStringLiteral("Users/2.jpg")).isNull());
+    EXPECT_EQ(user()->UserPhoto->picture(), user()->defaultPhoto());
     clickUser("BtnUser1");
     EXPECT_GT(user()->UserPhoto->picture().pixelColor(10, 10).green(), 150);
-    EXPECT_TRUE(errors.isEmpty());
+    clickUser("BtnUser2");
+    QFile kept(dataFolder() + QStringLiteral("Users/2.jpg"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("not a picture"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Users/2.jpg")));
 }
 
 TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
