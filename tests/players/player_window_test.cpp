@@ -362,7 +362,8 @@ TEST_F(PlayerWindowTest, TheLastGameIsBackBeforeThePlayerFormIsMade) {
 }
 
 // An error box is modal, in front of the window the player sees, and never above other
-// programs: no window of the game can come in front of it.
+// programs: no window of the game can come in front of it. One asked for while the windows
+// are still coming up waits for them, so that none opens behind a window shown after it.
 TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     QTemporaryDir dir;
     TForm1 form(testPictures());
@@ -374,8 +375,11 @@ TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     form.attachPlayers(&session);
     session.FormCreate(QStringLiteral("PL"));
     form.show();
-    session.showPlayerForm();
     session.showError(QStringLiteral("<b>not markup</b>"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);
+    session.showPlayerForm();
+    session.startReached();
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = session.form()->findChild<QMessageBox*>()) != nullptr);
     EXPECT_TRUE(box->isVisible());
