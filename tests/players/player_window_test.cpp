@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -22,6 +26,7 @@
 #include "players/country_flags.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "players/settings_registry.h"
 #include "shell/settings_window.h"
 #include "test_pictures.h"
 
@@ -264,6 +269,146 @@ TEST_F(PlayerWindowTest, PhotosAreKeptPerSlotAndMissingOnesGetTheDefault) {
     EXPECT_EQ(kept.readAll(), QByteArray("not a picture"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("Users/2.jpg")));
+}
+
+// A photo file the game cannot read is the player's all the same: the default portrait shows,
+// the file stays as it is, and the player is told once. A pipe is never waited on.
+TEST_F(PlayerWindowTest, PhotosThatCannotBeReadShowTheDefaultAndAreKept) {
+    const QString outside = dir.path() + QStringLiteral("/outside.txt");
+    const struct {
+        const char* slot;
+        const char* name;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> kept;
+    } cases[] = {
+        {"BtnUser2", "a pipe",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p), 0644) == 0; },
+         [](const QString& p) {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(p), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"BtnUser3", "a folder", [](const QString& p) { return QDir().mkpath(p); },
+         [](const QString& p) { return QFileInfo(p).isDir(); }},
+        {"BtnUser4", "a link to a file that is no picture",
+         [outside](const QString& p) {
+             QFile f(outside);
+             return f.open(QIODevice::WriteOnly) && f.write("keep") == 4 && QFile::link(outside, p);
+         },
+         [outside](const QString& p) {
+             QFile f(outside);
+             return QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) &&
+                    f.readAll() == "keep";
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString photo = user()->photoPath(QString::fromLatin1(c.slot).right(1).toInt());
+        ASSERT_TRUE(c.make(photo)) << c.name;
+        errors.clear();
+        clickUser(c.slot);
+        EXPECT_EQ(user()->UserPhoto->picture(), user()->defaultPhoto()) << c.name;
+        EXPECT_TRUE(c.kept(photo)) << c.name;
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_TRUE(errors[0].contains(photo)) << c.name;
+    }
+}
+
+// A camera's picture, larger than Qt would decode at full size, is decoded straight to the
+// size a photo is kept at, and left as it is on disk.
+TEST_F(PlayerWindowTest, ALargePhotoLoadsAndStaysAsItIs) {
+    const QString photo = user()->photoPath(2);
+    {
+        QImage large(8000, 6000, QImage::Format_RGB32);
+        large.fill(QColor(40, 90, 210));
+        ASSERT_TRUE(large.save(photo, "JPG", 30));
+    }
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    clickUser("BtnUser2");
+    const QImage shown = user()->UserPhoto->picture();
+    EXPECT_NE(shown, user()->defaultPhoto());
+    EXPECT_EQ(shown.size(), QSize(240, 180));
+    EXPECT_GT(shown.pixelColor(100, 100).blue(), 180);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A photo is written as a new file put in place of the old name: a link there is replaced,
+// what it led to is never written (it may be a device, or another program's file).
+TEST_F(PlayerWindowTest, AChosenPhotoReplacesALinkNotWhatItLeadsTo) {
+    const QString photo = user()->photoPath(1);
+    const QString outside = dir.path() + QStringLiteral("/outside.jpg");
+    ASSERT_TRUE(QFile::rename(photo, outside));
+    ASSERT_TRUE(QFile::link(outside, photo));
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+
+    QImage chosen(300, 200, QImage::Format_RGB32);
+    chosen.fill(QColor(20, 200, 40));
+    const QString file = dir.path() + QStringLiteral("/me.png");
+    ASSERT_TRUE(chosen.save(file, "PNG"));
+    user()->choosePhotoFile = [file] { return file; };
+    QTest::mouseClick(user()->UserPhoto, Qt::LeftButton);
+
+    EXPECT_FALSE(QFileInfo(photo).isSymLink());
+    EXPECT_GT(QImage(photo).pixelColor(10, 10).green(), 150);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+}
+
+// A close that cannot write the game asks the player: back to the game (it stays in memory,
+// and goes on), try again once the file is free, or close without saving.
+TEST_F(PlayerWindowTest, AGameThatCannotBeWrittenAtCloseWaitsForThePlayer) {
+    clickUser("BtnUPlay");
+    game().setScore(345);
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    auto block = [&] {
+        QFile::remove(settings);
+        return QDir().mkpath(settings + QStringLiteral("/in the way"));
+    };
+    auto unblock = [&] { return QDir(settings).removeRecursively(); };
+    ASSERT_TRUE(block());
+
+    using Choice = PlayerSession::UnsavedClose;
+    std::vector<std::function<Choice()>> answers = {
+        [] { return Choice::KeepPlaying; },
+        [] { return Choice::Retry; }, // still in the way
+        [&] { return unblock() ? Choice::Retry : Choice::CloseAnyway; },
+    };
+    QStringList asked;
+    session->askUnsavedClose = [&](const QString& text) {
+        asked << text;
+        return answers.at(std::size_t(asked.size() - 1))();
+    };
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(game().score(), 345);
+    EXPECT_TRUE(game().state().InputEnabled);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(settings));
+
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(asked.size(), 3);
+    const SettingsRegistry written(settings);
+    EXPECT_EQ(written.readInteger("1", "Punkty"), 345);
+    EXPECT_TRUE(errors.isEmpty()) << "asked, not reported";
+}
+
+TEST_F(PlayerWindowTest, ClosingWithoutSavingLeavesTheFileInTheWayAlone) {
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings + QStringLiteral("/in the way")));
+    session->askUnsavedClose = [](const QString&) {
+        return PlayerSession::UnsavedClose::CloseAnyway;
+    };
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(settings + QStringLiteral("/in the way")));
 }
 
 TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
