@@ -239,6 +239,13 @@ void PlayerSession::showBox(const QString& text) {
     box->activateWindow();
 }
 
+bool PlayerSession::endWhileAsking() {
+    if (!closeBox_) return false;
+    closeBox_->setProperty("closeAnyway", true);
+    closeBox_->done(0);
+    return true;
+}
+
 PlayerSession::UnsavedClose PlayerSession::askInBox(const QString& text) {
     QMessageBox box(QMessageBox::Warning, tr("Błąd"), text, QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
@@ -336,14 +343,6 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         switch (event->type()) {
         case QEvent::Close:
-            if (closeBox_) {
-                // Asked again to close while asking whether to close without saving: the
-                // game ends, as the player was told it would.
-                closeBox_->setProperty("closeAnyway", true);
-                closeBox_->done(0);
-                event->ignore();
-                return true;
-            }
             if (!closeSaving()) {
                 event->ignore();
                 return true;

@@ -107,6 +107,10 @@ class PlayerSession : public QObject {
     // saving. Tests replace it.
     enum class UnsavedClose { Retry, KeepPlaying, CloseAnyway };
     std::function<UnsavedClose(const QString& text)> askUnsavedClose;
+    // Asked to end again while that question is open (a second signal, the session's end):
+    // the game closes without saving, as the player was told it would. False when nothing is
+    // being asked.
+    bool endWhileAsking();
 
   signals:
     // The player form was just made: the skin and the window group take it here.

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -399,16 +400,30 @@ TEST_F(PlayerWindowTest, AGameThatCannotBeWrittenAtCloseWaitsForThePlayer) {
     EXPECT_TRUE(errors.isEmpty()) << "asked, not reported";
 }
 
+// Closing without saving leaves what is in the way alone; so does a second request to end (a
+// second signal) while the box asks.
 TEST_F(PlayerWindowTest, ClosingWithoutSavingLeavesTheFileInTheWayAlone) {
     const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
-    QFile::remove(settings);
-    ASSERT_TRUE(QDir().mkpath(settings + QStringLiteral("/in the way")));
-    session->askUnsavedClose = [](const QString&) {
-        return PlayerSession::UnsavedClose::CloseAnyway;
-    };
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(QFileInfo::exists(settings + QStringLiteral("/in the way")));
+    for (const bool secondRequest : {false, true}) {
+        QFile::remove(settings);
+        ASSERT_TRUE(QDir().mkpath(settings + QStringLiteral("/in the way")));
+        if (secondRequest) {
+            restart();
+            ASSERT_FALSE(session->endWhileAsking()) << "nothing asked yet";
+            // The game's own box, asking; the request comes while it waits.
+            QTimer::singleShot(50, session.get(), [this] {
+                ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+                EXPECT_TRUE(session->endWhileAsking());
+            });
+        } else {
+            session->askUnsavedClose = [](const QString&) {
+                return PlayerSession::UnsavedClose::CloseAnyway;
+            };
+        }
+        form->close();
+        EXPECT_FALSE(form->isVisible()) << secondRequest;
+        EXPECT_TRUE(QFileInfo::exists(settings + QStringLiteral("/in the way"))) << secondRequest;
+    }
 }
 
 TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
