@@ -361,6 +361,37 @@ TEST_F(PlayerWindowTest, AChosenPhotoReplacesALinkNotWhatItLeadsTo) {
     EXPECT_EQ(kept.readAll(), before);
 }
 
+// The Restart button with a qualifying score: whenever the file is looked at, during the
+// Restart or after it, it holds the finished game without its result or the new game with it.
+TEST_F(PlayerWindowTest, ARestartsResultReachesTheFileWithTheNewGame) {
+    clickUser("BtnUPlay");
+    game().setScore(950);
+    game().Kursor_Na_Wynik();
+    ASSERT_TRUE(game().state().ScoreQualifies);
+    players().ZapiszUsera();
+    players().WczytajUsera(1); // the saved game goes on
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    QStringList seen;
+    auto look = [&] {
+        const SettingsRegistry file(settings);
+        const bool resultIn = file.readInteger("1", "P0") == 950;
+        const bool newGame = file.readInteger("1", "Punkty") == 0;
+        seen << QStringLiteral("%1/%2").arg(resultIn).arg(newGame);
+    };
+    look();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, look);
+    watcher.start(0);
+    clickMain("BtnRestart");
+    watcher.stop();
+    look();
+    EXPECT_EQ(seen.first(), QStringLiteral("0/0"));
+    EXPECT_EQ(seen.last(), QStringLiteral("1/1"));
+    for (const QString& state : seen)
+        EXPECT_TRUE(state == QStringLiteral("0/0") || state == QStringLiteral("1/1"))
+            << seen.join(u' ').toStdString();
+}
+
 // A close that cannot write the game asks the player: back to the game (it stays in memory,
 // and goes on), try again once the file is free, or close without saving.
 TEST_F(PlayerWindowTest, AGameThatCannotBeWrittenAtCloseWaitsForThePlayer) {
