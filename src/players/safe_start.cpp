@@ -24,12 +24,19 @@ StartMarker::Start StartMarker::begin() {
     return start;
 }
 
+namespace {
+// A marker made by hand as an empty folder goes too; one with something in it is left alone.
+void removeMarker(const QString& path) {
+    if (!QFile::remove(path)) QDir().rmdir(path);
+}
+} // namespace
+
 void StartMarker::reached() {
-    QFile::remove(starting_);
+    removeMarker(starting_);
 }
 
 void StartMarker::chosen() {
-    QFile::remove(keepBuiltIn_);
+    removeMarker(keepBuiltIn_);
 }
 
 void SafeStartLists::keepBuiltInLook() {

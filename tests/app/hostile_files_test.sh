@@ -65,7 +65,8 @@ check lock-link "echo keep >\$outside/target && ln -s \$outside/target $lock" \
 check lock-hard-link "echo keep >\$outside/target && ln \$outside/target $lock" \
     "[ \"\$(cat \$outside/target)\" = keep ]"
 # Marker files of the start as pipes.
-check starting-fifo 'mkfifo $config/starting' 'true'
+check starting-fifo 'mkfifo $config/starting' '[ ! -e $config/starting ]'
+check starting-folder 'mkdir $config/starting' '[ ! -e $config/starting ]'
 check built-in-look-fifo 'mkfifo $config/built-in-look' 'true'
 # Photos the game cannot read are shown as the default portrait and kept as they are.
 users1='printf "[General]\nLastUser=1\nUser1Name=Ala\n" >$config/Marblix.conf'
