@@ -97,6 +97,21 @@ TEST_P(ScoreServerTest, KeepsTheBestResultPerMachineNameAndLevel) {
     EXPECT_EQ(answer.rows[2][2], "Celina");
 }
 
+// A computer with only loopback has no hardware address: the game sends an empty identifier,
+// and a player may leave the year empty. Both are stored as empty text, not as nothing.
+TEST_P(ScoreServerTest, EmptyMachineIdentifierAndYearAreStored) {
+    ScoreRecord noYear = sampleRecord(7, 640, "Bez roku");
+    noYear.year.clear();
+    ASSERT_EQ(upload({{7, buildScoreRecord(noYear)}}, "").body, "ok");
+    ASSERT_EQ(uploadOne(7, 500, "Ala", "").body, "ok");
+    ASSERT_EQ(uploadOne(7, 700, "Ala", "").body, "ok"); // better: replaces the 500
+
+    const ListAnswer answer = list(0, "");
+    ASSERT_EQ(answer.rows.size(), 2);
+    EXPECT_EQ(answer.rows[0].mid(0, 3), (QStringList{"1", "700", "Ala"}));
+    EXPECT_EQ(answer.rows[1].mid(0, 4), (QStringList{"2", "640", "Bez roku", ""}));
+}
+
 TEST_P(ScoreServerTest, RefusesBadUploadsAndStoresNothingFromThem) {
     const std::string good = buildScoreRecord(sampleRecord(7, 4321, "Ala"));
     auto replaced = [&good](int field, const std::string& value) {
