@@ -1,5 +1,7 @@
 #include "connection_table.h"
 
+#include <algorithm>
+
 namespace marblix::server {
 
 ConnectionTable::Admission ConnectionTable::open(const std::string& key, bool limited,
@@ -9,7 +11,7 @@ ConnectionTable::Admission ConnectionTable::open(const std::string& key, bool li
     if (limited && countOf(key) >= perClient_) {
         admission.evict = oldestWaiting(&key, nowMs - GraceMs);
         if (admission.evict != 0) {
-            close(admission.evict);
+            erase(admission.evict); // its place goes to the newcomer
         } else {
             // Told to come back later, but never at another's expense.
             if (static_cast<int>(entries_.size()) >= total_) return {};
@@ -22,7 +24,7 @@ ConnectionTable::Admission ConnectionTable::open(const std::string& key, bool li
         // At most one connection gives way: the per-client one already made room.
         if (admission.evict != 0) return {};
         admission.evict = victim;
-        close(victim);
+        erase(victim);
     }
     admission.id = next_++;
     entries_.emplace(admission.id, Entry{key, nowMs, admission.overflow, false});
@@ -37,12 +39,42 @@ void ConnectionTable::setWaiting(Id id, std::int64_t sinceMs, bool begun) {
     it->second.begun = begun;
 }
 
-void ConnectionTable::close(Id id) {
+void ConnectionTable::queue(Id id) {
+    const auto it = entries_.find(id);
+    if (it != entries_.end() && it->second.overflow) queued_[it->second.key].push_back(id);
+}
+
+ConnectionTable::Id ConnectionTable::close(Id id) {
+    const auto it = entries_.find(id);
+    if (it == entries_.end()) return 0;
+    const bool freesPlace = !it->second.overflow;
+    const std::string key = it->second.key;
+    erase(id);
+    if (!freesPlace) return 0;
+    const auto waiting = queued_.find(key);
+    while (waiting != queued_.end() && !waiting->second.empty()) {
+        const Id next = waiting->second.front();
+        waiting->second.pop_front();
+        const auto entry = entries_.find(next);
+        if (entry == entries_.end() || !entry->second.overflow) continue;
+        entry->second.overflow = false;
+        ++perKey_[key];
+        if (waiting->second.empty()) queued_.erase(waiting);
+        return next;
+    }
+    if (waiting != queued_.end()) queued_.erase(waiting);
+    return 0;
+}
+
+void ConnectionTable::erase(Id id) {
     const auto it = entries_.find(id);
     if (it == entries_.end()) return;
     if (!it->second.overflow) {
         const auto count = perKey_.find(it->second.key);
         if (count != perKey_.end() && --count->second <= 0) perKey_.erase(count);
+    } else if (const auto waiting = queued_.find(it->second.key); waiting != queued_.end()) {
+        std::erase(waiting->second, id);
+        if (waiting->second.empty()) queued_.erase(waiting);
     }
     entries_.erase(it);
 }

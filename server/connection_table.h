@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -14,9 +15,10 @@ namespace marblix::server {
 // its client's cap takes the place of that client's longest-waiting connection: one that has
 // begun a request and stalls at once, one that has begun none (just opened, or idle after an
 // answer) once it has waited GraceMs. Otherwise it is let in as an overflow connection, which
-// does not count against the client's cap and is only told to come back later (503), so many
-// people behind one address get an answer, never a reset; overflow connections give way to
-// the total cap like any other waiting one. One client can only ever push out its own. When
+// does not count against the client's cap: once its request has arrived it queues for the
+// next place its client frees, and is told to come back later (503) when none frees in time,
+// so many people behind one address get an answer, never a reset. Overflow connections give
+// way to the total cap like any other waiting one. One client can only ever push out its own. When
 // nothing can give way, the new connection is refused. Not thread-safe: the HTTP front guards
 // it.
 class ConnectionTable {
@@ -39,8 +41,11 @@ class ConnectionTable {
     // Waiting for the client since sinceMs, or busy (being answered) when sinceMs is negative;
     // begun: some of a request has arrived.
     void setWaiting(Id id, std::int64_t sinceMs, bool begun);
-    // Forgets the connection; harmless when it is gone already.
-    void close(Id id);
+    // An overflow connection whose request has arrived waits for a place of its client.
+    void queue(Id id);
+    // Forgets the connection; harmless when it is gone already. Returns the queued overflow
+    // connection of the same client that now has the place it freed, or 0.
+    Id close(Id id);
     std::size_t size() const { return entries_.size(); }
     int countOf(const std::string& key) const;
     template <typename F> void forEach(F&& f) const {
@@ -59,12 +64,14 @@ class ConnectionTable {
     // has begun no request counts only when waiting since no later than idleNotAfterMs.
     // Overflow connections give way only to the total cap (key null).
     Id oldestWaiting(const std::string* key, std::int64_t idleNotAfterMs) const;
+    void erase(Id id);
 
     int total_;
     int perClient_;
     Id next_ = 1;
     std::unordered_map<Id, Entry> entries_;
     std::unordered_map<std::string, int> perKey_;
+    std::unordered_map<std::string, std::deque<Id>> queued_; // overflow waiting for a place
 };
 
 // Memory that the bodies of requests still arriving may take together, and of that what one

@@ -49,6 +49,8 @@ namespace {
 constexpr std::size_t HeaderLimit = 16 * 1024;
 // Descriptors kept back from the connection cap for the database, the log and the like.
 constexpr int ReservedDescriptors = 64;
+// How long a connection over its client's cap waits for a place before it is turned away.
+constexpr int QueueWaitMs = 1000;
 // How long accepting rests when the process has no descriptor left.
 constexpr int AcceptPauseMs = 100;
 
@@ -115,6 +117,10 @@ struct HttpFront::Core {
     void accept();
     void onAccept(const beast::error_code& ec, tcp::socket socket);
     void sessionEnded(ConnectionTable::Id id);
+    void queueForPlace(ConnectionTable::Id id) {
+        std::lock_guard lock(mutex);
+        table.queue(id);
+    }
     void setWaiting(ConnectionTable::Id id, std::int64_t sinceMs, bool begun) {
         std::lock_guard lock(mutex);
         table.setWaiting(id, sinceMs, begun);
@@ -240,7 +246,35 @@ class Session : public std::enable_shared_from_this<Session> {
             (encodings == 1 && request.count(http::field::content_length) > 0) ||
             (request.version() == 10 && encodings > 0))
             return refuseMalformed(400);
-        if (overflow_) return refuseOverCap();
+        if (overflow_) return waitForPlace();
+        afterHeader();
+    }
+
+    // An overflow connection with its request head in: waits a moment for a place of its
+    // client, then carries on as any other, or is told to come back later.
+    void waitForPlace() {
+        core_.queueForPlace(id_);
+        serviceTimer_.expires_after(milliseconds(QueueWaitMs));
+        serviceTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec || !self->overflow_) return;
+            self->refuseOverCap();
+        });
+    }
+
+  public:
+    // The table gave this overflow connection a place of its client.
+    void promote() {
+        net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+            if (!self->overflow_) return;
+            self->overflow_ = false;
+            self->serviceTimer_.cancel();
+            if (self->parser_ && self->parser_->is_header_done()) self->afterHeader();
+        });
+    }
+
+  private:
+    void afterHeader() {
+        const auto& request = parser_->get();
         if (parser_->is_done()) return handle();
 
         // The whole request, body included, within its deadline from the first byte.
@@ -360,6 +394,7 @@ class Session : public std::enable_shared_from_this<Session> {
     // Too many connections from this client at once (people behind one address, say): an
     // answer that says to come back in a moment, rather than a reset.
     void refuseOverCap() {
+        overflow_ = false; // a place given to it now only lasts until it closes
         HttpReply reply =
             refusal(503, QT_TRANSLATE_NOOP("HttpFront", "Serwer wyników jest chwilowo przeciążony. "
                                                         "Spróbuj ponownie później."));
@@ -509,7 +544,7 @@ class Session : public std::enable_shared_from_this<Session> {
     QHostAddress peer_;
     QString peerKey_;
     std::string budgetKey_;
-    const bool overflow_; // over its client's connection cap: only told to come back later
+    bool overflow_; // over its client's connection cap: waits for a place, else is turned away
     std::optional<http::request_parser<http::string_body>> parser_;
     std::int64_t charged_ = 0;
     Clock::time_point started_ = Clock::now();
@@ -591,12 +626,17 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
 
 void HttpFront::Core::sessionEnded(ConnectionTable::Id id) {
     HttpFront* tell = nullptr;
+    std::shared_ptr<Session> promoted;
     {
         std::lock_guard lock(mutex);
-        table.close(id);
+        if (const ConnectionTable::Id next = table.close(id); next != 0) {
+            const auto it = sessions.find(next);
+            if (it != sessions.end()) promoted = it->second.lock();
+        }
         sessions.erase(id);
         if (stopping && sessions.empty()) tell = owner;
     }
+    if (promoted) promoted->promote();
     if (tell) QMetaObject::invokeMethod(tell, &HttpFront::drained, Qt::QueuedConnection);
 }
 

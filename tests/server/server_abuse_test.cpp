@@ -221,28 +221,31 @@ TEST_F(AbuseTest, AClientOverItsConnectionCapPushesOutItsOwnLongestWaiting) {
     EXPECT_EQ(list(Mac, QHostAddress(QStringLiteral("127.0.3.1"))).lastLine, "1");
 }
 
-// Many people behind one address (a campus behind NAT) at the same moment: those over the cap
-// are told to come back in a moment, with an answer, never a reset; the rest are served.
-TEST_F(AbuseTest, ConnectionsOverTheCapGetAnAnswerNotAReset) {
+// Many people behind one address (a campus behind NAT) at the same moment: a connection over
+// the cap waits for the next place its address frees, and is told to come back in a moment when
+// none frees in time: an answer, never a reset.
+TEST_F(AbuseTest, ConnectionsOverTheCapQueueForAPlaceOrGetAnAnswer) {
     startServer({"--max-connections-per-address", "4"});
+    const QByteArray request = "GET /Score/getScore.php?level=0&m=" + Mac +
+                               " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
     std::vector<std::unique_ptr<QTcpSocket>> fresh;
     for (int i = 0; i < 4; ++i)
         fresh.push_back(holdOpen({}));
-    for (int i = 0; i < 3; ++i) {
-        HttpCall call;
-        call.target = "/Score/getScore.php?level=0&m=" + Mac;
-        const HttpResponse r = httpCall(server_.port(), call);
-        EXPECT_EQ(r.status, 503);
-        EXPECT_EQ(r.header("retry-after"), "1");
-        EXPECT_TRUE(r.body.startsWith("error: "));
-    }
-    fresh.clear();
-    HttpResponse r;
-    for (int attempt = 0; attempt < 50 && r.status != 200; ++attempt) {
-        r = server_.get("/Score/getScore.php?level=0&m=" + Mac);
-        if (r.status != 200) QThread::msleep(20);
-    }
-    EXPECT_EQ(r.status, 200) << "served again once the others are gone";
+    // A place frees while it waits: served.
+    auto queued = holdOpen(request);
+    QThread::msleep(200);
+    fresh.pop_back();
+    QByteArray answer;
+    while (queued->waitForReadyRead(3000))
+        answer += queued->readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+
+    // None frees in time: told to come back in a moment.
+    fresh.push_back(holdOpen({}));
+    const HttpResponse r = server_.get("/Score/getScore.php?level=0&m=" + Mac);
+    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.header("retry-after"), "1");
+    EXPECT_TRUE(r.body.startsWith("error: "));
 }
 
 TEST_F(AbuseTest, ThousandsOfSlowConnectionsDoNotLockOutOtherClients) {
