@@ -22,6 +22,7 @@ test=(
   # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
   # PostgreSQL server, and a browser that opens the top-list page
   libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  zlib1g-dev libbrotli-dev # the page goes compressed
 )
 case "${1:-play}" in
   play) packages=("${play[@]}") ;;

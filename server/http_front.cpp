@@ -423,6 +423,7 @@ class Session : public std::enable_shared_from_this<Session> {
         in.peer = peer_;
         in.peerKey = peerKey_;
         in.acceptLanguage = headerValue(http::field::accept_language);
+        in.acceptEncoding = headerValue(http::field::accept_encoding);
         for (const auto& field : request) {
             if (!beast::iequals(field.name_string(), "x-forwarded-for")) continue;
             if (!in.forwardedFor.isEmpty()) in.forwardedFor += ',';
@@ -484,7 +485,9 @@ class Session : public std::enable_shared_from_this<Session> {
         logRequest(head_ ? QByteArrayView("HEAD") : QByteArrayView(in.method), in.url, out.status,
                    msSince(started_));
         pending_.reset();
-        send(out, head_);
+        HttpReply encoded = out;
+        encodeReply(in.acceptEncoding, &encoded);
+        send(encoded, head_);
     }
 
     void send(const HttpReply& out, bool headOnly) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <brotli/decode.h>
+#include <zlib.h>
+
 #include <QDate>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -267,6 +271,95 @@ TEST_P(ScoreServerTest, MalformedListQueriesAnswer400) {
         EXPECT_EQ(r.status, 400) << target;
         EXPECT_TRUE(r.body.startsWith("error: ")) << target;
     }
+}
+
+QByteArray gunzip(const QByteArray& data) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) return {};
+    QByteArray out;
+    char chunk[16384];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+QByteArray unbrotli(const QByteArray& data) {
+    QByteArray out(16 << 20, Qt::Uninitialized);
+    std::size_t size = static_cast<std::size_t>(out.size());
+    if (BrotliDecoderDecompress(static_cast<std::size_t>(data.size()),
+                                reinterpret_cast<const uint8_t*>(data.constData()), &size,
+                                reinterpret_cast<uint8_t*>(out.data())) !=
+        BROTLI_DECODER_RESULT_SUCCESS)
+        return {};
+    out.truncate(static_cast<qsizetype>(size));
+    return out;
+}
+
+// What a browser fetches goes compressed and is cached for long; what the game reads goes
+// exactly as it always did.
+TEST_P(ScoreServerTest, BrowsersGetCompressedPagesAndLongCachedFiles) {
+    ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
+    const auto get = [&](const QByteArray& target, const QByteArray& encoding) {
+        HttpCall c;
+        c.target = target;
+        c.host = server_.host();
+        if (!encoding.isNull()) c.headers.append({"Accept-Encoding", encoding});
+        return httpCall(server_.port(), c);
+    };
+    const QByteArray page = "/Score/toplist.php?level=0&country=pl";
+    const HttpResponse plain = get(page, {});
+    ASSERT_EQ(plain.status, 200);
+    EXPECT_TRUE(plain.header("content-encoding").isEmpty());
+    const HttpResponse gzipped = get(page, "gzip");
+    EXPECT_EQ(gzipped.header("content-encoding"), "gzip");
+    EXPECT_TRUE(gzipped.header("vary").contains("Accept-Encoding"));
+    EXPECT_EQ(gunzip(gzipped.body), plain.body);
+    EXPECT_LT(gzipped.body.size() * 3, plain.body.size());
+    const HttpResponse brotli = get(page, "gzip, deflate, br");
+    EXPECT_EQ(brotli.header("content-encoding"), "br");
+    EXPECT_EQ(unbrotli(brotli.body), plain.body);
+
+    // The list the game reads: byte for byte, whatever the client takes.
+    const HttpResponse list = get("/Score/getScore.php?level=0&m=" + Mac, "gzip, br");
+    EXPECT_TRUE(list.header("content-encoding").isEmpty());
+    EXPECT_TRUE(list.body.startsWith("\xEF\xBB\xBF"
+                                     "1,3000,Ala,"));
+
+    // The page names its files under the asset version; those addresses are kept a year.
+    const qsizetype at = plain.body.indexOf("toplist.css?v=");
+    ASSERT_GE(at, 0);
+    const QByteArray css = plain.body.mid(at, plain.body.indexOf('"', at) - at);
+    const HttpResponse style = get("/Score/" + css, "br");
+    EXPECT_EQ(style.status, 200);
+    EXPECT_EQ(style.header("content-encoding"), "br");
+    EXPECT_EQ(style.header("cache-control"), "public, max-age=31536000, immutable");
+    EXPECT_EQ(get("/Score/toplist.css?v=old", {}).header("cache-control"), "public, max-age=86400");
+    EXPECT_TRUE(plain.body.contains("flags/pl@2x.png?v=")) << "a flag for sharp screens";
+    const HttpResponse flag2x = get("/Score/flags/pl@2x.png", {});
+    EXPECT_EQ(flag2x.status, 200);
+    EXPECT_EQ(QImage::fromData(flag2x.body).size(), QSize(36, 24));
+
+    // What browsers and robots look for at the root, and beside the page.
+    for (const QByteArray icon : {"/favicon.ico", "/Score/favicon.ico"}) {
+        const HttpResponse r = get(icon, {});
+        EXPECT_EQ(r.status, 200) << icon.constData();
+        EXPECT_EQ(r.header("content-type"), "image/x-icon");
+    }
+    EXPECT_TRUE(plain.body.contains("<link rel=\"icon\" href=\"favicon.ico?v="));
+    EXPECT_TRUE(plain.body.contains("<meta name=\"description\" content=\""));
+    const HttpResponse robots = get("/robots.txt", {});
+    EXPECT_EQ(robots.status, 200);
+    EXPECT_TRUE(robots.body.startsWith("User-agent: *\n"));
+    EXPECT_TRUE(robots.body.contains("Disallow: /Score/setScore.php"));
+    EXPECT_EQ(server_.post("/robots.txt", "x").status, 405);
 }
 
 TEST_P(ScoreServerTest, PeopleAreAnsweredInTheirLanguage) {

@@ -1,6 +1,7 @@
 // The server's parts that need no database: limits, presence, form decoding, the list text,
 // escaping, the command line, client addresses and the connection table.
 #include "connection_table.h"
+#include "content_coding.h"
 #include "list_format.h"
 #include "page_language.h"
 #include "presence.h"
@@ -201,6 +202,30 @@ TEST(PageLanguageChoice, EnglishPageIsWholeAndRefusalsToo) {
         << refused.error.toStdString();
     EXPECT_FALSE(refused.error.contains(QString::fromUtf8("rekord")))
         << refused.error.toStdString();
+}
+
+TEST(ContentCodingChoice, FollowsAcceptEncodingAndItsWeights) {
+    struct Case {
+        const char* header;
+        ContentCoding expected;
+    };
+    const Case cases[] = {
+        {"", ContentCoding::Identity},
+        {"identity", ContentCoding::Identity},
+        {"gzip", ContentCoding::Gzip},
+        {"x-gzip", ContentCoding::Gzip},
+        {"gzip, deflate, br", ContentCoding::Brotli}, // what browsers send
+        {"BR;q=0.5, GZIP", ContentCoding::Gzip},
+        {"br;q=0, gzip;q=0", ContentCoding::Identity},
+        {"br;q=0", ContentCoding::Identity},
+        {"*", ContentCoding::Brotli},
+        {"*;q=0.3, br;q=0", ContentCoding::Gzip},
+        {"deflate", ContentCoding::Identity},
+        {"gzip;q=2, br;q=junk", ContentCoding::Identity}, // out of range or unreadable: refused
+        {"gzip;level=9", ContentCoding::Gzip},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pickContentCoding(c.header), c.expected) << c.header;
 }
 
 TEST(HtmlEscaping, EscapesTheFiveSpecialCharacters) {
