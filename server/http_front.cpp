@@ -56,7 +56,8 @@ constexpr int AcceptPauseMs = 100;
 
 const std::array<std::pair<const char*, const char*>, 3> SecurityHeaders{{
     {"Content-Security-Policy",
-     "default-src 'none'; img-src 'self'; style-src 'self'; form-action 'self'; "
+     "default-src 'none'; img-src 'self'; style-src 'self'; connect-src 'self'; "
+     "form-action 'self'; "
      "base-uri 'none'; frame-ancestors 'none'"},
     {"X-Content-Type-Options", "nosniff"},
     {"Referrer-Policy", "no-referrer"},

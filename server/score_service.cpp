@@ -541,8 +541,11 @@ HttpReply ScoreService::photo(const HttpRequest& request) {
     HttpReply reply;
     reply.contentType = "image/jpeg";
     reply.body = *data;
-    // A better result replaces the photo under the same number, so not for long.
-    reply.headers.emplaceBack("Cache-Control", "public, max-age=300");
+    // A better result replaces the photo under the same number: kept for good only under the
+    // address the page gives, which names the result's date; without it, not for long.
+    reply.headers.emplaceBack("Cache-Control", query.hasQueryItem(QStringLiteral("v"))
+                                                   ? "public, max-age=31536000, immutable"
+                                                   : "public, max-age=300");
     return reply;
 }
 

@@ -54,9 +54,12 @@ QString flagImage(const QString& code) {
 
 QString portrait(const ListedResult& r) {
     if (r.hasPhoto) {
-        return QStringLiteral("<img class=\"photo\" src=\"photo.php?id=%1\" width=\"40\" "
+        // A better result brings a new photo under the same number and a new date: the date in
+        // the address lets browsers keep each photo for good.
+        return QStringLiteral("<img class=\"photo\" src=\"photo.php?id=%1&amp;v=%2\" width=\"40\" "
                               "height=\"40\" alt=\"\" loading=\"lazy\">")
-            .arg(r.id);
+            .arg(r.id)
+            .arg(r.achieved);
     }
     // No photo: the first letter on a ball of one of the seven colours, picked by the name.
     const QString trimmed = r.name.trimmed();

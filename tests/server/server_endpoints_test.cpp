@@ -421,11 +421,18 @@ TEST_P(ScoreServerTest, TopListPageWithPhotosFlagsAndStyle) {
 
     const qsizetype at = html.indexOf("photo.php?id=");
     ASSERT_GE(at, 0);
-    const QString id = html.mid(at + 13).section(u'"', 0, 0);
-    const HttpResponse photo = server_.get("/Score/photo.php?id=" + id.toLatin1());
+    // The page's address names the result's date, so the photo may be kept for good.
+    const QString address =
+        html.mid(at).section(u'"', 0, 0).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    EXPECT_TRUE(address.contains(QStringLiteral("&v="))) << address.toStdString();
+    const HttpResponse photo = server_.get("/Score/" + address.toLatin1());
     EXPECT_EQ(photo.status, 200);
     EXPECT_EQ(photo.header("content-type"), "image/jpeg");
+    EXPECT_EQ(photo.header("cache-control"), "public, max-age=31536000, immutable");
     EXPECT_EQ(photo.body, samplePhoto());
+    const QString id = address.section(u'=', 1, 1).section(u'&', 0, 0);
+    EXPECT_EQ(server_.get("/Score/photo.php?id=" + id.toLatin1()).header("cache-control"),
+              "public, max-age=300");
 
     const HttpResponse flag = server_.get("/Score/flags/pl.png");
     EXPECT_EQ(flag.status, 200);

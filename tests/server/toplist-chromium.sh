@@ -87,9 +87,8 @@ check "the page rendered the Polish table" grep -q 'najlepsi w kraju' "$work/dom
 check "an English browser got the English page" grep -q 'World list of the best scores' "$work/dom-en.html"
 check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css?v=\* 200' "$work/server.log"
 check "the browser fetched flags" grep -qE 'GET /Score/flags/pl(@2x)?.png\?v=\* 200' "$work/server.log"
-check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]* 200' "$work/server.log"
-check "no request failed (a missing favicon aside)" \
-    bash -c "! grep -E ' GET [^ ]+ [45][0-9][0-9] ' '$work/server.log' | grep -v '/favicon.ico'"
+check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]*&v=\* 200' "$work/server.log"
+check "no request failed" bash -c "! grep -E ' GET [^ ]+ [45][0-9][0-9] ' '$work/server.log'"
 check "no Content-Security-Policy complaint" \
     bash -c "! grep -Ei 'Content.Security.Policy|Refused to' '$work/browser.log'"
 if [ "$failed" -ne 0 ]; then
