@@ -21,9 +21,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/main_window.h"
 #include "components/game_module.h"
+#include "core/game.h"
+#include "core/game_test_access.h"
+#include "core/players/saved_game.h"
 #include "core/sound.h"
+#include "players/player_session.h"
+#include "players/settings_registry.h"
 #include "render/sound_backend.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -374,6 +381,49 @@ TEST_F(SoundOutput, SoundComesBackWithTheServer) {
         }
     });
     EXPECT_GE(found.size(), 2u) << "nothing heard from the new server";
+}
+
+TEST_F(SoundOutput, AGameWithAStoppedServerPlaysOnClosesAndSaves) {
+    ASSERT_TRUE(server_->start());
+    server_->pause();
+    const QString settings = folder_.filePath(QStringLiteral("Marblix.conf"));
+    int score = 0;
+    {
+        TForm1 form(testPictures());
+        form.FormCreate();
+        PlayerSession session(
+            &form, form.game(), testPictures(), [&form] { form.syncFromModel(); }, settings,
+            folder_.filePath(QStringLiteral("data")));
+        form.attachPlayers(&session);
+        session.FormCreate(QStringLiteral("PL"));
+        testState(form.game()).SoundOn = true;
+        form.show();
+        form.startUp();
+        form.game().onTimer(marblix::TimerId::ZmienGraf);
+        form.prepareSound();
+        // The score counter ticks a clip at every step, with the window's events pumped
+        // between them; a clock on the same thread measures how long it is ever held up.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0, longest = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        ticker.start();
+        form.game().ZmienPunkty(300);
+        form.playClip("SoundBonus");
+        QTest::qWait(300);
+        EXPECT_LT(longest, 500) << "the game waited for the sound server";
+        score = form.game().score();
+        EXPECT_GT(score, 0);
+        form.close();
+        session.FormClose(); // as the program does when it quits
+    }
+    SettingsRegistry file(settings);
+    EXPECT_EQ(file.readInteger("1", "Punkty").value_or(-1), score);
 }
 
 } // namespace
