@@ -209,7 +209,6 @@ class Engine {
             stopAudio();
             return false;
         }
-        voiceCount_ = 0;
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
@@ -246,8 +245,9 @@ class Engine {
 
     void closeDevice() {
         if (device_ == 0) return;
-        SDL_CloseAudioDevice(device_);
+        SDL_CloseAudioDevice(device_); // its audio thread has ended
         device_ = 0;
+        voiceCount_ = 0;
     }
 
     void stopAudio() {

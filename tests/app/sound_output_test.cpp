@@ -315,6 +315,10 @@ struct Stall {
                     std::unique_ptr<SilentListener>& listener);
 };
 
+void PrintTo(const Stall& stall, std::ostream* out) {
+    *out << stall.name;
+}
+
 class StalledServer : public SoundOutput, public ::testing::WithParamInterface<Stall> {};
 
 TEST_P(StalledServer, NeverHoldsUpTheGame) {
