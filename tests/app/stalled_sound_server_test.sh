@@ -52,8 +52,9 @@ run() {
     [ "$stop" = stop ] && kill -STOP "$pulse"
     xdotool mousemove 1006 723 click 1 # Play
     sleep 0.5
-    # a ball of the seeded game, then an empty cell (a move), then empty cells with nothing chosen
-    for cell in "773 512" "400 400" "300 300" "350 400" "420 330" "500 500" "560 360"; do
+    # empty cells with no ball chosen (the error clip each), then a ball of the seeded game and
+    # empty cells (moves)
+    for cell in "300 300" "350 400" "420 330" "773 512" "400 400" "500 500" "560 360"; do
         xdotool mousemove $cell click 1
         sleep 0.2
     done
