@@ -3,7 +3,6 @@
 // must mix, and a server that stalls, never answers or is gone must never hold up the thread
 // that asks for sound. Each test runs in a process of its own (the module's audio is
 // process-wide).
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -11,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
@@ -25,7 +26,6 @@
 #include "components/game_module.h"
 #include "core/game.h"
 #include "core/game_test_access.h"
-#include "core/players/saved_game.h"
 #include "core/sound.h"
 #include "players/player_session.h"
 #include "players/settings_registry.h"
