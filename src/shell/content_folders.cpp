@@ -89,6 +89,11 @@ std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
     return sets;
 }
 
+QString ballSetTitle(const QString& fileName) {
+    static const QString png = QStringLiteral(".png");
+    return fileName.endsWith(png, Qt::CaseInsensitive) ? fileName.chopped(png.size()) : fileName;
+}
+
 QImage loadBallStrip(const QString& path, QString* error) {
     auto fail = [error](const QString& text) {
         if (error) *error = text;

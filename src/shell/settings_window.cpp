@@ -496,7 +496,7 @@ void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshN
 void TFrmSet::showBallSetPreviews() {
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     for (int i = 0; i < BallsList->count(); ++i) {
-        const QString name = BallsList->itemText(i);
+        const QString name = BallsList->itemData(i).toString();
         QImage preview;
         if (BallsList->itemData(i).toString() == BuiltInBalls) {
             preview = ballSetPreview(builtIn);
@@ -527,8 +527,9 @@ void TFrmSet::FormCreate(const QStringList& roots) {
     SkinList->setCurrentIndex(-1);
 
     ballSets_ = findBallSets(roots);
+    // A set is shown by its name alone; the item keeps its file's name, which finds it.
     for (const BallSetEntry& set : ballSets_)
-        BallsList->addItem(set.name);
+        BallsList->addItem(ballSetTitle(set.name), set.name);
     if (!builtInPending_) showBallSetPreviews(); // already shown
     syncFromGame();
 }
@@ -673,7 +674,7 @@ bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
 }
 
 void TFrmSet::BallsListChange(bool reportErrors) {
-    const QString name = BallsList->currentText();
+    const QString name = BallsList->currentData().toString();
     QString path = BuiltInBalls;
     if (BallsList->currentData().toString() != BuiltInBalls) {
         path.clear();

@@ -443,20 +443,23 @@ TEST_F(SettingsTest, CreationFillsTheListsAndTheMessages) {
     QDir(root()).mkpath(QStringLiteral("Balls"));
     stripOf(qRgb(0, 200, 0)).save(root() + QStringLiteral("Balls/green.png"));
     stripOf(qRgb(0, 0, 200)).save(root() + QStringLiteral("Balls/Blue.png"));
+    stripOf(qRgb(200, 0, 0)).save(root() + QStringLiteral("Balls/red.PNG"));
     writeFile(root() + QStringLiteral("Balls/broken.png"), "not a picture");
     addSkin(QStringLiteral("Noc"), "");
     QDir(root()).mkpath(QStringLiteral("Skins/NoFile"));
     create();
     EXPECT_EQ(game.state().messages.get(1), "Gratulacje!");
-    ASSERT_EQ(form->BallsList->count(), 3);
+    ASSERT_EQ(form->BallsList->count(), 4);
     EXPECT_EQ(form->BallsList->itemText(0), QStringLiteral("WBUDOWANE"));
-    EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue.png"));
-    EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green.png"));
+    // Sets are shown without ".png", whatever its letter case.
+    EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue"));
+    EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green"));
+    EXPECT_EQ(form->BallsList->itemText(3), QStringLiteral("red"));
     EXPECT_EQ(form->BallsList->currentIndex(), 0);
     // The previews are drawn when the window first shows.
     EXPECT_TRUE(form->BallsList->itemIcon(1).isNull());
     form->BtnSettingClick();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(form->BallsList->itemIcon(i).isNull()) << i;
     ASSERT_EQ(form->SkinList->count(), 1);
     EXPECT_EQ(form->SkinList->itemText(0), QStringLiteral("Noc"));
@@ -1085,7 +1088,7 @@ TEST_F(SettingsTest, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
     const QString ballPipe = root() + QStringLiteral("Balls/pipe.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(ballPipe).constData(), 0600), 0);
     create();
-    EXPECT_EQ(form->BallsList->findText(QStringLiteral("pipe.png")), -1);
+    EXPECT_EQ(form->BallsList->findData(QStringLiteral("pipe.png")), -1);
     QString error;
     EXPECT_TRUE(loadBallStrip(ballPipe, &error).isNull());
 
