@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
@@ -697,6 +698,46 @@ TEST_F(SettingsTest, PicturesWithWordsFollowTheLanguage) {
     EXPECT_EQ(face(), polish);
     speak(QLocale::English);
     EXPECT_EQ(face(), english);
+}
+
+// A skin's picture has its variants in language folders beside it: a language's own folder
+// first, English for every other language but Polish, the picture itself in Polish and where
+// no variant exists. Folder names match in any letter case; a variant that leads out of the
+// skin counts as missing, as the picture would.
+TEST_F(SettingsTest, ASkinsPicturesFollowTheLanguage) {
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    addSkin(QStringLiteral("Slowa"), "[BtnClose]\r\nGlyphUp=main\\close.png\r\n"
+                                     "[BtnSInfo]\r\nGlyphUp=info.png\r\n");
+    const QString skin = skinFile(QStringLiteral("Slowa"), QString());
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::red), skin + QStringLiteral("main/close.png")));
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::green), skin + QStringLiteral("main/EN/Close.png")));
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::blue), skin + QStringLiteral("main/de/close.png")));
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::red), skin + QStringLiteral("info.png")));
+    QTemporaryDir outside;
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::green), outside.path() + "/info.png"));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(),
+                        QFile::encodeName(skin + QStringLiteral("en")).constData()),
+              0);
+    create();
+    const struct {
+        QLocale::Language language;
+        QColor close;
+    } cases[] = {{QLocale::Polish, Qt::red},
+                 {QLocale::English, Qt::green},
+                 {QLocale::German, Qt::blue},
+                 {QLocale::French, Qt::green}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Slowa")));
+        ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+        const QString language = QLocale::languageToString(c.language);
+        EXPECT_EQ(mainButton->glyphUp().toImage().pixelColor(5, 5), c.close)
+            << language.toStdString();
+        EXPECT_EQ(form->button(QStringLiteral("BtnSInfo"))->glyphUp().toImage().pixelColor(5, 5),
+                  QColor(Qt::red))
+            << language.toStdString() << ": the variant outside the skin";
+    }
 }
 
 // A skin reaches the controls of scaled windows, in the pixels they are drawn in.
