@@ -3,7 +3,8 @@
 //
 //   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [en]
 //       (en: the settings window's words in English)
-//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder> [en]
+//       (en: the skins' words in English)
 //   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
 #include <QFontDatabase>
@@ -79,7 +80,9 @@ int main(int argc, char* argv[]) {
     }
     if (args.size() == 6 && args[1] == QLatin1String("classic"))
         return gen::writeClassicSkin(args[2], args[3], args[4], args[5]) ? 0 : 1;
-    if (args.size() == 6 && args[1] == QLatin1String("content")) {
+    if ((args.size() == 6 || (args.size() == 7 && lettering::knownLanguage(args[6]))) &&
+        args[1] == QLatin1String("content")) {
+        if (args.size() == 7) lettering::language() = args[6];
         loadFonts(args[5]);
         QFontDatabase::addApplicationFont(args[3]);
         QFontDatabase::addApplicationFont(args[4]);
@@ -87,6 +90,6 @@ int main(int argc, char* argv[]) {
     }
     std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [en]\n"
                          "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
-                         "<fonts>\n");
+                         "<fonts> [en]\n");
     return 2;
 }
