@@ -72,19 +72,23 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
     keptWaves_.byPhase.clear();
     const int w = game_.state().BoardWidth;
     const int h = game_.state().BoardHeight;
-    QImage surface(w, h, QImage::Format_RGB32);
+    // As dense as the background: a background for a denser screen gives a board as sharp.
+    const qreal ratio = formBackground.isNull() ? 1.0 : formBackground.devicePixelRatio();
+    QImage surface(QSize(w, h) * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     {
         QPainter p(&surface);
-        p.drawImage(QPoint(0, 0), formBackground, QRect(offset, QSize(w, h)));
+        p.drawImage(QRectF(0, 0, w, h), formBackground,
+                    QRectF(QPointF(offset) * ratio, QSizeF(w, h) * ratio));
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j)
                 p.drawImage(QPoint(j * game_.state().CellSize + 8, i * game_.state().CellSize + 8),
                             tile);
     }
     background_ = QPixmap::fromImage(std::move(surface)); // no copy: the same format
-    tileSize_ = tile.size();
-    game_.setTileWidth(tile.isNull() ? 0 : tile.width());
+    tileSize_ = tile.deviceIndependentSize().toSize();    // in the board's units
+    game_.setTileWidth(tile.isNull() ? 0 : tileSize_.width());
     setGeometry(game_.state().BoardLeft, game_.state().BoardTop, w, h);
     update();
     wake();
@@ -294,8 +298,10 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         p.fillRect(rect(), QColor(40, 40, 48));
         return;
     }
+    const qreal ratio = background_.devicePixelRatio();
     for (const QRect& r : region)
-        p.drawPixmap(r, background_, r);
+        p.drawPixmap(QRectF(r), background_,
+                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < shown_.count; ++i) {
         const Sprite& s = shown_.sprites[i];
