@@ -97,7 +97,10 @@ bool KeyHelpPanel::darkBackdrop() const {
     if (picture.cacheKey() == shadeKey_ && geometry() == shadeRect_) return dark_;
     shadeKey_ = picture.cacheKey();
     shadeRect_ = geometry();
-    const QImage under = picture.copy(geometry())
+    const qreal ratio = picture.devicePixelRatio(); // a dense picture has more pixels a unit
+    const QImage under = picture
+                             .copy(QRect((QPointF(geometry().topLeft()) * ratio).toPoint(),
+                                         (QSizeF(geometry().size()) * ratio).toSize()))
                              .scaled(16, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     double sum = 0;

@@ -97,20 +97,13 @@ std::vector<Control> playerButtons() {
         a.iconLeft = true;
         c.push_back({QStringLiteral("BtnUser%1").arg(i + 1), users[i], a, true});
     }
+    c.push_back({QStringLiteral("BtnULevel1"), {737, 533, 97, 20}, art(say("Normalny")), true});
+    c.push_back({QStringLiteral("BtnULevel2"), {737, 511, 97, 20}, art(say("Trening")), true});
+    c.push_back({QStringLiteral("BtnULevel3"), {737, 489, 97, 20}, art(say("Dla dzieci")), true});
     c.push_back(
-        {QStringLiteral("BtnULevel1"), {737, 533, 97, 20}, art(say("Normalny")), true});
+        {QStringLiteral("BtnUPlay"), {824, 544, 110, 118}, art(say("Graj!"), Icon::Play, true)});
     c.push_back(
-        {QStringLiteral("BtnULevel2"), {737, 511, 97, 20}, art(say("Trening")), true});
-    c.push_back({QStringLiteral("BtnULevel3"),
-                 {737, 489, 97, 20},
-                 art(say("Dla dzieci")),
-                 true});
-    c.push_back({QStringLiteral("BtnUPlay"),
-                 {824, 544, 110, 118},
-                 art(say("Graj!"), Icon::Play, true)});
-    c.push_back({QStringLiteral("BtnUSetting"),
-                 {79, 544, 109, 117},
-                 art(say("Ustawienia"), Icon::Gear)});
+        {QStringLiteral("BtnUSetting"), {79, 544, 109, 117}, art(say("Ustawienia"), Icon::Gear)});
     c.push_back({QStringLiteral("BtnUClose"), {969, 16, 33, 35}, closeArt()});
     return c;
 }
@@ -129,12 +122,12 @@ WindowArt playerWindow() {
     w.recesses.push_back(QRect(962, 12, 46, 43));
     w.lettering = {
         {QRect(700, 130, 118, 30), say("Twój profil"), 18},
-        {QRect(700, 162, 118, 36), say("kliknij zdjęcie,") + QLatin1Char('\n') + say("aby je zmienić"), 11, false},
+        {QRect(700, 162, 118, 36),
+         say("kliknij zdjęcie,") + QLatin1Char('\n') + say("aby je zmienić"), 11, false},
         {QRect(710, 212, 160, 18), say("Imię"), 13, true, Qt::AlignLeft},
         {QRect(711, 277, 160, 18), say("Rok urodzenia"), 13, true, Qt::AlignLeft},
         {QRect(710, 338, 200, 18), say("Kraj (lista Online)"), 13, true, Qt::AlignLeft},
-        {QRect(262, 694, 500, 24), say("Każdy gracz ma własną grę i własne wyniki"), 15,
-         false},
+        {QRect(262, 694, 500, 24), say("Każdy gracz ma własną grę i własne wyniki"), 15, false},
     };
     return w;
 }
@@ -146,8 +139,7 @@ std::vector<Control> mainButtons() {
         c.push_back({QString::fromLatin1(name), r, a, toggle, disabled});
     };
     add("BtnRestart", {880, 520, 140, 90}, art(QStringLiteral("Restart"), Icon::Restart, true));
-    add("BtnUserChange", {740, 480, 140, 100},
-        art(say("Zmień Gracza"), Icon::Players, true));
+    add("BtnUserChange", {740, 480, 140, 100}, art(say("Zmień Gracza"), Icon::Players, true));
     ButtonArt hide = art(say("Schowaj"), Icon::Briefcase, true);
     hide.sublabel = say("szef idzie!");
     add("BtnHide2", {742, 609, 268, 111}, hide);
