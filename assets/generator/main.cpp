@@ -71,9 +71,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= art::savePng(art::makeBackground(), out.filePath("background.png"));
     ok &= art::savePng(art::makeTile(), out.filePath("tile.png"));
-    // The ball strip is a file format of its own (nine cells of 45 pixels), read the same from
-    // every ball set: it is made at 1x only.
-    if (art::scale() == 1) ok &= art::savePng(art::makeBallStrip(), out.filePath("balls.png"));
+    ok &= art::savePng(art::makeBallStrip(), out.filePath("balls.png"));
     ok &= art::savePng(art::makeSmallStar(), out.filePath("small.png"));
     ok &= art::savePng(art::makePreviewSlot(), out.filePath("preview_slot.png"));
     for (const auto& [name, img] : art::makeButtons())

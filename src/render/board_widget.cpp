@@ -371,16 +371,23 @@ void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
     }
     QPixmap& waved = waveCache_[phaseKey];
     if (waved.isNull()) {
-        QImage frame(picture.width() + 4, picture.height(), QImage::Format_ARGB32_Premultiplied);
+        // Line by line in the picture's pixels: a ball for a denser screen has more lines a
+        // unit, each shifted by the wave at its height in units.
+        const qreal ratio = picture.devicePixelRatio();
+        const int margin = qRound(2 * ratio);
+        QImage frame(picture.width() + 2 * margin, picture.height(),
+                     QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::transparent);
         QPainter wp(&frame);
         const double phase = phaseKey * 2.0 * M_PI / 256.0;
         for (int line = 0; line < picture.height(); ++line) {
-            const int dx =
-                static_cast<int>(std::lround(2.0 * std::sin(phase + line * 2.0 * M_PI / 20.0)));
-            wp.drawPixmap(2 + dx, line, picture, 0, line, picture.width(), 1);
+            const int dx = static_cast<int>(
+                std::lround(2.0 * ratio * std::sin(phase + line / ratio * 2.0 * M_PI / 20.0)));
+            wp.drawPixmap(QRectF(margin + dx, line, picture.width(), 1), picture,
+                          QRectF(0, line, picture.width(), 1));
         }
         wp.end();
+        frame.setDevicePixelRatio(ratio);
         waved = QPixmap::fromImage(std::move(frame));
     }
     p.drawPixmap(s.x - 2, s.y, waved);
