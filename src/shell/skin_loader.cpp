@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,22 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
     const QFileInfo info(real);
     // The skin that brings back the built-in look ships copies of the built-in pictures.
     if (QImage same = pictures.builtInPictureLike(real); !same.isNull()) return same;
+    // On a denser screen the picture's form at twice the pixels ("X@2x.png" beside it) stands
+    // in for it where the skin brings one that reads; the picture itself everywhere else.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QString dense =
+            inside(findFileIgnoringCase(info.path() + QLatin1Char('/') + info.completeBaseName() +
+                                        QStringLiteral("@2x.") + info.suffix()));
+        QString ignored;
+        PictureFile read = dense.isEmpty() ? PictureFile()
+                                           : readPictureFile(dense, budget.pixelsLeft, &ignored,
+                                                             info.suffix().toLower().toLatin1());
+        if (!read.picture.isNull()) {
+            budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+            read.picture.setDevicePixelRatio(2.0);
+            return read.picture;
+        }
+    }
     QString why;
     PictureFile read =
         readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());

@@ -700,6 +700,30 @@ TEST_F(SettingsTest, PicturesWithWordsFollowTheLanguage) {
     EXPECT_EQ(face(), english);
 }
 
+// A skin may bring a picture at twice the pixels beside it ("X@2x.png"): a screen of more than
+// one pixel a unit shows it at the picture's size in units, any other screen the picture
+// itself, and so does every screen where the dense form does not read as a picture. The suite
+// runs once on each kind of screen.
+TEST_F(SettingsTest, ASkinsPicturesFollowTheScreen) {
+    const bool denseScreen = qGuiApp->devicePixelRatio() > 1.0;
+    addSkin(QStringLiteral("Ostra"), "[BtnClose]\r\nGlyphUp=main\\close.png\r\n"
+                                     "[BtnSInfo]\r\nGlyphUp=info.png\r\n");
+    const QString skin = skinFile(QStringLiteral("Ostra"), QString());
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::red), skin + QStringLiteral("main/close.png")));
+    ASSERT_TRUE(savePicture(solid(66, 70, Qt::green), skin + QStringLiteral("main/Close@2X.png")));
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::red), skin + QStringLiteral("info.png")));
+    ASSERT_TRUE(writeFile(skin + QStringLiteral("info@2x.png"), "not a picture"));
+    create();
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Ostra")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    const QPixmap close = mainButton->glyphUp();
+    EXPECT_EQ(close.deviceIndependentSize(), QSizeF(33, 35));
+    EXPECT_EQ(close.toImage().pixelColor(5, 5), denseScreen ? QColor(Qt::green) : QColor(Qt::red));
+    const QPixmap info = form->button(QStringLiteral("BtnSInfo"))->glyphUp();
+    EXPECT_EQ(info.deviceIndependentSize(), QSizeF(20, 20));
+    EXPECT_EQ(info.toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
 // A skin's picture has its variants in language folders beside it: a language's own folder
 // first, English for every other language but Polish, the picture itself in Polish and where
 // no variant exists. Folder names match in any letter case; a variant that leads out of the
