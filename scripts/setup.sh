@@ -8,7 +8,8 @@
 set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  libsdl2-2.0-0 libsdl2-dev libasound2-dev # the sound module: SDL 2's audio, ALSA kept quiet
   qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
@@ -17,6 +18,7 @@ play=(
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
+  pulseaudio pulseaudio-utils # the sound tests' private sound server and its recorder
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
   # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
