@@ -352,7 +352,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);
-        p.drawImage(QRect((slot.width() - 45) / 2, (slot.height() - 45) / 2, 45, 45), ball);
+        const QSize size = slot.deviceIndependentSize().toSize(); // a dense slot has more pixels
+        p.drawImage(QRect((size.width() - 45) / 2, (size.height() - 45) / 2, 45, 45), ball);
     }
     const QPixmap pixmap = QPixmap::fromImage(slot);
     b->setGlyphUp(pixmap);

@@ -244,8 +244,10 @@ TQVPngButton::Look TQVPngButton::look() const {
     const TGlyphState glyph = glyphState();
     if (glyph != gsNone) {
         const QPixmap& picture = shownGlyph(glyph);
-        const int w = picture.isNull() ? 0 : picture.width();
-        const int h = picture.isNull() ? 0 : picture.height();
+        // In the window's units: a picture for a denser screen has more pixels.
+        const QSize size = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+        const int w = size.width();
+        const int h = size.height();
         int x = (w0 - w) / 2;
         int y = (h0 - h) / 2;
         switch (m_textPosition) {

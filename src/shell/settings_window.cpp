@@ -97,7 +97,10 @@ bool KeyHelpPanel::darkBackdrop() const {
     if (picture.cacheKey() == shadeKey_ && geometry() == shadeRect_) return dark_;
     shadeKey_ = picture.cacheKey();
     shadeRect_ = geometry();
-    const QImage under = picture.copy(geometry())
+    const qreal ratio = picture.devicePixelRatio(); // a dense picture has more pixels a unit
+    const QImage under = picture
+                             .copy(QRect((QPointF(geometry().topLeft()) * ratio).toPoint(),
+                                         (QSizeF(geometry().size()) * ratio).toSize()))
                              .scaled(16, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     double sum = 0;
@@ -496,7 +499,7 @@ void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshN
 void TFrmSet::showBallSetPreviews() {
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     for (int i = 0; i < BallsList->count(); ++i) {
-        const QString name = BallsList->itemText(i);
+        const QString name = BallsList->itemData(i).toString();
         QImage preview;
         if (BallsList->itemData(i).toString() == BuiltInBalls) {
             preview = ballSetPreview(builtIn);
@@ -527,8 +530,9 @@ void TFrmSet::FormCreate(const QStringList& roots) {
     SkinList->setCurrentIndex(-1);
 
     ballSets_ = findBallSets(roots);
+    // A set is shown by its name alone; the item keeps its file's name, which finds it.
     for (const BallSetEntry& set : ballSets_)
-        BallsList->addItem(set.name);
+        BallsList->addItem(ballSetTitle(set.name), set.name);
     if (!builtInPending_) showBallSetPreviews(); // already shown
     syncFromGame();
 }
@@ -673,7 +677,7 @@ bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
 }
 
 void TFrmSet::BallsListChange(bool reportErrors) {
-    const QString name = BallsList->currentText();
+    const QString name = BallsList->currentData().toString();
     QString path = BuiltInBalls;
     if (BallsList->currentData().toString() != BuiltInBalls) {
         path.clear();

@@ -151,6 +151,7 @@ void WindowGroup::reshape(QWidget* window) {
         QImage picture = m->background();
         if (picture.isNull() && m->painted) picture = m->painted();
         if (picture.isNull()) return;
+        picture.setDevicePixelRatio(1.0); // scaled to the window's size in its own units
         applyWindowShape(window, picture.scaled(window->size(), Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation));
         return;
