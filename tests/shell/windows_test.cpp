@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <sys/stat.h>
 
 #include "components/qvpngbutton.h"
@@ -937,6 +938,21 @@ TEST(InformationWindow, OpensOnlyWebAddresses) {
     EXPECT_EQ(info.QVProMouseRegion1->geometry(), QRect(8, 192, 313, 50));
     EXPECT_EQ(info.QVProMouseRegion1->cursor().shape(), Qt::PointingHandCursor);
     urlOpener() = saved;
+}
+
+// The home page the information window opens is the one the desktop's software centre shows.
+TEST(InformationWindow, HomePageIsTheMetainfosHomePage) {
+    QFile file(
+        QStringLiteral(MARBLIX_SOURCE_DIR "/packaging/io.github.marblix.Marblix.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString homePage;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"url" &&
+            xml.attributes().value(QLatin1String("type")) == u"homepage")
+            homePage = xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(homePage.toStdString(), DefaultHomePage.toStdString());
 }
 
 TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
