@@ -27,7 +27,9 @@ int main(int argc, char* argv[]) {
     // One game on one set of saved games: a second start brings the running game forward.
     SingleGame single(SettingsRegistry::defaultPath());
     if (single.claim() == SingleGame::Claim::Running) return 0;
-    QObject::connect(&single, &SingleGame::raiseRequested, &app, bringWindowsForward);
+    WindowGroup windows;
+    QObject::connect(&single, &SingleGame::raiseRequested, &app,
+                     [&windows](const QString& token) { bringWindowsForward(windows, token); });
     startup::describeApplication();
     Translations translations;
     startup::chooseLanguage(translations);
@@ -37,7 +39,6 @@ int main(int argc, char* argv[]) {
 
     TForm1 form(pictures);
     form.FormCreate();
-    WindowGroup windows;
     TFrmSet settings(form.game(), pictures, &form);
     startup::InfoWindow info(&form, pictures, windows);
     startup::joinSettings(form, settings, windows, info);

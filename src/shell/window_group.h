@@ -47,6 +47,7 @@ class WindowGroup : public QObject {
     void addSingleWindow(QWidget* window, Background background, Background painted = {});
     // The main window, which the full-screen switch works on and whose screen sets the scale.
     void setMainWindow(QWidget* window) { main_ = window; }
+    QWidget* mainWindow() const { return main_; }
 
     // The scale of every window outside full screen: 1, or less when the screen is too small.
     double scale() const { return scale_; }
