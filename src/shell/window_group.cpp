@@ -318,8 +318,11 @@ void WindowGroup::enterFullScreen() {
     main_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (m) applyScale(*m);
     main_->showFullScreen();
-    // Without a window manager the full-screen request may not resize the window.
-    if (QScreen* screen = main_->screen()) main_->setGeometry(screen->geometry());
+    // Without a window manager the full-screen request may not resize the window. A compositor
+    // always sizes it itself, and takes the full-screen state only with the first picture
+    // drawn at the size it asked for: a window already at that size would draw none.
+    if (QScreen* screen = main_->screen(); screen && !systemMoves_)
+        main_->setGeometry(screen->geometry());
     reshape(main_);
     regroup(fullScreenContentPos());
     emit fullScreenChanged(true);
