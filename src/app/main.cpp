@@ -28,8 +28,10 @@ int main(int argc, char* argv[]) {
     SingleGame single(SettingsRegistry::defaultPath());
     if (single.claim() == SingleGame::Claim::Running) return 0;
     WindowGroup windows;
-    QObject::connect(&single, &SingleGame::raiseRequested, &app,
-                     [&windows](const QString& token) { bringWindowsForward(windows, token); });
+    QObject::connect(&single, &SingleGame::raiseRequested, &app, [&windows](const QString& token) {
+        bringWindowsForward(windows, token);
+        raiseGameBoxes(); // an open box stays above the windows it belongs to
+    });
     startup::describeApplication();
     Translations translations;
     startup::chooseLanguage(translations);
@@ -52,6 +54,8 @@ int main(int argc, char* argv[]) {
     PlayerSession players(&form, form.game(), pictures, [&form] { form.syncFromModel(); });
     startup::joinPlayers(form, settings, windows, players, info);
     startup::joinLanguage(settings, players, translations);
+    // A lock that could not be had is said once the windows are up.
+    if (!single.problem().isEmpty()) players.showError(single.problem());
     players.beginStart();
     players.FormCreate();
     TerminationWatcher termination;

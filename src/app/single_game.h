@@ -1,8 +1,9 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "app/game_lock.h"
 
 class QSocketNotifier;
 
@@ -11,9 +12,9 @@ class QSocketNotifier;
 // start on the same folder finds the lock, knocks on the socket, which brings the running
 // game's windows forward, and ends. The knock carries the activation token the desktop gave
 // the second start (XDG_ACTIVATION_TOKEN), with which the running game may take the front on
-// Wayland. Games with other settings folders run side by side. The
-// lock names the process that holds it, so the lock of a game that was killed is taken over
-// at the next start.
+// Wayland. Games with other settings folders run side by side. Only a
+// game running on this machine holds the lock (app/game_lock.h): whatever a killed game, a
+// power cut or a hand left at its name never keeps a start from playing.
 class SingleGame : public QObject {
     Q_OBJECT
   public:
@@ -24,9 +25,12 @@ class SingleGame : public QObject {
         Owner,   // this start plays: no other game holds these saved games
         Running, // another game holds them and has been asked to come forward
     };
-    // Takes the lock. A folder where no lock can be written (read-only, full) does not keep
-    // the game from starting: it then plays as before, unguarded.
+    // Takes the lock. A folder where no lock can be had (read-only, full, a folder at the
+    // lock's name), or a holder that does not answer on this machine (a game on another
+    // computer that shares the folder) does not keep the game from starting: it then plays
+    // unguarded, and problem() says why, for the player.
     Claim claim();
+    QString problem() const;
     // The socket's name for a settings file: the same for every path of the same folder.
     static QString socketName(const QString& settingsFile);
 
@@ -42,14 +46,16 @@ class SingleGame : public QObject {
 
   private:
     void listen();
-    void knock() const;
+    Claim takeLock();
+    bool knock() const;
     void acceptKnocks();
     // Reads what a knock says (its token) without waiting: the socket is read when data
     // comes, and given up after a second.
     void readKnock(int client);
 
     QString name_;
-    QLockFile lock_;
+    GameLock lock_;
+    enum class Problem { None, NoLock, NoAnswer } problem_ = Problem::None;
     int server_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
