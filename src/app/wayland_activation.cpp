@@ -54,12 +54,6 @@ bool activateNow(QWindow* window, const QByteArray& token) {
     return activation != nullptr;
 }
 
-#else
-
-bool activateNow(QWindow*, const QByteArray&) {
-    return false;
-}
-
 #endif
 
 } // namespace
