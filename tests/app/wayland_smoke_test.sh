@@ -4,7 +4,7 @@
 #     leaves the first running, and the end of the session (SIGTERM) saves the game.
 #  2. weston inside Xvfb, driven by a real pointer (xdotool): a drag by the background moves
 #     the window, Play, Hide hides the game, a second start shows it again, and the close
-#     button ends the game and saves it.
+#     button ends the game and saves it. A press on the board or with Ctrl held moves nothing.
 # Neither run may print a Wayland warning. The output is 1024 x 768 without weston's panel, so
 # weston places each window of the game's size at the top left corner.
 # Usage: wayland_smoke_test.sh <path of marblix>
@@ -149,6 +149,34 @@ moved=$(compare -metric AE -fuzz 10% "$work/title-before.png" "$work/title-after
     fail "pointer: the dragged window did not move with the pointer ($moved pixels differ)"
 x mousemove 979 663 click 1 sleep 0.5 # Play, where the window stands now
 shot nested "$work/played.png"
+drag() { # x y [key]: presses at x y, with the key held when given, and moves 100 right, 60 down
+    [ $# -gt 2 ] && x keydown "$3"
+    x mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1
+    for _ in $(seq 10); do x mousemove_relative -- 10 6 sleep 0.03; done
+    x mouseup 1 sleep 0.5
+    [ $# -gt 2 ] && x keyup "$3"
+    x mousemove_relative -- -100 -60 sleep 0.2
+}
+title_at() { # shot dx dy: whether the main window's title stands dx right, dy down
+    convert "$work/played.png" -crop 280x90+340+20 +repage "$work/t0.png"
+    convert "$1" -crop 280x90+$((340 + $2))+$((20 + $3)) +repage "$work/t1.png"
+    local d
+    d=$(compare -metric AE -fuzz 10% "$work/t0.png" "$work/t1.png" null: 2>&1)
+    [ "${d%%.*}" -lt 300 ] 2>/dev/null
+}
+drag 480 388 # on the board
+shot nested "$work/board-drag.png"
+title_at "$work/board-drag.png" 0 0 || fail "pointer: a drag on the board moved the window"
+drag 150 60 ctrl # the background, Ctrl held
+shot nested "$work/ctrl-drag.png"
+title_at "$work/ctrl-drag.png" 0 0 || fail "pointer: a drag with Ctrl held moved the window"
+drag 150 60 # the background
+shot nested "$work/main-drag.png"
+title_at "$work/main-drag.png" 100 60 || fail "pointer: the main window did not follow a drag"
+# Back to the corner, where the buttons below are looked for.
+x mousemove 250 120 sleep 0.2 mousedown 1 sleep 0.1
+for _ in $(seq 10); do x mousemove_relative -- -10 -6 sleep 0.03; done
+x mouseup 1 sleep 0.5
 x mousemove 876 664 click 1 # Hide on the main window
 wait_centre nested hidden "pointer: Hide did not hide the game"
 second_start nested "$log"
