@@ -14,11 +14,14 @@ play=(
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
   libicu-dev # the countries' names in Polish
+  # bringing the game forward on Wayland: the activation protocol and Qt's platform interface
+  libwayland-dev wayland-protocols qt6-base-private-dev
 )
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
   pulseaudio pulseaudio-utils # the sound tests' private sound server and its recorder
+  weston qt6-wayland # the game as a Wayland client
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
   # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away

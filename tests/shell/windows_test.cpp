@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -343,6 +344,51 @@ TEST_F(WindowGroupTest, HidingMinimisesEveryVisibleWindow) {
     EXPECT_TRUE(settings.windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(player.isVisible()); // hidden windows stay as they are
     EXPECT_FALSE(player.windowState() & Qt::WindowMinimized);
+}
+
+// Where the compositor places the windows, a minimised window cannot be restored by the game:
+// a second start shows the windows the game hid as new windows, the main window first, so the
+// others open over it. A window closed since stays closed.
+TEST(WindowGroupShowAgain, BringsBackWhatHidingHidTheMainWindowFirst) {
+    struct ShowOrder : QObject {
+        std::vector<QObject*> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show &&
+                std::find(shown.begin(), shown.end(), watched) == shown.end())
+                shown.push_back(watched);
+            return false;
+        }
+    } order;
+    for (const bool systemMoves : {true, false}) {
+        SCOPED_TRACE(systemMoves ? "compositor places" : "game places");
+        QWidget main, settings, info;
+        WindowGroup group;
+        group.setSystemMoves(systemMoves);
+        // The settings window joins before the main window, as in the game.
+        group.addGroupWindow(&settings, [] { return solid(1024, 768, Qt::white); });
+        group.setMainWindow(&main);
+        group.addGroupWindow(&main, [] { return solid(1024, 768, Qt::white); });
+        group.addSingleWindow(&info, [] { return solid(430, 250, Qt::white); });
+        for (QWidget* w : {&main, &settings, &info})
+            w->show();
+        group.hideGame();
+        info.hide();
+        for (QWidget* w : {&main, &settings, &info})
+            w->installEventFilter(&order);
+        order.shown.clear();
+        EXPECT_TRUE(group.showHiddenAgain());
+        for (QWidget* w : {&main, &settings}) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+        }
+        EXPECT_FALSE(info.isVisible()) << "closed since it was hidden";
+        if (systemMoves) {
+            EXPECT_EQ(order.shown, (std::vector<QObject*>{&main, &settings}));
+        }
+        EXPECT_FALSE(group.showHiddenAgain()) << "nothing is hidden any more";
+        for (QWidget* w : {&main, &settings, &info})
+            w->removeEventFilter(&order);
+    }
 }
 
 TEST(SkinValuesOnScreen, ColoursAndFontSizes) {
@@ -1005,6 +1051,21 @@ TEST(InformationWindow, OpensOnlyWebAddresses) {
     EXPECT_EQ(info.QVProMouseRegion1->geometry(), QRect(8, 192, 313, 50));
     EXPECT_EQ(info.QVProMouseRegion1->cursor().shape(), Qt::PointingHandCursor);
     urlOpener() = saved;
+}
+
+// The home page the information window opens is the one the desktop's software centre shows.
+TEST(InformationWindow, HomePageIsTheMetainfosHomePage) {
+    QFile file(
+        QStringLiteral(MARBLIX_SOURCE_DIR "/packaging/io.github.marblix.Marblix.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString homePage;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"url" &&
+            xml.attributes().value(QLatin1String("type")) == u"homepage")
+            homePage = xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(homePage.toStdString(), DefaultHomePage.toStdString());
 }
 
 TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
