@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -33,7 +34,9 @@ bool isSpeedStyle(TQVPngButton::TButtonStyle style) {
 TQVPngButton::TQVPngButton(QWidget* parent) : QWidget(parent) {
     // Nothing is filled under the picture: the parent's background shows through.
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button, a click does not take the keyboard from where it was (the
+    // board's keyboard play keeps it).
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true); // mouseMove also without a held button
     resize(40, 40);
 }
@@ -214,6 +217,33 @@ void TQVPngButton::click() {
     if (dialog && dialog->result() != 0) dialog->done(dialog->result());
 }
 
+void TQVPngButton::pressByKey(Qt::KeyboardModifiers modifiers) {
+    if (!isEnabled() || m_menuTracking || m_dragging) return;
+    QPointer<TQVPngButton> self(this);
+    const QPoint centre(width() / 2, height() / 2);
+    emit mouseDown(Qt::LeftButton, modifiers, centre);
+    if (!self || !isEnabled()) return;
+    if (m_menu) {
+        // A drop-down opens as for the mouse, without a click.
+        popupDropDown();
+        return;
+    }
+    const Look before = look();
+    if (isSpeedStyle(m_buttonStyle)) {
+        m_down = !m_down; // as a click inside: a toggle flips without the setter's side effects
+        m_state = m_down ? bsDown : bsUp;
+    }
+    refresh(before);
+    emit mouseUp(Qt::LeftButton, modifiers, centre);
+    if (self) click();
+}
+
+void TQVPngButton::setFocusColor(const QColor& colour) {
+    if (colour == m_focusColor) return;
+    m_focusColor = colour;
+    if (focusMarkShown()) update();
+}
+
 // ---------------------------------------------------------------- state and look
 
 TQVPngButton::TButtonState TQVPngButton::paintedState() const {
@@ -300,6 +330,7 @@ TQVPngButton::Look TQVPngButton::look() const {
         look.captionDisabled = !m_ownEnabled;
         look.captionRect = QRect(left + shift, top + shift, right - left, bottom - top);
     }
+    look.focusMark = focusMarkShown();
     return look;
 }
 
@@ -345,6 +376,23 @@ void TQVPngButton::paintEvent(QPaintEvent*) {
     if (glyph != gsNone && look.glyphKey != 0) painter.drawPixmap(look.glyphPos, shownGlyph(glyph));
     if (look.mark) drawDropDownMark(painter, look.markPos);
     if (look.caption) drawCaption(painter, look);
+    if (look.focusMark) drawFocusMark(painter);
+}
+
+void TQVPngButton::drawFocusMark(QPainter& painter) const {
+    // A soft dark line under a bright one, so the mark shows on light and dark pictures alike;
+    // rounded like the game's pictures.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal radius = qMin(6.0, qMin(r.width(), r.height()) / 3);
+    QColor shade(0, 0, 0, 110);
+    painter.setPen(QPen(shade, 3));
+    painter.drawRoundedRect(r, radius, radius);
+    painter.setPen(QPen(m_focusColor, 1.5, Qt::SolidLine));
+    painter.drawRoundedRect(r, radius, radius);
+    painter.restore();
 }
 
 void TQVPngButton::drawEdge(QPainter& painter, Edge edge) const {
@@ -584,6 +632,41 @@ void TQVPngButton::releaseStep(Qt::MouseButton button, QPointF pos) {
     }
     refresh(before);
     if (in && !m_menuTracking) click();
+}
+
+void TQVPngButton::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event); // Escape, the arrows and the rest go to the window
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat()) return; // a held key presses once
+    if (!m_focusMark) {
+        const Look before = look();
+        m_focusMark = true;
+        refresh(before);
+    }
+    pressByKey(modifiers);
+}
+
+// The base class would repaint on every change of focus; the button repaints only when its
+// mark comes or goes.
+void TQVPngButton::focusInEvent(QFocusEvent* event) {
+    const Look before = look();
+    m_focusMark = event->reason() == Qt::TabFocusReason ||
+                  event->reason() == Qt::BacktabFocusReason ||
+                  (m_focusMark && event->reason() == Qt::ActiveWindowFocusReason);
+    refresh(before);
+}
+
+void TQVPngButton::focusOutEvent(QFocusEvent* event) {
+    if (m_focusMark) update();
+    // Back in the window later, the mark comes back with the focus.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusMark = false;
 }
 
 bool TQVPngButton::inside(QPointF pos, QSize size) {
