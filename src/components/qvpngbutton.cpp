@@ -1,5 +1,6 @@
 #include "components/qvpngbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -29,6 +30,22 @@ bool isSpeedStyle(TQVPngButton::TButtonStyle style) {
     return style == TQVPngButton::btSpeed || style == TQVPngButton::btSpeedFlat;
 }
 
+// Tells assistive tools that the button's name or its down state changed; nothing while none
+// listens.
+void notifyName(TQVPngButton* button) {
+    if (!QAccessible::isActive() || !button->accessibleName().isEmpty()) return;
+    QAccessibleEvent event(button, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyDown(TQVPngButton* button) {
+    if (!QAccessible::isActive() || !isSpeedStyle(button->buttonStyle())) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 TQVPngButton::TQVPngButton(QWidget* parent) : QWidget(parent) {
@@ -51,6 +68,7 @@ void TQVPngButton::setCaption(const QString& caption) {
     if (caption == m_caption) return;
     m_caption = caption;
     updateIfCaptionShown();
+    notifyName(this);
 }
 
 void TQVPngButton::setTextPosition(TTextPos position) {
@@ -107,6 +125,7 @@ void TQVPngButton::setDown(bool down) {
     m_down = down;
     m_state = down ? bsExclusive : bsUp;
     refresh(before);
+    notifyDown(this);
 }
 
 void TQVPngButton::setBorder(bool border) {
@@ -203,6 +222,7 @@ void TQVPngButton::setMenuPosition(TDropDownMenuPos position) {
 
 void TQVPngButton::setHint(const QString& hint) {
     m_hint = hint;
+    if (m_caption.isEmpty()) notifyName(this);
     // Hints come from skins too: show them as the text they are, never as markup.
     setPlainToolTip(this, hint);
 }
@@ -232,6 +252,7 @@ void TQVPngButton::pressByKey(Qt::KeyboardModifiers modifiers) {
     if (isSpeedStyle(m_buttonStyle)) {
         m_down = !m_down; // as a click inside: a toggle flips without the setter's side effects
         m_state = m_down ? bsDown : bsUp;
+        notifyDown(this);
     }
     refresh(before);
     emit mouseUp(Qt::LeftButton, modifiers, centre);
@@ -625,6 +646,7 @@ void TQVPngButton::releaseStep(Qt::MouseButton button, QPointF pos) {
         if (isSpeedStyle(m_buttonStyle)) {
             m_down = !m_down; // directly: a click toggles without the setter's side effects
             if (m_down) m_state = bsDown;
+            notifyDown(this);
         }
     } else {
         m_mouseInControl = false;

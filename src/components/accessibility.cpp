@@ -1,0 +1,247 @@
+#include "components/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPainter>
+
+#include "components/qvpngbutton.h"
+#include "components/scaled_stage.h"
+
+namespace {
+
+constexpr char RoleProperty[] = "pressableRole";
+
+QString flatten(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+// The image button: a push button, or a toggle for the styles that stay down. Its name is
+// the one its window gave it, else its caption, else its hint; the hint describes it when it
+// is not already its name.
+class ImageButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit ImageButtonAccessible(TQVPngButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    TQVPngButton* button() const { return static_cast<TQVPngButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        const QString given = widget()->accessibleName();
+        const QString caption = flatten(button()->caption());
+        const QString hint = flatten(button()->hint());
+        switch (t) {
+        case QAccessible::Name:
+            if (!given.isEmpty()) return given;
+            if (!caption.isEmpty()) return caption;
+            return hint;
+        case QAccessible::Description:
+            if (!widget()->accessibleDescription().isEmpty())
+                return widget()->accessibleDescription();
+            return given.isEmpty() && caption.isEmpty() ? QString() : hint;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const TQVPngButton::TButtonStyle style = button()->buttonStyle();
+        if (style == TQVPngButton::btSpeed || style == TQVPngButton::btSpeedFlat) {
+            s.checkable = true;
+            s.checked = button()->isDown();
+        }
+        if (!button()->isButtonEnabled()) s.disabled = true;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() || action == toggleAction())
+            button()->pressByKey();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+void emitClicked(QWidget* widget) {
+    if (!widget->isEnabled()) return;
+    QMetaObject::invokeMethod(widget, "clicked", Qt::DirectConnection);
+}
+
+class PressableAccessible : public QAccessibleWidget {
+  public:
+    PressableAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            emitClicked(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* gameControls(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("TQVPngButton"))
+        return new ImageButtonAccessible(static_cast<TQVPngButton*>(object));
+    const QVariant role = object->property(RoleProperty);
+    if (role.isValid() && className == QLatin1String(object->metaObject()->className()))
+        return new PressableAccessible(static_cast<QWidget*>(object),
+                                       static_cast<QAccessible::Role>(role.toInt()));
+    return nullptr;
+}
+
+// The mark a pressable widget shows while the keyboard has it: the image buttons' outline,
+// drawn by a sibling laid over it so the widget's own painting stays as it is.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* target) : QWidget(target->parentWidget()), target_(target) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void showOver() {
+        if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
+        setGeometry(target_->geometry());
+        raise();
+        show();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(QColor(0, 0, 0, 110), 3));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(QPen(QColor(255, 206, 84), 1.5));
+        p.drawRoundedRect(r, 6, 6);
+    }
+
+  private:
+    QWidget* target_;
+};
+
+class PressKeys : public QObject {
+  public:
+    PressKeys(QWidget* target) : QObject(target), target_(target), mark_(new FocusMark(target)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                (keyboard_ && reason == Qt::ActiveWindowFocusReason)) {
+                keyboard_ = true;
+                mark_->showOver();
+            }
+            break;
+        }
+        case QEvent::FocusOut: {
+            mark_->hide();
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                keyboard_ = false;
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (mark_->isVisible()) mark_->showOver();
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                               key->key() == Qt::Key_Enter;
+            if (!press || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
+            if (!key->isAutoRepeat()) {
+                keyboard_ = true;
+                mark_->showOver();
+                emitClicked(target_);
+            }
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* target_;
+    QPointer<FocusMark> mark_;
+    bool keyboard_ = false;
+};
+
+} // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(gameControls);
+}
+
+void makePressable(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(RoleProperty, static_cast<int>(role));
+    widget->setFocusPolicy(Qt::TabFocus);
+    widget->installEventFilter(new PressKeys(widget));
+}
+
+void setTabOrderOf(QWidget* window, const QStringList& objectNames) {
+    QWidget* controls = ScaledStage::controlsOf(window);
+    QWidget* previous = nullptr;
+    for (const QString& name : objectNames) {
+        QWidget* w = nullptr;
+        for (QWidget* candidate : controls->findChildren<QWidget*>(name))
+            if (ScaledStage::windowOf(candidate) == window) w = candidate;
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+QString accessibleText(const QString& text) {
+    return flatten(text);
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    setProperty(RoleProperty, static_cast<int>(QAccessible::AlertMessage));
+    hide();
+}
+
+void Announcer::announce(const QString& text) {
+    last_ = text;
+    if (!QAccessible::isActive()) return;
+    setAccessibleName(text);
+    // A new showing is what tells the tools that an alert has something to say.
+    hide();
+    show();
+}

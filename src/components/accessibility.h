@@ -1,0 +1,45 @@
+// How the game's own controls show themselves to screen readers and to the keyboard: the
+// image button as a button, pictures that act on a click as what they do, the order Tab
+// follows, and the spoken news of the game.
+#pragma once
+
+#include <QAccessible>
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+// Installs the accessible interfaces of the game's own controls. Once, before the first window
+// is made; further calls do nothing.
+void installAccessibility();
+
+// A plain widget (a picture, an invisible region) that acts on a click: assistive tools see
+// it as a control of `role`, their press action and Space or Enter on it emit its `clicked`
+// signal, Tab reaches it and a focus mark in the image buttons' look shows where the keyboard
+// is. Its name and description are the widget's accessible ones.
+void makePressable(QWidget* widget, QAccessible::Role role = QAccessible::Button);
+
+// Chains the named controls of `window` (by object name, a scaled window's staged ones
+// included) in this order for Tab and Shift+Tab. Names without a control are skipped.
+void setTabOrderOf(QWidget* window, const QStringList& objectNames);
+
+// Flattens a hint for assistive tools: line breaks become spaces.
+QString accessibleText(const QString& text);
+
+// Speaks news to a screen reader: an invisible alert that shows again with each new text,
+// the way assistive tools on this desktop learn of a message nobody has focused. It costs
+// nothing while no assistive tool listens.
+class Announcer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Announcer(QWidget* window);
+    void announce(const QString& text);
+    // The last text announced (also while nobody listens).
+    QString lastText() const { return last_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+
+  private:
+    QString last_;
+};
