@@ -124,6 +124,7 @@ void TForm1::buildControls() {
     board_->setFrameTimer(&timers_);
     // The score counter's frames show its count as they go.
     connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        announceNews();
         if (game_.state().ScoreCounterSteps == 0) return;
         showScore();
         if (paintedNow) punkty_->repaint();
@@ -267,6 +268,7 @@ void TForm1::buildControls() {
     }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     // The hide, full-screen and settings buttons: attachShell.
+    setUpAccessibility();
 }
 
 void TForm1::FormCreate() {
@@ -394,6 +396,8 @@ void TForm1::syncWidgets() {
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+    updateAccessibleTexts();
+    announceNews();
 }
 
 void TForm1::playClip(std::string_view clip) {
@@ -406,6 +410,7 @@ marblix::FrameSink* TForm1::frameSink() {
 
 void TForm1::processEvents() {
     ++eventRounds_;
+    announceNews();
     QCoreApplication::processEvents();
     --eventRounds_;
 }

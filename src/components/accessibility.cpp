@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <utility>
 
 #include "components/qvpngbutton.h"
 #include "components/scaled_stage.h"
@@ -87,14 +88,16 @@ class PressableAccessible : public QAccessibleWidget {
     PressableAccessible(QWidget* widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role) {}
 
+    bool pressable() const { return widget()->metaObject()->indexOfSignal("clicked()") >= 0; }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled()) names.prepend(pressAction());
+        if (pressable() && widget()->isEnabled()) names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction())
+        if (action == pressAction() && pressable())
             emitClicked(widget());
         else
             QAccessibleWidget::doAction(action);
@@ -103,9 +106,9 @@ class PressableAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* gameControls(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
-    if (className == QLatin1String("TQVPngButton"))
-        return new ImageButtonAccessible(static_cast<TQVPngButton*>(object));
     const QVariant role = object->property(RoleProperty);
+    if (className == QLatin1String("TQVPngButton") && !role.isValid())
+        return new ImageButtonAccessible(static_cast<TQVPngButton*>(object));
     if (role.isValid() && className == QLatin1String(object->metaObject()->className()))
         return new PressableAccessible(static_cast<QWidget*>(object),
                                        static_cast<QAccessible::Role>(role.toInt()));
@@ -144,9 +147,12 @@ class FocusMark : public QWidget {
     QWidget* target_;
 };
 
-class PressKeys : public QObject {
+// Shows the mark while the keyboard has the widget; for a pressable one, Space and Enter
+// emit its click.
+class KeyboardFocus : public QObject {
   public:
-    PressKeys(QWidget* target) : QObject(target), target_(target), mark_(new FocusMark(target)) {}
+    KeyboardFocus(QWidget* target, bool press)
+        : QObject(target), target_(target), mark_(new FocusMark(target)), press_(press) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -169,9 +175,11 @@ class PressKeys : public QObject {
         }
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::ParentChange:
             if (mark_->isVisible()) mark_->showOver();
             break;
         case QEvent::KeyPress: {
+            if (!press_) break;
             auto* key = static_cast<QKeyEvent*>(event);
             const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                key->key() == Qt::Key_Enter;
@@ -192,7 +200,31 @@ class PressKeys : public QObject {
   private:
     QWidget* target_;
     QPointer<FocusMark> mark_;
+    bool press_;
     bool keyboard_ = false;
+};
+
+// A key nobody in the window used, at the window itself.
+class WindowKey : public QObject {
+  public:
+    WindowKey(QWidget* window, int key, std::function<void()> action)
+        : QObject(window), window_(window), key_(key), action_(std::move(action)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool match =
+            key->key() == key_ || (key_ == Qt::Key_Return && key->key() == Qt::Key_Enter);
+        if (!match || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (!key->isAutoRepeat()) action_();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    int key_;
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -204,10 +236,22 @@ void installAccessibility() {
     QAccessible::installFactory(gameControls);
 }
 
-void makePressable(QWidget* widget, QAccessible::Role role) {
+void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
+}
+
+void makePressable(QWidget* widget, QAccessible::Role role) {
+    setAccessibleRole(widget, role);
     widget->setFocusPolicy(Qt::TabFocus);
-    widget->installEventFilter(new PressKeys(widget));
+    widget->installEventFilter(new KeyboardFocus(widget, true));
+}
+
+void markKeyboardFocus(QWidget* widget) {
+    widget->installEventFilter(new KeyboardFocus(widget, false));
+}
+
+void onWindowKey(QWidget* window, int key, std::function<void()> action) {
+    window->installEventFilter(new WindowKey(window, key, std::move(action)));
 }
 
 void setTabOrderOf(QWidget* window, const QStringList& objectNames) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 // Installs the accessible interfaces of the game's own controls. Once, before the first window
 // is made; further calls do nothing.
@@ -18,6 +19,19 @@ void installAccessibility();
 // signal, Tab reaches it and a focus mark in the image buttons' look shows where the keyboard
 // is. Its name and description are the widget's accessible ones.
 void makePressable(QWidget* widget, QAccessible::Role role = QAccessible::Button);
+
+// A plain widget that shows something (a value, a picture) is seen by assistive tools as of
+// `role` rather than as an empty filler; its name is the widget's accessible name.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// The image buttons' focus mark over a standard control (an edit box, a list) while the
+// keyboard has it.
+void markKeyboardFocus(QWidget* widget);
+
+// Runs `action` on a key (without modifiers) that reaches `window` itself because no control
+// in it used the key: Escape to close, Enter to go on. Qt::Key_Return stands for both Enter
+// keys.
+void onWindowKey(QWidget* window, int key, std::function<void()> action);
 
 // Chains the named controls of `window` (by object name, a scaled window's staged ones
 // included) in this order for Tab and Shift+Tab. Names without a control are skipped.

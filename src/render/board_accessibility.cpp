@@ -20,10 +20,14 @@ QString tr(const char* text) {
 // same colour code.
 QString ballText(int code) {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("Board", "puste pole"),       QT_TRANSLATE_NOOP("Board", "czerwona kulka"),
-        QT_TRANSLATE_NOOP("Board", "zielona kulka"),    QT_TRANSLATE_NOOP("Board", "niebieska kulka"),
-        QT_TRANSLATE_NOOP("Board", "żółta kulka"),      QT_TRANSLATE_NOOP("Board", "fioletowa kulka"),
-        QT_TRANSLATE_NOOP("Board", "turkusowa kulka"),  QT_TRANSLATE_NOOP("Board", "biała kulka"),
+        QT_TRANSLATE_NOOP("Board", "puste pole"),
+        QT_TRANSLATE_NOOP("Board", "czerwona kulka"),
+        QT_TRANSLATE_NOOP("Board", "zielona kulka"),
+        QT_TRANSLATE_NOOP("Board", "niebieska kulka"),
+        QT_TRANSLATE_NOOP("Board", "żółta kulka"),
+        QT_TRANSLATE_NOOP("Board", "fioletowa kulka"),
+        QT_TRANSLATE_NOOP("Board", "turkusowa kulka"),
+        QT_TRANSLATE_NOOP("Board", "biała kulka"),
         QT_TRANSLATE_NOOP("Board", "czarna kulka"),
     };
     if (code < 0 || code > 8) return tr(names[0]);
@@ -83,8 +87,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     BoardWidget* board() const { return static_cast<BoardWidget*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return tr("Plansza %1 × %2").arg(Side).arg(Side);
+        if (t == QAccessible::Name) return tr("Plansza %1 × %2").arg(Side).arg(Side);
         if (t == QAccessible::Description && board()->focusShown()) {
             const QPoint c = board()->focusCell();
             return boardCellText(*board(), c.x(), c.y());
@@ -126,8 +129,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         QAccessible::Id& id = ids_[row * Side + column];
         if (!id) {
             // Registered once; the tools keep asking for the same cell object by its id.
-            id = QAccessible::registerAccessibleInterface(new CellAccessible(
-                const_cast<BoardAccessible*>(this), column + 1, row + 1));
+            id = QAccessible::registerAccessibleInterface(
+                new CellAccessible(const_cast<BoardAccessible*>(this), column + 1, row + 1));
         }
         return QAccessible::accessibleInterface(id);
     }
@@ -206,6 +209,10 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+QString ballColourText(int code) {
+    return ballText(code);
+}
 
 void installBoardAccessibility() {
     static bool installed = false;

@@ -12,5 +12,8 @@ void installBoardAccessibility();
 // What a cell holds, as spoken: "wiersz 3, kolumna 5, czerwona kulka" (column and row 1 … 9).
 QString boardCellText(const BoardWidget& board, int column, int row);
 
+// The colour of a ball by its cell code, as spoken ("czerwona kulka"; 0 "puste pole").
+QString ballColourText(int code);
+
 // The focus frame moved to another cell or showed: the tools follow it.
 void notifyBoardFocusCell(BoardWidget& board);
