@@ -97,15 +97,18 @@ namespace {
 // The names screen readers give the controls that show no text of their own, in the game's
 // language.
 void nameControls(TFormUser* form) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TFormUser", text); };
-    form->EUserName->setAccessibleName(tr("Imię gracza"));
-    form->EUserYear->setAccessibleName(tr("Rok urodzenia"));
-    form->ECountry->setAccessibleName(tr("Kraj"));
-    form->UserPhoto->setAccessibleName(tr("Zdjęcie gracza"));
-    form->UserPhoto->setAccessibleDescription(tr("Kliknij, aby wybrać inne zdjęcie"));
-    form->button(QStringLiteral("BtnUPlay"))->setAccessibleName(tr("Graj"));
-    form->button(QStringLiteral("BtnUSetting"))->setAccessibleName(tr("Ustawienia"));
-    form->button(QStringLiteral("BtnUClose"))->setAccessibleName(tr("Zamknij i graj"));
+    form->EUserName->setAccessibleName(QCoreApplication::translate("TFormUser", "Imię gracza"));
+    form->EUserYear->setAccessibleName(QCoreApplication::translate("TFormUser", "Rok urodzenia"));
+    form->ECountry->setAccessibleName(QCoreApplication::translate("TFormUser", "Kraj"));
+    form->UserPhoto->setAccessibleName(QCoreApplication::translate("TFormUser", "Zdjęcie gracza"));
+    form->UserPhoto->setAccessibleDescription(
+        QCoreApplication::translate("TFormUser", "Kliknij, aby wybrać inne zdjęcie"));
+    form->button(QStringLiteral("BtnUPlay"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Graj"));
+    form->button(QStringLiteral("BtnUSetting"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Ustawienia"));
+    form->button(QStringLiteral("BtnUClose"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Zamknij i graj"));
 }
 
 // The keyboard alone: Tab in reading order (the players, the profile, the levels, Play,

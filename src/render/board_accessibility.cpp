@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Side = 9;
 
-QString tr(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("Board", text);
 }
 
@@ -30,8 +30,8 @@ QString ballText(int code) {
         QT_TRANSLATE_NOOP("Board", "biała kulka"),
         QT_TRANSLATE_NOOP("Board", "czarna kulka"),
     };
-    if (code < 0 || code > 8) return tr(names[0]);
-    return tr(names[code]);
+    if (code < 0 || code > 8) return translated(names[0]);
+    return translated(names[code]);
 }
 
 class BoardAccessible;
@@ -87,7 +87,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     BoardWidget* board() const { return static_cast<BoardWidget*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return tr("Plansza %1 × %2").arg(Side).arg(Side);
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("Board", "Plansza %1 × %2").arg(Side).arg(Side);
         if (t == QAccessible::Description && board()->focusShown()) {
             const QPoint c = board()->focusCell();
             return boardCellText(*board(), c.x(), c.y());
@@ -145,9 +146,11 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         return cells;
     }
     QString columnDescription(int column) const override {
-        return tr("kolumna %1").arg(column + 1);
+        return QCoreApplication::translate("Board", "kolumna %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return tr("wiersz %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("Board", "wiersz %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Side; }
@@ -223,8 +226,12 @@ void installBoardAccessibility() {
 
 QString boardCellText(const BoardWidget& board, int column, int row) {
     const marblix::TBoardCell& cell = board.game().state().board.cell(column, row);
-    QString text = tr("wiersz %1, kolumna %2, %3").arg(row).arg(column).arg(ballText(cell.Colour));
-    if (cell.Selected && cell.Colour > 0) text += tr(", zaznaczona");
+    QString text = QCoreApplication::translate("Board", "wiersz %1, kolumna %2, %3")
+                       .arg(row)
+                       .arg(column)
+                       .arg(ballText(cell.Colour));
+    if (cell.Selected && cell.Colour > 0)
+        text += QCoreApplication::translate("Board", ", zaznaczona");
     return text;
 }
 
