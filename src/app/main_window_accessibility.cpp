@@ -25,6 +25,7 @@ QString text(const std::string& s) {
 } // namespace
 
 void TForm1::setUpAccessibility() {
+    setAccessibleRole(this, QAccessible::Window);
     announcer_ = new Announcer(this);
     board_->setObjectName(QStringLiteral("DXDraw"));
     setAccessibleRole(punkty_, QAccessible::StaticText);

@@ -1,6 +1,7 @@
 #include "components/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
@@ -42,7 +43,8 @@ class ImageButtonAccessible : public QAccessibleWidget {
         case QAccessible::Description:
             if (!widget()->accessibleDescription().isEmpty())
                 return widget()->accessibleDescription();
-            return given.isEmpty() && caption.isEmpty() ? QString() : hint;
+            if (given.isEmpty() && caption.isEmpty()) return {};
+            return given.startsWith(hint) ? QString() : hint;
         default:
             return QAccessibleWidget::text(t);
         }
@@ -109,34 +111,34 @@ QAccessibleInterface* gameControls(const QString& className, QObject* object) {
     const QVariant role = object->property(RoleProperty);
     if (className == QLatin1String("TQVPngButton") && !role.isValid())
         return new ImageButtonAccessible(static_cast<TQVPngButton*>(object));
+    // The pictures the windows are drawn with: backgrounds and decorations, not controls.
+    if (className == QLatin1String("TImage") && !role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (role.isValid() && className == QLatin1String(object->metaObject()->className()))
         return new PressableAccessible(static_cast<QWidget*>(object),
                                        static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 
-// The mark a pressable widget shows while the keyboard has it: the image buttons' outline,
-// drawn by a sibling laid over it so the widget's own painting stays as it is.
-class FocusMark : public QWidget {
+// The mark a control shows while the keyboard has it: the image buttons' outline. A focus
+// frame follows its widget by itself, and assistive tools never list it among the controls.
+class FocusMark : public QFocusFrame {
   public:
-    explicit FocusMark(QWidget* target) : QWidget(target->parentWidget()), target_(target) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
+    explicit FocusMark(QWidget* target) : QFocusFrame(target->parentWidget()), target_(target) {
         hide();
     }
-    void showOver() {
-        if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
-        setGeometry(target_->geometry());
-        raise();
-        show();
-    }
+    void showOver() { setWidget(target_); }
+    void hideMark() { setWidget(nullptr); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (!widget()) return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        // The frame is larger than its widget by the style's margins; the mark lies on the
+        // widget's own edge.
+        const QRect own(widget()->mapTo(parentWidget(), QPoint(0, 0)) - pos(), widget()->size());
+        const QRectF r = QRectF(own).adjusted(1.5, 1.5, -1.5, -1.5);
         p.setPen(QPen(QColor(0, 0, 0, 110), 3));
         p.drawRoundedRect(r, 6, 6);
         p.setPen(QPen(QColor(255, 206, 84), 1.5));
@@ -167,17 +169,12 @@ class KeyboardFocus : public QObject {
             break;
         }
         case QEvent::FocusOut: {
-            mark_->hide();
+            mark_->hideMark();
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 keyboard_ = false;
             break;
         }
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::ParentChange:
-            if (mark_->isVisible()) mark_->showOver();
-            break;
         case QEvent::KeyPress: {
             if (!press_) break;
             auto* key = static_cast<QKeyEvent*>(event);
@@ -238,6 +235,12 @@ void installAccessibility() {
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
+    // A title or a name set before made the tools ask for the widget already; that interface,
+    // of the plain kind, goes, and the next question gets the new one.
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
+        if (!dynamic_cast<PressableAccessible*>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void makePressable(QWidget* widget, QAccessible::Role role) {

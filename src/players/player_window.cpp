@@ -115,6 +115,7 @@ void nameControls(TFormUser* form) {
 // Settings, Close). Enter plays from anywhere: on a player or a level button it chooses it
 // first, on Settings and Close it presses them.
 void setUpKeyboard(TFormUser* form) {
+    setAccessibleRole(form, QAccessible::Window);
     makePressable(form->UserPhoto);
     for (QWidget* w :
          {static_cast<QWidget*>(form->EUserName), static_cast<QWidget*>(form->EUserYear),
@@ -162,8 +163,8 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     ImagePhoto->setPicture(picture(QStringLiteral("default_photo.png")));
     ImagePhoto->hide();
     buildControls();
+    setUpKeyboard(this); // the roles before the names: a name set makes a reader ask for the role
     nameControls(this);
-    setUpKeyboard(this);
     choosePhotoFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), photoPickerFolder(),
                                             photoPickerFilter());

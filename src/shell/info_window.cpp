@@ -82,6 +82,7 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
 
     // The keyboard alone: the home page, then Close; Escape closes.
+    setAccessibleRole(this, QAccessible::Window);
     makePressable(QVProMouseRegion1, QAccessible::Link);
     setTabOrderOf(this, {QStringLiteral("QVProMouseRegion1"), QStringLiteral("BtnClose")});
     onWindowKey(this, Qt::Key_Escape, [this] { BtnCloseClick(); });

@@ -283,6 +283,7 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
     connect(BtnClose, &TQVPngButton::clicked, this, &QWidget::hide);
     // The keyboard alone: the text (its arrows scroll it), then Close; Escape closes.
     Text->setObjectName(QStringLiteral("Text"));
+    setAccessibleRole(this, QAccessible::Window);
     markKeyboardFocus(Text);
     setTabOrderOf(this, {QStringLiteral("Text"), QStringLiteral("BtnClose")});
 

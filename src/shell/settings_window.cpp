@@ -333,6 +333,8 @@ void TFrmSet::buildControls() {
 
     SliderBallSpeed = new ImageSlider(this);
     SliderBallSpeed->setObjectName(QStringLiteral("SliderBallSpeed"));
+    setAccessibleRole(this, QAccessible::Window);
+    setAccessibleRole(SliderBallSpeed, QAccessible::Slider);
     SliderBallSpeed->setGeometry(42, 284, 190, 51);
     SliderBallSpeed->setMinimum(0);
     SliderBallSpeed->setMaximum(10);
@@ -442,7 +444,6 @@ void TFrmSet::buildControls() {
 // The keyboard alone: Tab in reading order (the close button at the top, then the left
 // column, the middle one and the right one, each from the top), Escape closes the window.
 void TFrmSet::setUpKeyboard() {
-    setAccessibleRole(SliderBallSpeed, QAccessible::Slider);
     connect(SliderBallSpeed, &ImageSlider::valueChanged, this, [this](int value) {
         SliderBallSpeed->setAccessibleName(tr("Szybkość kulek: %1").arg(value));
     });
