@@ -568,6 +568,8 @@ bool TForm1::boardKey(const QKeyEvent& event) {
         return false;
     }
     // The first press only shows the frame where it was; at an edge it stays there.
+    // An arrow takes the keyboard back to the board from a button Tab had reached.
+    if (!board_->hasFocus()) board_->setFocus(Qt::OtherFocusReason);
     board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
     return true;
 }

@@ -38,21 +38,22 @@ void TForm1::setUpAccessibility() {
         b->setFocusPolicy(Qt::NoFocus);
         setAccessibleRole(b, QAccessible::Graphic);
     }
-    // Reading order: the window's own buttons, the score column on the left, the board, the
-    // bonus panel and the buttons on the right.
-    setTabOrderOf(this, {QStringLiteral("BtnHelp"),       QStringLiteral("BtnHide"),
-                         QStringLiteral("BtnFullscreen"), QStringLiteral("BtnClose"),
-                         QStringLiteral("BtnListOnline"), QStringLiteral("BtnListALL"),
-                         QStringLiteral("BtnListOne"),    QStringLiteral("BtnLevel3"),
-                         QStringLiteral("BtnLevel2"),     QStringLiteral("BtnLevel1"),
-                         QStringLiteral("BtnSetting"),    QStringLiteral("DXDraw"),
-                         QStringLiteral("Bonus1"),        QStringLiteral("BonusBomba"),
-                         QStringLiteral("Bonus2"),        QStringLiteral("Bonus3"),
-                         QStringLiteral("Bonus9"),        QStringLiteral("Bonus7"),
-                         QStringLiteral("Bonus5"),        QStringLiteral("Bonus4"),
-                         QStringLiteral("Bonus6"),        QStringLiteral("Bonus8"),
-                         QStringLiteral("SuperBonus"),    QStringLiteral("BtnUserChange"),
-                         QStringLiteral("BtnRestart"),    QStringLiteral("BtnHide2")});
+    // The board first, where the keyboard is when the game starts; then in reading order the
+    // window's own buttons, the score column on the left, the bonus panel and the buttons on
+    // the right.
+    setTabOrderOf(this, {QStringLiteral("DXDraw"),     QStringLiteral("BtnHelp"),
+                         QStringLiteral("BtnHide"),    QStringLiteral("BtnFullscreen"),
+                         QStringLiteral("BtnClose"),   QStringLiteral("BtnListOnline"),
+                         QStringLiteral("BtnListALL"), QStringLiteral("BtnListOne"),
+                         QStringLiteral("BtnLevel3"),  QStringLiteral("BtnLevel2"),
+                         QStringLiteral("BtnLevel1"),  QStringLiteral("BtnSetting"),
+                         QStringLiteral("Bonus1"),     QStringLiteral("BonusBomba"),
+                         QStringLiteral("Bonus2"),     QStringLiteral("Bonus3"),
+                         QStringLiteral("Bonus9"),     QStringLiteral("Bonus7"),
+                         QStringLiteral("Bonus5"),     QStringLiteral("Bonus4"),
+                         QStringLiteral("Bonus6"),     QStringLiteral("Bonus8"),
+                         QStringLiteral("SuperBonus"), QStringLiteral("BtnUserChange"),
+                         QStringLiteral("BtnRestart"), QStringLiteral("BtnHide2")});
 }
 
 void TForm1::updateAccessibleTexts() {
