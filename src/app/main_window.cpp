@@ -609,7 +609,10 @@ void TForm1::attachPlayers(PlayerSession* session) {
     // Back from the player window, the keyboard is the board's again (a window manager may
     // leave no window active when the player window goes).
     session->withForm(this, [this](TFormUser* user) {
-        connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+        connect(user, &TFormUser::playStarted, this, [this] {
+            activateWindow();
+            board_->setFocus(Qt::OtherFocusReason);
+        });
     });
     // While the Online list is fetched, its button waits greyed and the pointer is busy.
     connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {

@@ -265,7 +265,10 @@ void setTabOrderOf(QWidget* window, const QStringList& objectNames) {
         for (QWidget* candidate : controls->findChildren<QWidget*>(name))
             if (ScaledStage::windowOf(candidate) == window) w = candidate;
         if (!w) continue;
-        if (previous) QWidget::setTabOrder(previous, w);
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        else
+            w->setFocus(Qt::OtherFocusReason); // where the keyboard is when the window opens
         previous = w;
     }
 }

@@ -34,7 +34,8 @@ void markKeyboardFocus(QWidget* widget);
 void onWindowKey(QWidget* window, int key, std::function<void()> action);
 
 // Chains the named controls of `window` (by object name, a scaled window's staged ones
-// included) in this order for Tab and Shift+Tab. Names without a control are skipped.
+// included) in this order for Tab and Shift+Tab; the first has the keyboard when the window
+// opens. Names without a control are skipped.
 void setTabOrderOf(QWidget* window, const QStringList& objectNames);
 
 // Flattens a hint for assistive tools: line breaks become spaces.

@@ -128,6 +128,7 @@ void setUpKeyboard(TFormUser* form) {
          QStringLiteral("EUserYear"), QStringLiteral("ECountry"), QStringLiteral("UserPhoto"),
          QStringLiteral("BtnULevel1"), QStringLiteral("BtnULevel2"), QStringLiteral("BtnULevel3"),
          QStringLiteral("BtnUPlay"), QStringLiteral("BtnUSetting"), QStringLiteral("BtnUClose")});
+    form->button(QStringLiteral("BtnUPlay"))->setFocus(Qt::OtherFocusReason); // Space plays too
     onWindowKey(form, Qt::Key_Return, [form] { form->BtnUPlayClick(); });
     for (int i = 1; i <= 5; ++i) {
         TQVPngButton* b = form->button(QStringLiteral("BtnUser%1").arg(i));

@@ -93,7 +93,6 @@ void TFormInfo::nameControls() {
     QVProMouseRegion1->setAccessibleName(tr("Strona domowa gry"));
     QVProMouseRegion1->setAccessibleDescription(tr("Otwiera stronę gry w przeglądarce"));
     BtnClose->setAccessibleName(tr("Zamknij"));
-    LVersion->setAccessibleName(tr("Wersja %1").arg(LVersion->text()));
 }
 
 void TFormInfo::changeEvent(QEvent* event) {
