@@ -138,10 +138,10 @@ class FocusMark : public QFocusFrame {
         // The frame is larger than its widget by the style's margins; the mark lies on the
         // widget's own edge.
         const QRect own(widget()->mapTo(parentWidget(), QPoint(0, 0)) - pos(), widget()->size());
-        const QRectF r = QRectF(own).adjusted(1.5, 1.5, -1.5, -1.5);
-        p.setPen(QPen(QColor(0, 0, 0, 110), 3));
+        const QRectF r = QRectF(own).adjusted(-1, -1, 1, 1);
+        p.setPen(QPen(QColor(20, 22, 36, 210), 4));
         p.drawRoundedRect(r, 6, 6);
-        p.setPen(QPen(QColor(255, 206, 84), 1.5));
+        p.setPen(QPen(QColor(255, 246, 222), 2));
         p.drawRoundedRect(r, 6, 6);
     }
 

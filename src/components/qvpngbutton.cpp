@@ -401,17 +401,16 @@ void TQVPngButton::paintEvent(QPaintEvent*) {
 }
 
 void TQVPngButton::drawFocusMark(QPainter& painter) const {
-    // A soft dark line under a bright one, so the mark shows on light and dark pictures alike;
-    // rounded like the game's pictures.
+    // The board's keyboard frame in small: a light line between dark edges, so it reads on
+    // light and dark pictures alike; rounded like the game's pictures.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    const qreal radius = qMin(6.0, qMin(r.width(), r.height()) / 3);
-    QColor shade(0, 0, 0, 110);
-    painter.setPen(QPen(shade, 3));
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const qreal radius = qMin(10.0, qMin(r.width(), r.height()) / 3);
+    painter.setPen(QPen(QColor(20, 22, 36, 210), 4));
     painter.drawRoundedRect(r, radius, radius);
-    painter.setPen(QPen(m_focusColor, 1.5, Qt::SolidLine));
+    painter.setPen(QPen(m_focusColor, 2));
     painter.drawRoundedRect(r, radius, radius);
     painter.restore();
 }

@@ -272,6 +272,6 @@ class TQVPngButton : public QWidget {
     bool m_dragging = false;
     bool m_menuTracking = false;
     bool m_focusMark = false; // the keyboard brought the focus here
-    QColor m_focusColor{255, 206, 84};
+    QColor m_focusColor{255, 246, 222};
     QColor m_shadowColor{0x80, 0x80, 0x80};
 };
