@@ -57,7 +57,7 @@ void TForm1::setUpAccessibility() {
 }
 
 void TForm1::updateAccessibleTexts() {
-    if (!QAccessible::isActive()) return; // nobody listens: not a cycle spent
+    if (!Announcer::listening()) return; // nobody listens: not a cycle spent
     const marblix::GameState& s = game_.state();
     setName(punkty_, tr("Punkty: %1").arg(text(s.Punkty.Caption)));
     const marblix::ButtonModel* previews[] = {&s.KNew1, &s.KNew2, &s.KNew3};
@@ -98,7 +98,7 @@ void TForm1::updateAccessibleTexts() {
 }
 
 void TForm1::announceNews() {
-    if (!QAccessible::isActive()) return;
+    if (!Announcer::listening()) return;
     const marblix::GameState& s = game_.state();
     // A new floating message: set afresh, its frames count up again.
     const bool fresh = s.FloatFrames > 0 &&

@@ -287,8 +287,21 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     hide();
 }
 
+namespace {
+bool alwaysListening = false;
+}
+
+bool Announcer::listening() {
+    return alwaysListening || QAccessible::isActive();
+}
+
+void Announcer::listenAlways(bool always) {
+    alwaysListening = always;
+}
+
 void Announcer::announce(const QString& text) {
     last_ = text;
+    ++count_;
     if (!QAccessible::isActive()) return;
     setAccessibleName(text);
     // A new showing is what tells the tools that an alert has something to say.

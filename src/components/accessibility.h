@@ -49,12 +49,19 @@ class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* window);
     void announce(const QString& text);
-    // The last text announced (also while nobody listens).
+    // The last text announced and how many were, also while nobody listens.
     QString lastText() const { return last_; }
+    int count() const { return count_; }
+
+    // Whether an assistive tool listens: what is only for them is skipped otherwise. Tests,
+    // where none can, have the window behave as if one did.
+    static bool listening();
+    static void listenAlways(bool always);
 
   protected:
     void paintEvent(QPaintEvent*) override {}
 
   private:
     QString last_;
+    int count_ = 0;
 };
