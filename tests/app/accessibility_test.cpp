@@ -198,30 +198,30 @@ TEST_F(ScreenReader, ControlsAreNamedWithTheValuesTheyShow) {
     EXPECT_EQ(name(form->button(QStringLiteral("Bonus1"))),
               QStringLiteral("Bonus losowy: ") + QString::fromStdString(s.Bonus1.Caption));
 
-    // A button without a caption is named by its hint, line breaks and all made one line; a
-    // toggle is checkable and checked while down.
+    // A button without a caption is named by its hint; one with a caption is described by it,
+    // its line breaks made one line. A toggle is checkable and checked while down.
     const struct {
         const char* button;
-        const char* name;
-        QAccessible::Role role;
+        QAccessible::Text which;
+        const char* text;
         bool checkable;
     } buttons[] = {
-        {"BtnClose", "Wyłącz gre :-(", QAccessible::Button, false},
-        {"Bonus7", "Usuń wszystkie kulki o podanym kolorze z planszy!", QAccessible::Button, false},
-        {"BtnLevel1", "Poziom Normalny (7 kolorów kulek, Bonusy)", QAccessible::Button, true},
-        {"BtnListOnline", "Wyniki online", QAccessible::Button, true},
+        {"BtnClose", QAccessible::Name, "Wyłącz gre :-(", false},
+        {"Bonus7", QAccessible::Description, "Usuń wszystkie kulki o podanym kolorze z planszy!",
+         false},
+        {"BtnLevel1", QAccessible::Name, "Poziom Normalny (7 kolorów kulek, Bonusy)", true},
+        {"BtnListOnline", QAccessible::Name, "Wyniki online", true},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.button);
         TQVPngButton* button = form->button(QString::fromLatin1(b.button));
         QAccessibleInterface* iface = of(button);
-        EXPECT_EQ(iface->role(), b.role);
-        if (QString::fromLatin1(b.button) != QLatin1String("Bonus7"))
-            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(b.name));
-        else
-            EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(b.name));
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->text(b.which), QString::fromUtf8(b.text));
         EXPECT_EQ(iface->state().checkable, b.checkable);
-        if (b.checkable) EXPECT_EQ(iface->state().checked, button->isDown());
+        if (b.checkable) {
+            EXPECT_EQ(iface->state().checked, button->isDown());
+        }
     }
 }
 
