@@ -235,9 +235,9 @@ void installAccessibility() {
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
-    // A title or a name set before made the tools ask for the widget already; that interface,
-    // of the plain kind, goes, and the next question gets the new one.
-    if (!QAccessible::isActive()) return;
+    // Showing the widget, or a title or a name set before, may have made Qt ask for its
+    // interface already; that one, of the plain kind, goes, and the next question gets the
+    // new one.
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
         if (!dynamic_cast<PressableAccessible*>(iface))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -257,7 +257,12 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action) {
     window->installEventFilter(new WindowKey(window, key, std::move(action)));
 }
 
-void setTabOrderOf(QWidget* window, const QStringList& objectNames) {
+namespace {
+
+constexpr char TabOrderProperty[] = "tabOrder";
+
+// Chains the named controls; the first gets the window's focus when `focusFirst`.
+void chain(QWidget* window, const QStringList& objectNames, bool focusFirst) {
     QWidget* controls = ScaledStage::controlsOf(window);
     QWidget* previous = nullptr;
     for (const QString& name : objectNames) {
@@ -267,10 +272,22 @@ void setTabOrderOf(QWidget* window, const QStringList& objectNames) {
         if (!w) continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
-        else
+        else if (focusFirst)
             w->setFocus(Qt::OtherFocusReason); // where the keyboard is when the window opens
         previous = w;
     }
+}
+
+} // namespace
+
+void setTabOrderOf(QWidget* window, const QStringList& objectNames) {
+    window->setProperty(TabOrderProperty, objectNames);
+    chain(window, objectNames, true);
+}
+
+void restoreTabOrder(QWidget* window) {
+    const QStringList names = window->property(TabOrderProperty).toStringList();
+    if (!names.isEmpty()) chain(window, names, false);
 }
 
 QString accessibleText(const QString& text) {

@@ -38,6 +38,10 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action);
 // opens. Names without a control are skipped.
 void setTabOrderOf(QWidget* window, const QStringList& objectNames);
 
+// The order set by setTabOrderOf again, after the window's controls moved (into a scaled
+// stage and back), which puts them in stacking order.
+void restoreTabOrder(QWidget* window);
+
 // Flattens a hint for assistive tools: line breaks become spaces.
 QString accessibleText(const QString& text);
 

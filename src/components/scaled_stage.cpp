@@ -1,5 +1,7 @@
 #include "components/scaled_stage.h"
 
+#include "components/accessibility.h"
+
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -93,6 +95,7 @@ ScaledStage::ScaledStage(QWidget* window, QSize design, Picture background)
     window->setFocusProxy(this);
     setGeometry(window->rect());
     show();
+    restoreTabOrder(window);
     if (focus && focus != window && content->isAncestorOf(focus)) focus->setFocus();
 }
 
@@ -117,6 +120,7 @@ void ScaledStage::release() {
     // The stage may be handling the very event that let it go.
     hide();
     setParent(nullptr);
+    if (window_) restoreTabOrder(window_); // the controls are the window's own again
     deleteLater();
 }
 
