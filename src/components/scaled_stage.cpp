@@ -72,6 +72,9 @@ ScaledStage::ScaledStage(QWidget* window, QSize design, Picture background)
     setObjectName(QStringLiteral("ScaledStage"));
     auto* content = new StageContent(window, std::move(background));
     content->resize(design);
+    // Screen readers find the controls here: it is the window they belong to.
+    setAccessibleRole(content, QAccessible::Window);
+    content->setAccessibleName(window->windowTitle());
     QWidget* focus = window->focusWidget();
     // In stacking order, so every control stays above the ones it covered.
     const QObjectList children = window->children();
