@@ -220,6 +220,10 @@ TEST_F(Keyboard, TheReadingOrderSurvivesAScaledStage) {
     EXPECT_EQ(order(), expected);
     auto* stage = new ScaledStage(&window, window.size(), {});
     EXPECT_EQ(order(), expected) << "staged";
+    // Tab in the stage goes the same way.
+    third->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stage, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus()) << "Tab in the stage";
     stage->release();
     EXPECT_EQ(order(), expected) << "back at full size";
 }
