@@ -569,7 +569,7 @@ bool TForm1::boardKey(const QKeyEvent& event) {
     }
     // The first press only shows the frame where it was; at an edge it stays there.
     // An arrow takes the keyboard back to the board from a button Tab had reached.
-    if (!board_->hasFocus()) board_->setFocus(Qt::OtherFocusReason);
+    if (!board_->hasFocus()) ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
     board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
     return true;
 }
@@ -611,7 +611,7 @@ void TForm1::attachPlayers(PlayerSession* session) {
     session->withForm(this, [this](TFormUser* user) {
         connect(user, &TFormUser::playStarted, this, [this] {
             activateWindow();
-            board_->setFocus(Qt::OtherFocusReason);
+            ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
         });
     });
     // While the Online list is fetched, its button waits greyed and the pointer is busy.

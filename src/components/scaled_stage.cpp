@@ -75,6 +75,7 @@ ScaledStage::ScaledStage(QWidget* window, QSize design, Picture background)
     // Screen readers find the controls here: it is the window they belong to.
     setAccessibleRole(content, QAccessible::Window);
     content->setAccessibleName(window->windowTitle());
+    setAccessibleName(window->windowTitle());
     QWidget* focus = window->focusWidget();
     // In stacking order, so every control stays above the ones it covered.
     const QObjectList children = window->children();
@@ -166,6 +167,11 @@ void ScaledStage::keyPressEvent(QKeyEvent* event) {
 void ScaledStage::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
     if (scene()) QCoreApplication::sendEvent(scene(), event);
+}
+
+void ScaledStage::giveFocus(QWidget* control, Qt::FocusReason reason) {
+    control->setFocus(reason);
+    if (ScaledStage* stage = of(windowOf(control))) stage->setFocus(reason);
 }
 
 ScaledStage* ScaledStage::of(const QWidget* window) {
