@@ -176,7 +176,9 @@ check(find(main, pyatspi.ROLE_PUSH_BUTTON, T["random bonus"]) is not None,
       "the random bonus does not carry its chance")
 
 # The keyboard's cell: the first arrow shows the board's frame in the middle (row 5, column 5),
-# the next one moves it.
+# the next one moves it. The keys go to the main window, which has the keyboard after Play.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Marblix V", "windowfocus", "--sync"],
+               check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 subprocess.run(["xdotool", "key", "Down"], check=False)
 subprocess.run(["xdotool", "key", "Down"], check=False)
 
