@@ -444,6 +444,7 @@ void TFrmSet::buildControls() {
 // The keyboard alone: Tab in reading order (the close button at the top, then the left
 // column, the middle one and the right one, each from the top), Escape closes the window.
 void TFrmSet::setUpKeyboard() {
+    setAccessibleRole(KeyHelp, QAccessible::StaticText);
     connect(SliderBallSpeed, &ImageSlider::valueChanged, this, [this](int value) {
         SliderBallSpeed->setAccessibleName(tr("Szybkość kulek: %1").arg(value));
     });

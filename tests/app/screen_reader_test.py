@@ -26,6 +26,13 @@ TEXTS = {
         "score": "Score: 0",
         "random bonus": "Random Bonus: ?",
         "restart": "Restart",
+        "settings": "Settings",
+        "settings window": "Marblix – Settings",
+        "ball speed": "Ball speed: 7",
+        "about": "About Marblix",
+        "info window": "Marblix – About",
+        "rules": "Rules (F1)",
+        "rules window": "Marblix – Rules",
     },
     "pl": {
         "player window": "Wybierz Gracza",
@@ -42,6 +49,13 @@ TEXTS = {
         "score": "Punkty: 0",
         "random bonus": "Bonus losowy: ?",
         "restart": "Restart",
+        "settings": "Ustawienia",
+        "settings window": "Marblix – Ustawienia",
+        "ball speed": "Szybkość kulek: 7",
+        "about": "O grze Marblix",
+        "info window": "Marblix – Informacje",
+        "rules": "Zasady gry (F1)",
+        "rules window": "Marblix – Zasady gry",
     },
 }
 T = TEXTS[os.environ["MARBLIX_LANGUAGE"]]
@@ -124,7 +138,10 @@ def every_control_named(window):
         if not showing(c):
             continue
         role = c.getRole()
-        check(role != pyatspi.ROLE_FILLER, f"{window.name}: an unnamed filler is shown")
+        # The game's controls lie on the window; Qt's own controls may hold fillers of theirs
+        # (a scroll bar's container).
+        check(role != pyatspi.ROLE_FILLER or c.parent.getRole() != pyatspi.ROLE_FRAME,
+              f"{window.name}: a filler {c.name!r} is shown")
         if role in CONTROLS:
             check(bool(c.name), f"{window.name}: a {c.getRoleName()} without a name")
 
@@ -211,6 +228,50 @@ check(restart is not None, "no Restart button")
 if restart is not None:
     press(restart)
 check(pump(10, lambda: any("RESTART" in a for a in alerts)), f"no RESTART announced: {alerts}")
+
+
+
+def open_window(window, title):
+    """Presses the button named `button` and waits for the window of that title."""
+    press(window)
+    pump(10, lambda: frame(title) is not None and showing(frame(title)))
+    w = frame(title)
+    check(w is not None and showing(w), f"no window {title!r} shown")
+    return w if w is not None and showing(w) else None
+
+
+def escape(title):
+    """Escape, on the window of that title: it closes."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                    "windowfocus", "--sync"], check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    check(pump(5, lambda: frame(title) is None or not showing(frame(title))),
+          f"Escape did not close {title!r}")
+
+
+# ---- the settings, information and rules windows
+button = find(main, pyatspi.ROLE_PUSH_BUTTON, T["settings"])
+check(button is not None, "no Settings button")
+settings = open_window(button, T["settings window"]) if button else None
+if settings is not None:
+    every_control_named(settings)
+    check(find(settings, pyatspi.ROLE_SLIDER, T["ball speed"]) is not None,
+          "the ball speed is not a slider with its value")
+    about = find(settings, pyatspi.ROLE_PUSH_BUTTON, T["about"])
+    check(about is not None, "no About button")
+    info = open_window(about, T["info window"]) if about else None
+    if info is not None:
+        every_control_named(info)
+        check(find(info, pyatspi.ROLE_LINK) is not None, "the home page is no link")
+        escape(T["info window"])
+    escape(T["settings window"])
+button = find(main, pyatspi.ROLE_PUSH_BUTTON, T["rules"])
+check(button is not None, "no Rules button")
+rules = open_window(button, T["rules window"]) if button else None
+if rules is not None:
+    every_control_named(rules)
+    escape(T["rules window"])
 
 if failures:
     sys.exit(1)
