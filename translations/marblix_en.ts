@@ -530,8 +530,8 @@ for any ball</translation>
         <translation>The score enters the table.</translation>
     </message>
     <message>
-        <source>Punkty: +%1, razem %2</source>
-        <translation>Points: +%1, total %2</translation>
+        <source>Punkty: +%1</source>
+        <translation>Points: +%1</translation>
     </message>
 </context>
 <context>
@@ -551,10 +551,6 @@ for any ball</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Wersja %1</source>
-        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/score_widgets.h"
@@ -129,10 +130,13 @@ void TForm1::announceNews() {
     } else if (announcedText_ == congratulations) {
         news = congratulations + QLatin1Char(' ') + tr("Wynik w tabeli.");
     } else {
-        bool number = false;
-        const int points = announcedText_.toInt(&number);
-        news = number && points > 0 ? tr("Punkty: +%1, razem %2").arg(points).arg(game_.score())
-                                    : announcedText_;
+        // A bare number is points won (a line, a draw's amount); the score itself is the score
+        // label's to tell, the counter may still be counting up to it. Any other message
+        // ("+3", "x2", a bonus's name) is spoken as shown.
+        const bool digits =
+            !announcedText_.isEmpty() && std::all_of(announcedText_.begin(), announcedText_.end(),
+                                                     [](QChar c) { return c.isDigit(); });
+        news = digits ? tr("Punkty: +%1").arg(announcedText_) : announcedText_;
     }
     announcer_->announce(news);
 }

@@ -83,7 +83,7 @@ TEST_F(ScreenReader, ANewGameAndTheLinesPointsAreAnnounced) {
     clickCell(5, 1);
     finishMove();
     form->syncFromModel();
-    EXPECT_EQ(announcer->lastText(), QStringLiteral("Punkty: +10, razem 10"));
+    EXPECT_EQ(announcer->lastText(), QStringLiteral("Punkty: +10"));
 
     // The message's further frames are the same news: nothing more is said.
     const int said = announcer->count();
