@@ -300,7 +300,7 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
-    setProperty(RoleProperty, static_cast<int>(QAccessible::AlertMessage));
+    setProperty(RoleProperty, static_cast<int>(QAccessible::Notification));
     hide();
 }
 

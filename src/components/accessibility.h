@@ -45,7 +45,7 @@ void restoreTabOrder(QWidget* window);
 // Flattens a hint for assistive tools: line breaks become spaces.
 QString accessibleText(const QString& text);
 
-// Speaks news to a screen reader: an invisible alert that shows again with each new text,
+// Speaks news to a screen reader: an invisible notification that shows again with each new text,
 // the way assistive tools on this desktop learn of a message nobody has focused. It costs
 // nothing while no assistive tool listens.
 class Announcer : public QWidget {

@@ -218,7 +218,7 @@ alerts = []
 
 
 def on_showing(event):
-    if event.source is not None and event.source.getRole() == pyatspi.ROLE_ALERT and event.detail1:
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
         alerts.append(event.source.name)
 
 
