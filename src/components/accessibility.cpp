@@ -321,7 +321,7 @@ void Announcer::announce(const QString& text) {
     ++count_;
     if (!QAccessible::isActive()) return;
     setAccessibleName(text);
-    // A new showing is what tells the tools that an alert has something to say.
+    // A new showing is what tells the tools that a notification has something to say.
     hide();
     show();
 }

@@ -214,12 +214,12 @@ check(cell is not None and re.match(T["cell"], cell.name or ""),
       f"the keyboard's cell is {cell.name if cell else None!r}")
 
 # A new game is announced.
-alerts = []
+notices = []
 
 
 def on_showing(event):
     if event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
-        alerts.append(event.source.name)
+        notices.append(event.source.name)
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
@@ -227,7 +227,7 @@ restart = find(main, pyatspi.ROLE_PUSH_BUTTON, T["restart"])
 check(restart is not None, "no Restart button")
 if restart is not None:
     press(restart)
-check(pump(10, lambda: any("RESTART" in a for a in alerts)), f"no RESTART announced: {alerts}")
+check(pump(10, lambda: any("RESTART" in a for a in notices)), f"no RESTART announced: {notices}")
 
 
 
