@@ -23,6 +23,7 @@ test=(
   pulseaudio pulseaudio-utils # the sound tests' private sound server and its recorder
   weston qt6-wayland # the game as a Wayland client
   clang-format
+  python3-pyatspi at-spi2-core dbus-bin # the screen-reader test reads the game through AT-SPI
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
   # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
   # PostgreSQL server, and a browser that opens the top-list page

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "render/board_accessibility.h"
 
 using marblix::Sprite;
 
@@ -438,6 +439,7 @@ void BoardWidget::setFocusFrame(QPoint cell, bool shown) {
     if (focusShown_) dirty += focusFrameRect();
     // Only the cells the frame leaves and enters; the frame timer is none of its business.
     if (!dirty.isEmpty()) update(dirty);
+    notifyBoardFocusCell(*this);
 }
 
 void BoardWidget::clickFocusCell() {

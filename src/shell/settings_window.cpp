@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -335,6 +336,8 @@ void TFrmSet::buildControls() {
 
     SliderBallSpeed = new ImageSlider(this);
     SliderBallSpeed->setObjectName(QStringLiteral("SliderBallSpeed"));
+    setAccessibleRole(this, QAccessible::Window);
+    setAccessibleRole(SliderBallSpeed, QAccessible::Slider);
     SliderBallSpeed->setGeometry(42, 284, 190, 51);
     SliderBallSpeed->setMinimum(0);
     SliderBallSpeed->setMaximum(10);
@@ -438,6 +441,28 @@ void TFrmSet::buildControls() {
     connect(addButton(QStringLiteral("BtnSClose"), {969, 16, 33, 35}), &TQVPngButton::clicked, this,
             &QWidget::close);
     buildLanguageChoice();
+    setUpKeyboard();
+}
+
+// The keyboard alone: Tab in reading order (the close button at the top, then the left
+// column, the middle one and the right one, each from the top), Escape closes the window.
+void TFrmSet::setUpKeyboard() {
+    setAccessibleRole(KeyHelp, QAccessible::StaticText);
+    connect(SliderBallSpeed, &ImageSlider::valueChanged, this, [this](int value) {
+        SliderBallSpeed->setAccessibleName(tr("Szybkość kulek: %1").arg(value));
+    });
+    for (QWidget* w : {static_cast<QWidget*>(SliderBallSpeed), static_cast<QWidget*>(BallsList),
+                       static_cast<QWidget*>(SkinList), static_cast<QWidget*>(LanguageList)})
+        markKeyboardFocus(w);
+    setTabOrderOf(this, {QStringLiteral("BtnSClose"), QStringLiteral("SliderBallSpeed"),
+                         QStringLiteral("BtnSClearScore7"), QStringLiteral("BtnSClearScore5"),
+                         QStringLiteral("BtnSClearScore3"), QStringLiteral("BtnSClearScoreALL"),
+                         QStringLiteral("BtnSendScore"), QStringLiteral("BtnSSound"),
+                         QStringLiteral("BtnSGrafikError"), QStringLiteral("BallsList"),
+                         QStringLiteral("SkinList"), QStringLiteral("BtnSInfo"),
+                         QStringLiteral("LanguageList"), QStringLiteral("BtnSSave"),
+                         QStringLiteral("BtnSHide")});
+    onWindowKey(this, Qt::Key_Escape, [this] { close(); });
 }
 
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
