@@ -8,7 +8,7 @@
 set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsdl2-2.0-0 libsdl2-dev libasound2-dev # the sound module: SDL 2's audio, ALSA kept quiet
   qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
