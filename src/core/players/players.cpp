@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/countries.h"
 #include "core/game.h"
@@ -154,12 +155,17 @@ void Players::BtnUPlayClick() {
 void Players::ZapiszUsera() {
     if (CurrentUser < 1 || CurrentUser > 4) return; // a guest's game is never kept
     // The game stays frozen until a load resumes it (its replay records the freeze).
-    const SavedGame saved = game_.freezeForSave();
+    game_.freezeForSave();
     // The game as it was played up to now, the freeze included; empty when it records none.
-    const std::string replay = game_.replayText();
+    writeGame(game_.replayText());
+    closeRegistry();
+}
+
+void Players::writeGame(std::string_view replay) {
     registry_.writeInteger(RootKey, "LastUser", CurrentUser);
 
     const std::string key = playerKey(CurrentUser);
+    const SavedGame saved = SavedGame::capture(game_);
     registry_.writeBytes(key, "SaveP", saved.SaveP);
     registry_.writeString(key, "SaveR", replay);
     registry_.writeInteger(key, "UserBalls", skins ? skins->ballsIndex() : 0);
@@ -176,7 +182,6 @@ void Players::ZapiszUsera() {
     registry_.writeInteger(key, "Tavrel", saved.Tavrel);
     registry_.writeInteger(key, "TB1", saved.TB1);
     registry_.writeInteger(key, "UserLevel", game_.Level);
-    closeRegistry();
 }
 
 void Players::WczytajUsera(int slot) {
@@ -388,6 +393,25 @@ void Players::Zapisz_Wynik(std::optional<int> score) {
 
 void Players::storeResult(int score, int row) {
     if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    writeResult(score, row);
+    closeRegistry();
+}
+
+void Players::storeRestartResult(int score, int row) {
+    if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    writeResult(score, row);
+    restartResultWaiting_ = true;
+}
+
+void Players::restartFinished() {
+    if (!std::exchange(restartResultWaiting_, false)) return;
+    // The game goes on: written as it stands, not frozen as a save before a switch is. Its
+    // replay has not begun yet, and the last game's must not stay beside it.
+    if (CurrentUser >= 1 && CurrentUser <= 4) writeGame({});
+    closeRegistry();
+}
+
+void Players::writeResult(int score, int row) {
     const std::string key = playerKey(CurrentUser);
     writeTable(key);
     if (row == 0) {
@@ -398,7 +422,6 @@ void Players::storeResult(int score, int row) {
         if (!name.empty() && score >= best)
             registry_.writeString(key, name, bestResultRecord(score));
     }
-    closeRegistry();
 }
 
 void Players::KasujWszystkieWyniki() {
