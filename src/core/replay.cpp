@@ -107,6 +107,37 @@ class Reader {
     std::size_t pos_ = 0;
 };
 
+// Why a start is none a new game can leave (empty when it is one): the moves, the countdowns
+// and the shop stopped, each timer due within its interval, the undo snapshot made of codes
+// the game writes.
+std::string startProblem(const ReplayStart& s) {
+    if (s.colourCount != 7 - 2 * s.level) return "the colour count does not fit the level";
+    if (s.floatFrames > 50) return "the message runs longer than a new game's";
+    // In TimerId order: the frames, the move, the vanish, the start-up, the triple points,
+    // the four suffice, the black balls, the training clock.
+    constexpr int Interval[8] = {20, 60, 200, 100, 1000, 1000, 1000, 1000};
+    constexpr bool MayRun[8] = {true, false, true, true, false, false, false, true};
+    for (std::size_t i = 0; i < s.timers.size(); ++i) {
+        const ReplayTimer& t = s.timers[i];
+        if (t.on && (!MayRun[i] || t.dueIn > Interval[i]))
+            return "a timer runs that a new game has stopped";
+        // A stopped countdown keeps the tag it ended with; the training clock counts 600
+        // seconds at most.
+        if (t.tag < 0 || t.tag > 0xFFFFFF || (i == 7 && t.tag > 600))
+            return "a timer's tag is out of range";
+    }
+    for (std::size_t i = 0; i < 84; ++i)
+        if (s.undo[i] > 8) return "the undo snapshot holds a code no ball has";
+    for (std::size_t i : {84u, 85u, 87u, 93u})
+        if (s.undo[i] > 1) return "the undo snapshot holds a bonus flag out of range";
+    if (s.undo[86] != 0 && s.undo[86] != 9 && s.undo[86] != 99)
+        return "the undo snapshot holds a two-moves state out of range";
+    if (s.undo[88] > 8 || s.undo[90] > 180 || s.undo[91] > 30 || s.undo[92] > 180)
+        return "the undo snapshot holds a bonus out of range";
+    if (s.undoScore < 0) return "the undo score is negative";
+    return {};
+}
+
 } // namespace
 
 const std::vector<std::string_view>& replayButtonNames() {
@@ -241,6 +272,8 @@ ReplayRead readReplay(std::string_view text) {
         t.dueIn = t.on ? *due - 1 : 0;
         t.tag = static_cast<int32_t>(unzigzag(*tag));
     }
+
+    if (const std::string why = startProblem(s); !why.empty()) return fail(why);
 
     int64_t time = 0;
     while (!in.atEnd()) {

@@ -72,12 +72,18 @@ RecordVerdict verifyRecord(std::string_view record) {
     const int begunBefore = game.gamesBegun();
     const std::string played = playReplay(game, *read.replay);
     if (!played.empty()) return fail(played);
+    // A game that ended (a new game began) must have ended at the very end of its replay;
+    // one that goes on is taken at its score now.
     const int64_t end = game.now();
-    if (game.gamesBegun() == begunBefore) return fail("the game has not ended");
-    if (game.gamesBegun() != begunBefore + 1) return fail("the replay holds more than one game");
-    if (game.begunAt() != end) return fail("the game ended before the replay's end");
-    if (game.finishedScore() != score)
-        return fail("the replay scores " + std::to_string(game.finishedScore()) + ", not " +
+    int reached = game.score();
+    if (game.gamesBegun() != begunBefore) {
+        if (game.gamesBegun() != begunBefore + 1)
+            return fail("the replay holds more than one game");
+        if (game.begunAt() != end) return fail("the game ended before the replay's end");
+        reached = game.finishedScore();
+    }
+    if (reached != score)
+        return fail("the replay scores " + std::to_string(reached) + ", not " +
                     std::to_string(score));
     if (game.state().Level != level) return fail("the replay ends at another level");
     verdict.ok = true;

@@ -40,8 +40,9 @@ struct RecordVerdict {
     std::string error;
 };
 // Checks a best-result record (`WWWScore<c>`, eleven fields) by the replay in its field 10:
-// played from its start, the game must end exactly at the replay's end, with the record's
-// score, at the record's level.
+// played from its start, the game must reach the record's score at the record's level, either
+// ending exactly at the replay's end (the record a finished game writes) or still going on
+// there (the record of a game in progress).
 RecordVerdict verifyRecord(std::string_view record);
 
 } // namespace marblix

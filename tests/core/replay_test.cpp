@@ -270,21 +270,31 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
     otherLevel.level = (level + 1) % 3;
     ScoreRecord none = r;
     none.replay.clear();
+    // Cut before the press that ended the game, the replay holds a game still going on, at
+    // the same score.
     ScoreRecord cut = r;
     const Replay whole = *readReplay(replay).replay;
     Replay shorter = whole;
-    shorter.length = whole.inputs.back().time; // ends before the press that ended the game
+    shorter.length = whole.inputs.back().time;
     shorter.inputs.pop_back();
     cut.replay = writeReplay(shorter);
+    const RecordVerdict goingOn = verifyRecord(buildScoreRecord(cut));
+    EXPECT_TRUE(goingOn.ok) << goingOn.error;
+    // Longer than the game, it holds the next one too.
+    ScoreRecord longer = r;
+    Replay more2 = whole;
+    more2.length += 5000;
+    longer.replay = writeReplay(more2);
     struct Case {
         const char* what;
         std::string record;
     };
-    for (const Case& c : {Case{"a score the game did not reach", buildScoreRecord(more)},
-                          Case{"another level", buildScoreRecord(otherLevel)},
-                          Case{"no replay", buildScoreRecord(none)},
-                          Case{"a game that has not ended", buildScoreRecord(cut)},
-                          Case{"a broken record", "12|0|5.0"}}) {
+    for (const Case& c :
+         {Case{"a score the game did not reach", buildScoreRecord(more)},
+          Case{"another level", buildScoreRecord(otherLevel)},
+          Case{"no replay", buildScoreRecord(none)},
+          Case{"a game that ended before the replay's end", buildScoreRecord(longer)},
+          Case{"a broken record", "12|0|5.0"}}) {
         SCOPED_TRACE(c.what);
         const RecordVerdict v = verifyRecord(c.record);
         EXPECT_FALSE(v.ok);
