@@ -77,7 +77,10 @@ class Reader {
     explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
     bool atEnd() const { return pos_ == bytes_.size(); }
     // One varint of at most 5 bytes, or nullopt (the error says why).
+    // Once a field has failed, every later one fails too, so that checking the last of a
+    // group checks them all.
     std::optional<uint32_t> get(const char* what) {
+        if (!error.empty()) return std::nullopt;
         uint64_t v = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             if (pos_ == bytes_.size()) return fail(std::string("the text ends inside ") + what);
