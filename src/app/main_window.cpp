@@ -295,9 +295,11 @@ void TForm1::afterAdvance() {
     // The measured rate goes to the game between its steps, never inside a frame, so that
     // its replay sees it at the same moment.
     game_.setFrameRate(board_->frameRate());
-    // The game paces and presents its own frames; the score counts up on them, and its
-    // timers may have changed the panel.
+    // The game paces and presents its own frames; the score counts up on them. Frames change
+    // nothing on the panel; the game's other timers may have.
     showScore();
+    if (game_.gameTimerTicks() == shownTimerTicks_) return;
+    shownTimerTicks_ = game_.gameTimerTicks();
     syncWidgets();
 }
 

@@ -88,6 +88,7 @@ class TForm1 : public QWidget, public marblix::Host {
     // The widgets as the model stands, without waking the frame timer.
     void syncWidgets();
     std::string shownScore_; // the score counter's text as shown
+    uint64_t shownTimerTicks_ = 0; // the game's timer firings the panel shows
     void showScore();
     marblix::GameClock clock_;
     marblix::RandomSource random_;

@@ -113,6 +113,7 @@ void Game::onClock(TimerId id) {
         frameDue();
         return;
     }
+    ++gameTimerTicks_;
     onTimer(id);
     afterGameTimer();
 }

@@ -119,6 +119,9 @@ class Game : private GameState {
     int64_t now() const { return clock_.now(); }
     // When the game next needs time to pass (its clock's next due timer), or -1 for never.
     int64_t nextDue() const { return clock_.nextDue(); }
+    // How many of the game's timers other than the frame timer have fired: the window shows
+    // the panel again only when one did.
+    uint64_t gameTimerTicks() const { return gameTimerTicks_; }
     // A long action is letting events run: the clock must not move under it.
     bool pumpingEvents() const { return pumping_ > 0; }
     // The application became active or inactive: frames run only while it is active; the
@@ -431,6 +434,7 @@ class Game : private GameState {
     } pace_;
     int frameRate_ = 50;
     int pumping_ = 0;
+    uint64_t gameTimerTicks_ = 0;
 
     int entryDepth_ = 0;
     bool newGame_ = false;
