@@ -102,6 +102,26 @@
         <source>RESTART</source>
         <translation>RESTART</translation>
     </message>
+    <message>
+        <source>Koniec czasu!</source>
+        <translation>Time is up!</translation>
+    </message>
+    <message>
+        <source>Koniec gry</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Wynik: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Nowy rekord!</source>
+        <translation>New best!</translation>
+    </message>
+    <message>
+        <source>%1. miejsce w tabeli</source>
+        <translation>Place %1 in the table</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelpPanel</name>

@@ -72,6 +72,21 @@ void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
     b->setCaptionInsets(icon);
 }
 
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(PictureStore& pictures, QWidget* parent)
@@ -510,7 +525,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Keys that reach the board or any control of this window without a use of their own
-    // end up here.
+    // end up here. At the end of a game any key (not a lone modifier) starts the next one.
+    if (game_.state().GameOver && !event->isAutoRepeat() && !isModifierKey(event->key())) {
+        game_.endGameOver();
+        syncFromModel();
+        return;
+    }
     if (boardKey(*event)) return;
     if (!event->text().isEmpty())
         FormKeyPress(event->text());

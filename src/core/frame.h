@@ -31,6 +31,9 @@ struct FloatDraw {
     int size = 0;     // point size, "Times New Roman" bold
     int x = 0;        // centre
     int y = 0;
+    // Lines are separated by '\n'. A held message (the end of a game) keeps its size and is
+    // drawn on a dark panel so that it reads over a full board.
+    bool held = false;
     friend bool operator==(const FloatDraw&, const FloatDraw&) = default;
 };
 

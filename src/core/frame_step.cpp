@@ -16,10 +16,12 @@ void Game::DXTimerTimer(uint32_t elapsedPeriods) {
 
 void Game::onFrameTimer(uint32_t elapsedPeriods) {
     if (DXTimer.Enabled) DXTimerTimer(elapsedPeriods);
+    // The end-of-game moment has passed: the new game, after the frame that ended it.
+    if (GameOver && GameOverPeriods <= 0) endGameOver();
 }
 
 Game::FrameNeed Game::frameNeed() const {
-    if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
+    if (ShowFps || GameOver || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
     // The message's last picture is still on the board: one more frame takes it away.
     if (!frame_.floating.text.empty()) return FrameNeed::Full;
     bool wave = false;
@@ -108,7 +110,11 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
     f.showFps = ShowFps;
 
     f.floating = FloatDraw{};
-    if (!FloatText.empty() && FloatFrames > 0) {
+    if (GameOver) {
+        // The result stays as it is, whatever the frame rate, for the whole moment.
+        GameOverPeriods -= static_cast<int>(elapsedPeriods);
+        f.floating = FloatDraw{FloatText, FloatSize, FloatX, FloatY, true};
+    } else if (!FloatText.empty() && FloatFrames > 0) {
         --FloatFrames;
         if (host_.frameRate() < 10) {
             FloatFrames = 0;

@@ -48,6 +48,12 @@ struct GameState {
     bool SlideInProgress = false;
     int ScoreCounterSteps = 0;
 
+    // The moment a game ends: the full board stays with the result over it until a click, a
+    // key or GameOverPeriods more frame periods, then the new game starts.
+    bool GameOver = false;
+    int GameOverPeriods = 0;
+    int GameOverPlace = 0; // the own table's place the result took (1: a new best), 0: none
+
     // The frame `Board` (left, top, width, height), before and after the margin is added.
     int BoardLeft = 227;
     int BoardTop = 134;
@@ -148,6 +154,13 @@ class Game : private GameState {
     void Nowe();
     void Nastepne();
     void Restart();
+    // ---- Game over ----
+    // The board filled up (or the clock ran out): the result enters the table and stays on
+    // the full board; nothing moves until endGameOver.
+    void beginGameOver(bool timeUp = false);
+    // A click, a key or the end of the moment: the new game, once.
+    void endGameOver();
+    static constexpr int GameOverMoment = 200; // frame periods, 4 s
     // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
     // smoothed path, or empty when refused. Changes nothing.
     std::vector<PathCell> tryPath(int sx, int sy, int tx, int ty) const;

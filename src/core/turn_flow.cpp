@@ -6,6 +6,11 @@
 namespace marblix {
 
 void Game::SpeedButtonClick() {
+    // At the end of a game a click on the board starts the next one.
+    if (GameOver) {
+        endGameOver();
+        return;
+    }
     if (!InputEnabled) return;
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
@@ -176,7 +181,7 @@ void Game::Nowe() {
 void Game::Nastepne() {
     const int free = board.emptyCells(3);
     if (free == 0) {
-        Restart();
+        beginGameOver();
         return;
     }
     auto draw = [this] { return static_cast<int>(random_.Random(ColourCount)) + 1; };
@@ -186,6 +191,9 @@ void Game::Nastepne() {
 }
 
 void Game::Restart() {
+    // After the end-of-game moment the result is in the table already.
+    const bool resultEntered = GameOver;
+    GameOver = false;
     FloatText = translateText("Game", "RESTART");
     FloatFrames = 50;
     FloatSize = 10;
@@ -198,7 +206,7 @@ void Game::Restart() {
     KulkaAnim.Visible = false;
 
     bool showList = false;
-    if (ScoreQualifies) {
+    if (ScoreQualifies && !resultEntered) {
         KPlaySound("SoundClap");
         FinalScore = score();
         setMainEnabled(false);

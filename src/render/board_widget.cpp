@@ -115,17 +115,62 @@ void BoardWidget::loadMessageFont() {
     Q_UNUSED(loaded);
 }
 
+BoardWidget::FloatLayout BoardWidget::floatLayout(const marblix::FloatDraw& f) const {
+    loadMessageFont();
+    FloatLayout layout;
+    layout.lines = QString::fromStdString(f.text).split(QLatin1Char('\n'));
+    layout.font = QFont(QStringLiteral("Times New Roman"));
+    layout.font.setBold(true);
+    // A held message stands on a panel with a margin; a growing one only needs room for its
+    // shadow. Either way it stays inside the board.
+    const int margin = f.held ? 18 : 4;
+    const QSize room = rect().size() - QSize(2 * margin + 8, 2 * margin + 8);
+    int size = std::max(1, f.size);
+    for (;;) {
+        layout.font.setPointSize(size);
+        const QFontMetrics m(layout.font);
+        int w = 0;
+        for (const QString& line : layout.lines)
+            w = std::max(w, m.horizontalAdvance(line));
+        const int h = m.height() * static_cast<int>(layout.lines.size());
+        if (size <= 6 || (w <= room.width() && h <= room.height())) {
+            QRect box(0, 0, w + 2 * margin, h + 2 * margin);
+            box.moveCenter(QPoint(f.x, f.y));
+            layout.box = box;
+            return layout;
+        }
+        size = std::max(6, size * 9 / 10);
+    }
+}
+
 QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
     if (f.text.empty()) return {};
-    loadMessageFont();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPointSize(std::max(1, f.size));
-    const QFontMetrics m(font);
-    const QString text = QString::fromStdString(f.text);
-    const int w = m.horizontalAdvance(text);
-    const int h = m.height();
-    return QRect(f.x - w / 2 - 2, f.y - h / 2 - 2, w + 6, h + 6);
+    return floatLayout(f).box.adjusted(-2, -2, 4, 4);
+}
+
+void BoardWidget::drawFloat(QPainter& p, const marblix::FloatDraw& f) const {
+    const FloatLayout layout = floatLayout(f);
+    p.save();
+    p.setClipRect(rect(), Qt::IntersectClip);
+    if (f.held) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 120), 2.0));
+        p.setBrush(QColor(16, 18, 32, 200));
+        p.drawRoundedRect(QRectF(layout.box).adjusted(1, 1, -1, -1), 14, 14);
+    }
+    p.setFont(layout.font);
+    const QFontMetrics m(layout.font);
+    const int margin = f.held ? 18 : 4;
+    int top = layout.box.top() + margin + m.ascent();
+    for (const QString& line : layout.lines) {
+        const int left = f.x - m.horizontalAdvance(line) / 2;
+        p.setPen(Qt::black);
+        p.drawText(left + 1, top + 1, line);
+        p.setPen(Qt::white);
+        p.drawText(left, top, line);
+        top += m.height();
+    }
+    p.restore();
 }
 
 void BoardWidget::present(bool now) {
@@ -311,24 +356,7 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         p.drawText(QRect(0, 0, 120, 22), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("FPS: %1").arg(fps_));
     }
-    const marblix::FloatDraw& f = shown_.floating;
-    if (!f.text.empty()) {
-        loadMessageFont();
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setBold(true);
-        font.setPointSize(std::max(1, f.size));
-        p.setFont(font);
-        const QString text = QString::fromStdString(f.text);
-        const QFontMetrics m(font);
-        const int w = m.horizontalAdvance(text);
-        const int h = m.height();
-        const int left = f.x - w / 2;
-        const int top = f.y - h / 2 + m.ascent();
-        p.setPen(Qt::black);
-        p.drawText(left + 1, top + 1, text);
-        p.setPen(Qt::white);
-        p.drawText(left, top, text);
-    }
+    if (!shown_.floating.text.empty()) drawFloat(p, shown_.floating);
 }
 
 void BoardWidget::drawSprite(QPainter& p, const Sprite& s) const {

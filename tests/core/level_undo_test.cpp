@@ -94,6 +94,8 @@ TEST_F(ClockAndLevel, TrainingClock) {
     const std::vector<std::string> end = sounds();
     EXPECT_EQ(std::count(end.begin(), end.end(), "SoundBeep"), 0);
     EXPECT_EQ(std::count(end.begin(), end.end(), "Sounderror"), 1);
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
     EXPECT_EQ(ballsOnBoard(game.state().board), 3) << "a new game";
     EXPECT_EQ(game.state().FloatText, "RESTART");
@@ -114,6 +116,8 @@ TEST_F(ClockAndLevel, ThreeMinuteClockInTheNormalLevel) {
     EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     sounds();
     timers.advance(1000);
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
     EXPECT_FALSE(game.state().TimerTrening.Enabled);
     EXPECT_EQ(game.state().TimerTrening.Tag, 0);

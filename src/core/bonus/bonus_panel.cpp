@@ -232,6 +232,13 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 } // namespace
 
 bool Game::pressButton(std::string_view name) {
+    // At the end of a game, a press on any other button than the new game's or a level's
+    // starts the next game and does nothing else.
+    if (GameOver && mainEnabled_ && name != "BtnRestart" && name != "BtnLevel1" &&
+        name != "BtnLevel2" && name != "BtnLevel3" && findButton(name)) {
+        endGameOver();
+        return true;
+    }
     if (name == "BtnRestart") {
         if (mainEnabled_) Restart();
         return true;

@@ -145,6 +145,8 @@ void Players::BtnUPlayClick() {
 
 void Players::ZapiszUsera() {
     if (CurrentUser < 1 || CurrentUser > 4) return; // a guest's game is never kept
+    // An ended game's result is in the table already; the game kept is the next one.
+    game_.endGameOver();
     // The game stays frozen until a load resumes it.
     for (TimerModel* t : {&game_.TimerRuch, &game_.TimerBonusX3, &game_.TimerBonusOOOO,
                           &game_.TimerBonusBlack, &game_.TimerZnik, &game_.TimerTrening})
