@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>EndGame</name>
+    <message>
+        <source>Zakończyć tę grę i zacząć nową?</source>
+        <translation>End this game and start a new one?</translation>
+    </message>
+    <message>
+        <source>Punkty i bonusy tej gry przepadną.</source>
+        <translation>This game's points and bonuses will be lost.</translation>
+    </message>
+    <message>
+        <source>Nowa gra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Graj dalej</source>
+        <translation>Keep playing</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Black End</source>

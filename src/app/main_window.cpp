@@ -15,6 +15,7 @@
 
 #include "app/bonus_hints.h"
 #include "app/score_widgets.h"
+#include "components/end_game_question.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/plain_text.h"
@@ -275,7 +276,14 @@ void TForm1::buildControls() {
         connect(b, &TQVPngButton::mouseDown, this, [this, key](Qt::MouseButton which) {
             if (which == Qt::LeftButton && !inputBlocked_) game_.mouseDownButton(key);
         });
-        connect(b, &TQVPngButton::clicked, this, [this, key] {
+        // A new game or another level throws the game away: one worth keeping is not lost to
+        // a slip of the hand without a question.
+        const bool endsGame = key == "BtnRestart" || key.rfind("BtnLevel", 0) == 0;
+        connect(b, &TQVPngButton::clicked, this, [this, key, endsGame] {
+            if (endsGame && game_.mainEnabled() && game_.worthKeeping() && !askToEndGame(this)) {
+                syncFromModel();
+                return;
+            }
             game_.pressButton(key);
             syncFromModel();
         });

@@ -160,6 +160,9 @@ class Game : private GameState {
     void beginGameOver(bool timeUp = false);
     // A click, a key or the end of the moment: the new game, once.
     void endGameOver();
+    // A game a slip would lose: it has points or a bonus in hand, and is not over. A new
+    // game or another level asks first then.
+    bool worthKeeping() const;
     static constexpr int GameOverMoment = 200; // frame periods, 4 s
     // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
     // smoothed path, or empty when refused. Changes nothing.

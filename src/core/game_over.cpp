@@ -57,4 +57,15 @@ void Game::endGameOver() {
     if (GameOver) Restart();
 }
 
+bool Game::worthKeeping() const {
+    if (GameOver) return false;
+    if (score() > 0 || BonusBomba.Tag > 0) return true;
+    // The random bonus of a training game is there from its start; it is nothing won.
+    if (Bonus1.Enabled && ColourCount != 5) return true;
+    for (const ButtonModel* b :
+         {&Bonus2, &Bonus3, &Bonus9, &Bonus7, &Bonus5, &Bonus4, &Bonus6, &Bonus8, &SuperBonus})
+        if (b->Enabled) return true;
+    return TimerBonusX3.Enabled || TimerBonusOOOO.Enabled || TimerBonusBlack.Enabled;
+}
+
 } // namespace marblix

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "components/end_game_question.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -288,6 +289,11 @@ void TFormUser::BtnUserChange(int slot) {
 }
 
 void TFormUser::BtnLevelClick(int tag) {
+    // Any level, the chosen one too, starts a new game: a game worth keeping asks first.
+    if (players_.game().worthKeeping() && !askToEndGame(this)) {
+        syncAll();
+        return;
+    }
     players_.BtnLevelClick(tag);
     syncAll();
 }

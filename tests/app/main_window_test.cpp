@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "components/scaled_stage.h"
 #include "core/game_test_access.h"
@@ -446,6 +448,54 @@ TEST_F(MainFormTest, TextsFromOutsideInLabelsAreNeverMarkup) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_FALSE(label->grab().isNull()); // drawn as text, in one piece
+    }
+}
+
+// The new-game button, Ctrl+N and the level buttons ask before they end a game with points;
+// the answer decides, and a game without points starts afresh at once.
+TEST_F(MainFormTest, EndingAGameWithPointsAsksFirst) {
+    const struct {
+        const char* what;
+        bool points;
+        bool answer;
+        bool asked;
+        bool ended;
+    } cases[] = {
+        {"no points", false, false, false, true},
+        {"kept", true, false, true, false},
+        {"ended", true, true, true, true},
+    };
+    for (const char* trigger : {"BtnRestart", "Ctrl+N", "BtnLevel1"}) {
+        for (const auto& c : cases) {
+            game().setScore(c.points ? 40 : 0);
+            int asked = 0;
+            endGameAnswer = [&](QWidget*) {
+                ++asked;
+                return c.answer;
+            };
+            if (QString::fromLatin1(trigger) == QLatin1String("Ctrl+N"))
+                QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+            else
+                QTest::mouseClick(form->button(QString::fromLatin1(trigger)), Qt::LeftButton);
+            endGameAnswer = nullptr;
+            EXPECT_EQ(asked, c.asked ? 1 : 0) << trigger << ", " << c.what;
+            EXPECT_EQ(game().score(), c.ended ? 0 : 40) << trigger << ", " << c.what;
+            EXPECT_TRUE(form->button(QStringLiteral("BtnLevel1"))->isDown()) << trigger;
+        }
+    }
+}
+
+// The question itself: Enter ends the game, Escape keeps it.
+TEST(EndGameQuestion, EnterEndsTheGameEscapeKeepsIt) {
+    for (const auto& [key, ends] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+        QWidget parent;
+        parent.show();
+        QTimer::singleShot(0, [key = key] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(askToEndGame(&parent), ends) << key;
     }
 }
 

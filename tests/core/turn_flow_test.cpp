@@ -610,6 +610,53 @@ TEST_F(TurnFlow, GameOverTellsThePlaceTheResultTook) {
     }
 }
 
+// What a slip of the hand would lose: points, bomb points, a bonus in hand or running.
+TEST_F(TurnFlow, AGameWithPointsOrBonusesIsWorthKeeping) {
+    enum class Setup { Fresh, Points, BombPoints, HeldBonus, RunningTripler, Training, Over };
+    const struct {
+        const char* what;
+        Setup setup;
+        bool keep;
+    } cases[] = {
+        {"a fresh game", Setup::Fresh, false},
+        {"points", Setup::Points, true},
+        {"bomb points", Setup::BombPoints, true},
+        {"an undo in hand", Setup::HeldBonus, true},
+        {"the tripler running", Setup::RunningTripler, true},
+        {"a fresh training game", Setup::Training, false},
+        {"a game that is over", Setup::Over, false},
+    };
+    for (const auto& c : cases) {
+        testState(game).ScoreQualifies = false;
+        game.setLevel(c.setup == Setup::Training ? 1 : 0, true);
+        switch (c.setup) {
+        case Setup::Fresh:
+        case Setup::Training:
+            break;
+        case Setup::Points:
+            game.setScore(10);
+            break;
+        case Setup::BombPoints:
+            game.ZmienBonusBomba(1);
+            break;
+        case Setup::HeldBonus:
+            game.grantUndo();
+            break;
+        case Setup::RunningTripler:
+            game.grantTriple();
+            break;
+        case Setup::Over: {
+            std::array<std::array<char, 10>, 9> storage{};
+            setBoard(patternBoard({}, storage));
+            game.setScore(10);
+            game.Nastepne();
+            break;
+        }
+        }
+        EXPECT_EQ(game.worthKeeping(), c.keep) << c.what;
+    }
+}
+
 // ---- The new game ----
 
 TEST_F(TurnFlow, RestartResetsTheGame) {
