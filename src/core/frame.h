@@ -37,11 +37,20 @@ struct FloatDraw {
     friend bool operator==(const FloatDraw&, const FloatDraw&) = default;
 };
 
+// The mark of a refused click: cell indices (0: none) and how much of it is left, 255 … 1.
+struct RefusalDraw {
+    int cell = 0;
+    int ball = 0;
+    int strength = 0; // 0: nothing drawn
+    friend bool operator==(const RefusalDraw&, const RefusalDraw&) = default;
+};
+
 struct Frame {
     std::array<Sprite, 2 * 81 + 1> sprites{};
     int count = 0;
     bool showFps = false;
     FloatDraw floating;
+    RefusalDraw refusal;
     // How many 20 ms frame periods the frame stands for: more than 1 when the board asked
     // for frames at a slower pace (a wobbling ball alone), so that the wave keeps its speed.
     uint32_t periods = 1;

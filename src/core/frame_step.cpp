@@ -2,6 +2,7 @@
 // floating message. Drawing the result is the renderer's job.
 #include "core/game.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace marblix {
@@ -21,7 +22,9 @@ void Game::onFrameTimer(uint32_t elapsedPeriods) {
 }
 
 Game::FrameNeed Game::frameNeed() const {
-    if (ShowFps || GameOver || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
+    if (ShowFps || GameOver || RefusalPeriods > 0 || (!FloatText.empty() && FloatFrames > 0))
+        return FrameNeed::Full;
+    if (frame_.refusal.strength > 0) return FrameNeed::Full; // one more frame takes it away
     // The message's last picture is still on the board: one more frame takes it away.
     if (!frame_.floating.text.empty()) return FrameNeed::Full;
     bool wave = false;
@@ -108,6 +111,12 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
     FrameCounter += elapsedPeriods;
     f.periods = elapsedPeriods;
     f.showFps = ShowFps;
+
+    f.refusal = RefusalDraw{};
+    if (RefusalPeriods > 0) {
+        f.refusal = {RefusedCell, RefusedBall, 1 + 254 * RefusalPeriods / RefusalMoment};
+        RefusalPeriods = std::max(0, RefusalPeriods - static_cast<int>(elapsedPeriods));
+    }
 
     f.floating = FloatDraw{};
     if (GameOver) {

@@ -54,6 +54,12 @@ struct GameState {
     int GameOverPeriods = 0;
     int GameOverPlace = 0; // the own table's place the result took (1: a new best), 0: none
 
+    // A refused click shows for RefusalPeriods frame periods: a mark on the clicked cell and
+    // on the ball that could not go there (0: none).
+    int RefusedCell = 0;
+    int RefusedBall = 0;
+    int RefusalPeriods = 0;
+
     // The frame `Board` (left, top, width, height), before and after the margin is added.
     int BoardLeft = 227;
     int BoardTop = 134;
@@ -163,6 +169,11 @@ class Game : private GameState {
     // A game a slip would lose: it has points or a bonus in hand, and is not over. A new
     // game or another level asks first then.
     bool worthKeeping() const;
+    // ---- Refused clicks ----
+    // A click the game refuses (the error sound) is marked on the board as well, so it is
+    // seen with the sound off too.
+    void markRefusal(int cell, int ball);
+    static constexpr int RefusalMoment = 20;   // frame periods, 0.4 s
     static constexpr int GameOverMoment = 200; // frame periods, 4 s
     // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
     // smoothed path, or empty when refused. Changes nothing.
@@ -341,7 +352,7 @@ class Game : private GameState {
     TimerModel& timer(TimerId id);
     void setTimer(TimerModel& timer, bool enabled);
     void setPreview(ButtonModel& slot, int code);
-    void restoreSelection();
+    void restoreSelection(int clicked);
     void ZmienGrafTimer();
     void TimerBonusX3Timer();
     void TimerBonusOOOOTimer();

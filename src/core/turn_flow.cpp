@@ -30,10 +30,12 @@ void Game::SpeedButtonClick() {
         // A selected ball that has vanished in the meantime has nothing left to move.
         if (KulkaAnim.Visible && board.BoardCells[KulkaAnim.Tag].Colour == 0)
             KulkaAnim.Visible = false;
-        if (KulkaAnim.Visible)
+        if (KulkaAnim.Visible) {
             Ruch(KulkaAnim.Tag, k);
-        else
+        } else {
             KPlaySound("Sounderror");
+            markRefusal(k, 0);
+        }
         cell.Selected = false;
     } else {
         KulkaAnim.Visible = true;
@@ -41,13 +43,14 @@ void Game::SpeedButtonClick() {
         cell.Selected = true;
         SelectedIndex = k;
     }
-    restoreSelection();
+    restoreSelection(k);
 }
 
 // After a refused move every later click of this kind complains until a move is tried again.
-void Game::restoreSelection() {
+void Game::restoreSelection(int clicked) {
     if (!board.MoveRefused) return;
     KPlaySound("SoundError");
+    markRefusal(clicked, SelectedIndex);
     if (SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 

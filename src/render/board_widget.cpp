@@ -143,6 +143,53 @@ BoardWidget::FloatLayout BoardWidget::floatLayout(const marblix::FloatDraw& f) c
     }
 }
 
+QRegion BoardWidget::refusalRegion(const marblix::RefusalDraw& r) const {
+    QRegion region;
+    if (r.strength <= 0) return region;
+    for (int k : {r.cell, r.ball})
+        if (k > 0)
+            region += cellRect(QPoint(marblix::cellX(k), marblix::cellY(k))).adjusted(-4, -4, 4, 4);
+    return region;
+}
+
+// A red frame and cross on the cell that was refused, a red ring round the ball that could not
+// go there; both fade out. Red on the dark tiles reads on every skin and ball colour, and the
+// dark outline keeps it apart from a red ball.
+void BoardWidget::drawRefusal(QPainter& p, const marblix::RefusalDraw& r) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const int alpha = std::clamp(r.strength, 0, 255);
+    const QColor red(235, 40, 40, alpha);
+    const QColor dark(20, 10, 10, alpha * 3 / 4);
+    auto both = [&p, &red, &dark](auto draw, qreal width) {
+        p.setPen(QPen(dark, width + 3.0, Qt::SolidLine, Qt::RoundCap));
+        draw();
+        p.setPen(QPen(red, width, Qt::SolidLine, Qt::RoundCap));
+        draw();
+    };
+    if (r.cell > 0) {
+        const QRectF cell = QRectF(cellRect(QPoint(marblix::cellX(r.cell), marblix::cellY(r.cell))))
+                                .adjusted(1, 1, -1, -1);
+        const qreal radius = std::max(4.0, cell.width() / 6.0);
+        both([&] { p.drawRoundedRect(cell, radius, radius); }, 3.0);
+        const QRectF cross = cell.adjusted(cell.width() * 0.3, cell.height() * 0.3,
+                                           -cell.width() * 0.3, -cell.height() * 0.3);
+        both(
+            [&] {
+                p.drawLine(cross.topLeft(), cross.bottomRight());
+                p.drawLine(cross.topRight(), cross.bottomLeft());
+            },
+            4.0);
+    }
+    if (r.ball > 0) {
+        const QRectF ball = QRectF(cellRect(QPoint(marblix::cellX(r.ball), marblix::cellY(r.ball))))
+                                .adjusted(1, 1, -1, -1);
+        both([&] { p.drawEllipse(ball); }, 3.0);
+    }
+    p.restore();
+}
+
 QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
     if (f.text.empty()) return {};
     return floatLayout(f).box.adjusted(-2, -2, 4, 4);
@@ -193,7 +240,7 @@ void BoardWidget::present(bool now) {
     // Whether the selected ball's wave is all that moved, and which sprite it is.
     int wave = -1;
     bool waveOnly = shown_.count == next.count && next.floating == shown_.floating &&
-                    !next.showFps && !shownFps_;
+                    next.refusal == shown_.refusal && !next.showFps && !shownFps_;
     for (int i = 0; waveOnly && i < n; ++i) {
         if (shown_.sprites[i] == next.sprites[i]) continue;
         marblix::Sprite samePhase = shown_.sprites[i];
@@ -210,6 +257,8 @@ void BoardWidget::present(bool now) {
         if (hadOld) dirty += spriteRect(shown_.sprites[i]);
         if (hasNew) dirty += spriteRect(next.sprites[i]);
     }
+    if (next.refusal != shown_.refusal)
+        dirty += refusalRegion(shown_.refusal) | refusalRegion(next.refusal);
     const QRect nextFloat = floatRect(next.floating);
     if (next.floating != shown_.floating) dirty += shownFloat_ | nextFloat;
     if (next.showFps != shownFps_ || (next.showFps && fps_ != shownFpsValue_))
@@ -347,6 +396,8 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         if (!region.intersects(spriteRect(s))) continue;
         drawSprite(p, s);
     }
+    if (shown_.refusal.strength > 0 && region.intersects(refusalRegion(shown_.refusal)))
+        drawRefusal(p, shown_.refusal);
     if (focusShown_ && region.intersects(focusFrameRect())) drawFocusFrame(p);
     if (shown_.showFps) {
         QFont font = p.font();

@@ -118,6 +118,8 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     void drawFocusFrame(QPainter& p) const;
     QRect spriteRect(const marblix::Sprite& s) const;
     QRect floatRect(const marblix::FloatDraw& f) const;
+    QRegion refusalRegion(const marblix::RefusalDraw& r) const;
+    void drawRefusal(QPainter& p, const marblix::RefusalDraw& r) const;
     // Where the floating message goes: its font, scaled down until every line fits inside
     // the board, its lines and the rectangle they fill (with the held message's panel).
     struct FloatLayout {

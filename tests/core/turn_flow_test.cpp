@@ -278,6 +278,43 @@ TEST_F(TurnFlow, RefusalOutlivesANewGame) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Sounderror", "Sounderror"}));
 }
 
+// Every refused click is marked on the board, with the sound on or off: the clicked cell, and
+// the ball that could not go there; the mark fades within a moment and a good move leaves none.
+TEST_F(TurnFlow, RefusedClicksAreMarkedOnTheBoard) {
+    const struct {
+        const char* what;
+        bool sound;
+        std::vector<std::pair<int, int>> clicks;
+        int cell, ball;
+    } cases[] = {
+        {"an empty cell, nothing selected", true, {{3, 3}}, cellIndex(3, 3), 0},
+        {"no way to the cell", true, {{1, 1}, {5, 5}}, cellIndex(5, 5), cellIndex(1, 1)},
+        {"no way, the sound off", false, {{1, 1}, {5, 5}}, cellIndex(5, 5), cellIndex(1, 1)},
+        {"a ball after a refusal", true, {{1, 1}, {5, 5}, {9, 9}}, cellIndex(9, 9), 0},
+        {"a move that goes", true, {{1, 1}, {2, 1}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        setBoard(Enclosed);
+        testState(game).board.MoveRefused = false;
+        testState(game).RefusalPeriods = 0;
+        testState(game).RefusedCell = testState(game).RefusedBall = 0;
+        game.setSoundOn(c.sound);
+        for (auto [x, y] : c.clicks)
+            click(x, y);
+        EXPECT_EQ(game.state().RefusedCell, c.cell) << c.what;
+        EXPECT_EQ(game.state().RefusedBall, c.ball) << c.what;
+        EXPECT_EQ(game.state().RefusalPeriods > 0, c.cell != 0) << c.what;
+        if (c.cell == 0) continue;
+        game.DXTimerTimer();
+        EXPECT_EQ(game.frame().refusal.cell, c.cell) << c.what;
+        EXPECT_GT(game.frame().refusal.strength, 0) << c.what;
+        for (int i = 0; i < Game::RefusalMoment; ++i)
+            game.DXTimerTimer();
+        EXPECT_EQ(game.frame().refusal.strength, 0) << c.what << ": the mark stays";
+    }
+    game.setSoundOn(true);
+}
+
 TEST_F(TurnFlow, BlackBallRefusedNextToAnotherBlack) {
     const Picture rows = {
         "8........", ".........", ".........", ".........", ".........",
