@@ -141,6 +141,11 @@ void InfoWindow::setHomePage(const QString& address) {
 void joinRules(TForm1& form, RulesWindow& rules) {
     QObject::connect(form.button(QStringLiteral("BtnHelp")), &TQVPngButton::clicked, &form,
                      [&rules] { rules.show(); });
+    // Reading the rules costs no time: the clocks stand still while they are open.
+    rules.shownChanged = [&form](bool shown) {
+        form.game().pauseClocks(shown);
+        form.syncFromModel();
+    };
 }
 
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info) {

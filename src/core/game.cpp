@@ -64,6 +64,8 @@ void Game::FormKeyPress(char32_t key) {
 void Game::setTimer(TimerModel& timer, bool enabled) {
     if (timer.Enabled == enabled) return;
     timer.Enabled = enabled;
+    // A clock switched while the clocks stand still starts (or stays stopped) when they go on.
+    if (clocksPaused_ && isClock(timer)) return;
     timerService_.setTimer(timer.id, enabled, timer.Interval);
 }
 

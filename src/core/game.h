@@ -169,6 +169,11 @@ class Game : private GameState {
     // A game a slip would lose: it has points or a bonus in hand, and is not over. A new
     // game or another level asks first then.
     bool worthKeeping() const;
+    // ---- Clocks standing still ----
+    // While the player reads the rules the clock and the timed bonuses stand still: their
+    // timers stay on in the model but do not run, and go on from where they stood.
+    void pauseClocks(bool paused);
+    bool clocksPaused() const { return clocksPaused_; }
     // ---- Refused clicks ----
     // A click the game refuses (the error sound) is marked on the board as well, so it is
     // seen with the sound off too.
@@ -363,6 +368,8 @@ class Game : private GameState {
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;
+    bool clocksPaused_ = false;
+    bool isClock(const TimerModel& timer) const;
     // The Online view's rows came from the server (not from the view before it).
     bool onlineFetched_ = false;
     std::vector<std::string> soundLog_;

@@ -306,6 +306,16 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TFormRules::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit shownChanged(true);
+}
+
+void TFormRules::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
+}
+
 void TFormRules::showRules() {
     showCentredOnce(this, mainWindow_, &placed_);
     Text->setFocus();
@@ -319,6 +329,10 @@ RulesWindow::~RulesWindow() = default;
 void RulesWindow::show() {
     if (!window_) {
         window_ = std::make_unique<TFormRules>(mainWindow_, pictures_);
+        QObject::connect(window_.get(), &TFormRules::shownChanged, window_.get(),
+                         [this](bool shown) {
+                             if (shownChanged) shownChanged(shown);
+                         });
         windows_.addSingleWindow(window_.get(),
                                  [w = window_.get()] { return w->ImageBgn->picture(); });
     }

@@ -165,6 +165,41 @@ TEST_F(ClockAndLevel, CountdownTexts) {
     EXPECT_FALSE(game.state().LBonus8.Visible);
 }
 
+// While the rules are read the training clock and the timed bonuses stand still, also across a
+// new game started meanwhile, and go on afterwards from where they stood.
+TEST_F(ClockAndLevel, ClocksStandStillWhileTheGameIsPaused) {
+    game.setLevel(1, true);
+    game.grantTriple();
+    game.grantFour();
+    timers.advance(1000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:59)");
+
+    game.pauseClocks(true);
+    timers.advance(600000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:59)");
+    EXPECT_TRUE(game.state().TimerBonusX3.Enabled) << "held, not ended";
+    EXPECT_TRUE(game.state().TimerBonusOOOO.Enabled);
+    EXPECT_TRUE(sounds().empty()) << "no beeps, no end";
+
+    game.pauseClocks(false);
+    timers.advance(1000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:58");
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:58)");
+
+    // A new game while paused: its clock waits too.
+    game.pauseClocks(true);
+    testState(game).ScoreQualifies = false;
+    game.Restart();
+    timers.advance(5000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
+    game.pauseClocks(false);
+    timers.advance(1000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
+}
+
 // ---- The undo snapshot ----
 
 class UndoBytes : public GameTest {};
