@@ -73,6 +73,15 @@ void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
     b->setCaptionInsets(icon);
 }
 
+// The clock's "m:ss" in a button's caption.
+bool isClockText(const std::string& caption) {
+    const auto colon = caption.find(':');
+    if (colon == std::string::npos || colon == 0 || caption.size() != colon + 3) return false;
+    for (std::size_t i = 0; i < caption.size(); ++i)
+        if (i != colon && (caption[i] < '0' || caption[i] > '9')) return false;
+    return true;
+}
+
 bool isModifierKey(int key) {
     switch (key) {
     case Qt::Key_Shift:
@@ -156,6 +165,10 @@ void TForm1::buildControls() {
 
     punkty_ = new ScoreLabel(this);
     punkty_->setGeometry(48, 294, 128, 30);
+    // The clock of a timed game has a place of its own, clear of the bonus panel.
+    clock_ = new ClockLabel(this);
+    clock_->setObjectName(QStringLiteral("LClock"));
+    clock_->setGeometry(36, 28, 200, 40);
 
     addButton(QStringLiteral("BtnRestart"), {880, 520, 140, 90}, QT_TR_NOOP("Gram od nowa !"),
               QT_TR_NOOP("Restart"));
@@ -182,11 +195,11 @@ void TForm1::buildControls() {
         {"Bonus1",
          {810, 196, 54, 19},
          QT_TR_NOOP(
-             "Bonus Losowy:\r\n? małe szanse na dobry Bonus\r\n?? szanse 50/50\r\n??? duże szanse "
-             "na dobry Bonus!")},
+             "Bonus losowy:\r\n? małe szanse na dobry bonus\r\n?? szanse 50/50\r\n??? duże szanse "
+             "na dobry bonus!")},
         {"BonusBomba",
          {901, 196, 47, 19},
-         QT_TR_NOOP("Kasuj po bokach, w górze i w dół\r\nwylosowany Kolor!")},
+         QT_TR_NOOP("Kasuj po bokach, w górze i w dół\r\nwylosowany kolor!")},
         {"Bonus2", {810, 241, 152, 16}, QT_TR_NOOP("Zmień nadchodzące kolory!")},
         {"Bonus3", {810, 269, 152, 15}, QT_TR_NOOP("Wykonaj dwa ruchy!")},
         {"Bonus9", {810, 294, 152, 16}, QT_TR_NOOP("Cofnij ostatni ruch")},
@@ -197,7 +210,7 @@ void TForm1::buildControls() {
         {"Bonus4", {810, 378, 152, 15}, QT_TR_NOOP("Wszystkie zdobywane punkty mnożone przez 3!")},
         {"Bonus6", {809, 402, 152, 16}, QT_TR_NOOP("4 kulki wystarczą do zniknięcia")},
         {"Bonus8", {811, 427, 151, 17}, QT_TR_NOOP("Kulka \"czarna\" zastępuje\r\ndowolną kulkę")},
-        {"SuperBonus", {810, 456, 152, 16}, QT_TR_NOOP("Wszystkie Bonusy!")},
+        {"SuperBonus", {810, 456, 152, 16}, QT_TR_NOOP("Wszystkie bonusy!")},
     };
     for (const Bonus& b : bonuses) {
         TQVPngButton* button = addButton(QString::fromLatin1(b.name), b.geometry, b.hint);
@@ -231,15 +244,15 @@ void TForm1::buildControls() {
     } levels[] = {
         {"BtnLevel1",
          {128, 696, 31, 30},
-         QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)"),
+         QT_TR_NOOP("Poziom normalny (7 kolorów kulek, bonusy)"),
          0},
         {"BtnLevel2",
          {91, 696, 34, 31},
-         QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)"),
+         QT_TR_NOOP("Poziom treningowy (5 kolorów kulek, gra 10 minut)"),
          1},
         {"BtnLevel3",
          {58, 696, 31, 30},
-         QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)"),
+         QT_TR_NOOP("Poziom dla dzieci (3 kolory kulek, brak bonusów)"),
          2},
     };
     for (const auto& l : levels) {
@@ -340,6 +353,8 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
     const bool enabled = m.Enabled && !(onlineFetching_ && m.name == "BtnListOnline");
     if (b->isButtonEnabled() != enabled) b->setEnabled(enabled);
     QString caption = QString::fromStdString(m.Caption);
+    // The random bonus keeps its chance; the clock shows in the clock.
+    if (&m == &game_.state().Bonus1 && isClockText(m.Caption)) caption = QStringLiteral("?");
     if (b->textPosition() == TQVPngButton::tpOnGlyph && b->captionInsets() != QMargins()) {
         // A long name is cut with "…" to the room beside the icon.
         const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
@@ -413,6 +428,19 @@ void TForm1::syncWidgets() {
     };
     syncImage(imageBonus7_, game_.state().ImageBonus7);
     syncImage(imageBonusBomba_, game_.state().ImageBonusBomba);
+    // A timed game's clock: the time the clock last showed, or the full time before its
+    // first second has gone.
+    const marblix::GameState& st = game_.state();
+    const bool clockShown =
+        st.TimerTrening.Enabled || (isClockText(st.Bonus1.Caption) && st.GameOver);
+    if (clockShown) {
+        const int left =
+            std::max(0, st.TimerTrening.Tag < 0 ? -st.TimerTrening.Tag : st.TimerTrening.Tag);
+        clock_->setTime(isClockText(st.Bonus1.Caption) ? QString::fromStdString(st.Bonus1.Caption)
+                                                       : QStringLiteral("%1:%2").arg(left / 60).arg(
+                                                             left % 60, 2, 10, QLatin1Char('0')));
+    }
+    if (clock_->isVisible() != clockShown) clock_->setVisible(clockShown);
     lonline_->setText(QString::fromStdString(game_.state().LOnline.Caption));
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
@@ -694,6 +722,7 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
     };
     name(punkty_, "Punkty", "effectsLabel");
     name(lonline_, "LOnline", "effectsLabel");
+    name(clock_, "LClock", "none");
     name(scoreList_, "ImageScore", "picture");
     name(imageBonus7_, "ImageBonus7", "picture");
     name(imageBonusBomba_, "ImageBonusBomba", "picture");

@@ -14,6 +14,7 @@ class PlayerSession;
 class TFrmSet;
 class WindowGroup;
 struct MainWindowHooks;
+class ClockLabel;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
@@ -100,6 +101,7 @@ class TForm1 : public QWidget, public marblix::Host {
     ScoreLabel* punkty_ = nullptr;
     ScoreListWidget* scoreList_ = nullptr;
     QLabel* lonline_ = nullptr;
+    ClockLabel* clock_ = nullptr;
     std::map<QString, TQVPngButton*> buttons_;
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;

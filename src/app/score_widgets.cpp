@@ -1,5 +1,7 @@
 #include "app/score_widgets.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,6 +90,60 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
 
 void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ClockLabel::ClockLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(18);
+    setFont(f);
+    hide();
+}
+
+void ClockLabel::setTime(const QString& time) {
+    if (time == time_) return;
+    time_ = time;
+    setAccessibleName(text());
+    update();
+}
+
+QString ClockLabel::text() const {
+    return QCoreApplication::translate("TForm1", "Zegar: %1").arg(time_);
+}
+
+void ClockLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(text());
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ClockLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor amber(253, 207, 156);
+    const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal radius = pill.height() / 2;
+    p.setPen(QPen(amber, 2.0));
+    p.setBrush(QColor(16, 18, 40, 210));
+    p.drawRoundedRect(pill, radius, radius);
+    // The clock face at the left: a ring and two hands.
+    const qreal d = pill.height() - 12;
+    const QRectF face(pill.left() + 8, pill.top() + 6, d, d);
+    p.setPen(QPen(amber, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(face);
+    const QPointF c = face.center();
+    p.setPen(QPen(amber, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -d * 0.32));
+    p.drawLine(c, c + QPointF(d * 0.24, 0));
+    p.setPen(amber);
+    const QRectF room = pill.adjusted(face.width() + 14, 0, -8, 0);
+    p.drawText(room, Qt::AlignCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(room.width())));
 }
 
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry) {

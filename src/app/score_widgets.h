@@ -38,5 +38,23 @@ class ScoreListWidget : public QWidget {
     marblix::Game& game_;
 };
 
+// The clock of a timed game: a glass pill with a clock face and "Zegar: m:ss", so that the
+// time left reads as the clock it is.
+class ClockLabel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClockLabel(QWidget* parent = nullptr);
+    // The time left as "m:ss".
+    void setTime(const QString& time);
+    QString text() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
+
+  private:
+    QString time_;
+};
+
 // A transparent label of the bonus panel (countdowns, deletions left).
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry);

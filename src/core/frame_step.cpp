@@ -128,8 +128,11 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
         if (host_.frameRate() < 10) {
             FloatFrames = 0;
         } else {
-            FloatSize += FloatSize / 10;
-            f.floating = FloatDraw{FloatText, FloatSize, FloatX, FloatY};
+            // A message with its meaning under it stops growing where it still reads whole.
+            const bool detailed = !FloatDetail.empty() && FloatText == FloatDetailFor;
+            if (!detailed || FloatSize < 30) FloatSize += FloatSize / 10;
+            f.floating = FloatDraw{detailed ? FloatText + '\n' + FloatDetail : FloatText, FloatSize,
+                                   FloatX, FloatY};
         }
     }
     return moved;

@@ -36,6 +36,10 @@ struct GameState {
     uint32_t FrameCounter = 0;
     bool ShowFps = false;
     std::string FloatText;
+    // A line under the floating message that says what it means; shown only under the
+    // message it was written for.
+    std::string FloatDetail;
+    std::string FloatDetailFor;
     int FloatFrames = 0;
     int FloatSize = 0;
     int FloatX = 0;
@@ -231,6 +235,10 @@ class Game : private GameState {
     // The random bonus and its draw.
     void Bonus1Click();
     void BonusLosowy();
+    // The draw's floating message gets a line that says what the outcome means, and stays
+    // long enough to be read.
+    void explainDrawOutcome(int v);
+    static constexpr int DrawMessageFrames = 125;
     // Draw outcomes that clear the board in stripes (columns or rows) or fill it.
     void clearStripes(bool columns);
     void fillBoard();

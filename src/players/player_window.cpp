@@ -166,9 +166,9 @@ void TFormUser::buildControls() {
         int top;
         const char* hint;
     } levels[] = {
-        {1, 533, QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)")},
-        {2, 511, QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)")},
-        {3, 489, QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)")},
+        {1, 533, QT_TR_NOOP("Poziom normalny (7 kolorów kulek, bonusy)")},
+        {2, 511, QT_TR_NOOP("Poziom treningowy (5 kolorów kulek, gra 10 minut)")},
+        {3, 489, QT_TR_NOOP("Poziom dla dzieci (3 kolory kulek, brak bonusów)")},
     };
     for (const auto& l : levels) {
         TQVPngButton* b =

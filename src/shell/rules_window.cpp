@@ -26,14 +26,17 @@ std::vector<TFormRules::Section> TFormRules::sections() {
               tr("Plansza ma 9 × 9 pól. Kliknij kulkę, aby ją wybrać (zacznie się kołysać), a "
                  "potem kliknij puste pole. Kulka przejdzie tam, jeśli prowadzi do niego wolna "
                  "droga: w górę, w dół, w lewo lub w prawo, nigdy na ukos i nigdy przez inne "
-                 "kulki. Gdy drogi nie ma, usłyszysz sygnał błędu, a kulka zostaje na miejscu i "
-                 "nadal jest wybrana. Bardzo długie, kręte drogi gra czasem odrzuca.")},
+                 "kulki. Gdy drogi nie ma, usłyszysz sygnał błędu i zobaczysz czerwony znak na "
+                 "polu i na kulce, a kulka zostaje na miejscu i nadal jest wybrana. Bardzo "
+                 "długie, kręte drogi gra czasem odrzuca.")},
              {{},
               tr("Wybór zmienisz, klikając inną kulkę. Ruch, który nie ułożył żadnej linii, "
                  "sprowadza nowe kulki: trzy kulki z podglądu spadają na losowe wolne pola.")},
              {{},
-              tr("Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Nowa gra zaczyna "
-                 "się od razu; nową grę zaczyna też przycisk Restart.")},
+              tr("Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Pełna plansza "
+                 "zostaje wtedy chwilę z wynikiem i jego miejscem w tabeli; kliknięcie, klawisz "
+                 "albo cztery sekundy zaczynają nową grę. Nową grę zaczyna też przycisk Restart "
+                 "(Ctrl+N); gdy gra ma punkty albo bonusy, najpierw pyta, czy ją zakończyć.")},
          }});
     s.push_back(
         {tr("Linie i punkty"),
@@ -153,10 +156,11 @@ std::vector<TFormRules::Section> TFormRules::sections() {
                  "Wybór poziomu zaczyna nową grę.")},
              {tr("Normalny:"), tr("7 kolorów kulek i wszystkie bonusy.")},
              {tr("Treningowy:"),
-              tr("5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w miejscu przycisku "
-                 "Losowy odlicza czas, przez ostatnie 10 sekund pika, a gdy czas minie, zaczyna "
-                 "się nowa gra. Losowania tu nie ma: kliknięcie zegara zabiera 3 punkty bomby i "
-                 "nic nie daje, a Bonus Losowy zdobyty linią dodaje tylko punkt bomby.")},
+              tr("5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w lewym górnym rogu okna "
+                 "odlicza czas (stoi, gdy czytasz zasady), przez ostatnie 10 sekund pika, a gdy "
+                 "czas minie, gra się kończy. Losowania tu nie ma: kliknięcie przycisku Losowy "
+                 "zabiera 3 punkty bomby i nic nie daje, a Bonus Losowy zdobyty linią dodaje "
+                 "tylko punkt bomby.")},
              {tr("Dla dzieci:"), tr("3 kolory kulek, bez bonusów i bez zegara.")},
              {{},
               tr("Na poziomie normalnym zegar włącza tylko losowanie (3 minuty); następne "

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "app/score_widgets.h"
 #include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "components/scaled_stage.h"
@@ -497,6 +498,23 @@ TEST(EndGameQuestion, EnterEndsTheGameEscapeKeepsIt) {
         });
         EXPECT_EQ(askToEndGame(&parent), ends) << key;
     }
+}
+
+// A timed game's clock has a control of its own that says it is the clock; the random bonus
+// keeps its "?".
+TEST_F(MainFormTest, TheTrainingClockShowsInTheClock) {
+    auto* clock = form->findChild<ClockLabel*>(QStringLiteral("LClock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->isVisible()) << "no clock in a normal game";
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel2")), Qt::LeftButton);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 10:00"));
+    form->game().onTimer(marblix::TimerId::TimerTrening);
+    form->syncFromModel();
+    EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 9:59"));
+    EXPECT_EQ(form->button(QStringLiteral("Bonus1"))->caption(), QStringLiteral("?"));
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel1")), Qt::LeftButton);
+    EXPECT_FALSE(clock->isVisible());
 }
 
 } // namespace

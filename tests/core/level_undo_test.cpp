@@ -132,14 +132,14 @@ struct CountdownCase {
     const char* four;
 };
 
-// The labels read minutes and two-digit seconds; four suffice always shows "00" minutes.
+// The labels read minutes and two-digit seconds; four suffice too.
 TEST_F(ClockAndLevel, CountdownTexts) {
     game.grantTriple();
     game.grantFour();
     game.grantBlack();
     const CountdownCase cases[] = {
-        {1, "(2:59)", "(00:29)"},  {15, "(2:45)", "(00:15)"}, {21, "(2:39)", "(00:09)"},
-        {29, "(2:31)", "(00:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
+        {1, "(2:59)", "(0:29)"},  {15, "(2:45)", "(0:15)"}, {21, "(2:39)", "(0:09)"},
+        {29, "(2:31)", "(0:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
         {179, "(0:01)", nullptr},
     };
     int elapsed = 0;

@@ -159,9 +159,8 @@ void Game::TimerBonusOOOOTimer() {
         return;
     }
     TimerBonusOOOO.Tag = (TimerBonusOOOO.Tag & 0xFF) - 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "(00:%02d)", TimerBonusOOOO.Tag);
-    LBonus6.Caption = text;
+    // Every countdown of the game reads m:ss.
+    LBonus6.Caption = countdownText(TimerBonusOOOO.Tag);
 }
 
 void Game::TimerBonusBlackTimer() {
