@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Kliknij, aby losować (3 pkt bomby, jeśli je masz): dobry albo zły los. Zdobywasz go za 6 kulek w jednym ruchu albo za 15 do 18; zdobyty ponownie dodaje &quot;?&quot; i punkt bomby.</source>
-        <translation>Click to draw (3 bomb points, if you have them): good luck or bad. You earn it with 6 balls in one move, or 15 to 18; earned again, it adds a "?" and a bomb point.</translation>
+        <translation>Click to draw (3 bomb points, if you have them): good luck or bad. You earn it with 6 balls in one move, or 15 to 18; earned again, it adds a &quot;?&quot; and a bomb point.</translation>
     </message>
     <message>
         <source>Kliknij, aby uzbroić bombę (1 pkt), potem pole na planszy, aby strzelić; drugie kliknięcie bomby otwiera sklep bonusów. Punkty bomby dostajesz, gdy linia da Ci bonus losowy, który już masz; Super Bonus daje 9.</source>
@@ -259,6 +259,10 @@
     <message>
         <source>Punkty stracone</source>
         <translation>Points lost</translation>
+    </message>
+    <message>
+        <source>Lista Online niedostępna</source>
+        <translation>Online list offline</translation>
     </message>
 </context>
 <context>
@@ -515,7 +519,7 @@ up and down!</translation>
     </message>
     <message>
         <source>Poziom dla dzieci (3 kolory kulek, brak bonusów)</source>
-        <translation>Children's level (3 ball colours, no bonuses)</translation>
+        <translation>Children&apos;s level (3 ball colours, no bonuses)</translation>
     </message>
     <message>
         <source>Zegar: %1</source>
@@ -873,7 +877,7 @@ up and down!</translation>
     </message>
     <message>
         <source>5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w lewym górnym rogu okna odlicza czas (stoi, gdy czytasz zasady), przez ostatnie 10 sekund pika, a gdy czas minie, gra się kończy. Losowania tu nie ma: kliknięcie przycisku Losowy zabiera 3 punkty bomby i nic nie daje, a Bonus Losowy zdobyty linią dodaje tylko punkt bomby.</source>
-        <translation>5 ball colours and bonuses, and a game lasts 10 minutes. The clock in the window's top left corner counts down (it stands still while you read the rules), beeps during the last 10 seconds, and when the time is up the game ends. There are no draws here: a click on the Random button takes 3 bomb points and gives nothing, and a Random bonus earned by a line only adds a bomb point.</translation>
+        <translation>5 ball colours and bonuses, and a game lasts 10 minutes. The clock in the window&apos;s top left corner counts down (it stands still while you read the rules), beeps during the last 10 seconds, and when the time is up the game ends. There are no draws here: a click on the Random button takes 3 bomb points and gives nothing, and a Random bonus earned by a line only adds a bomb point.</translation>
     </message>
 </context>
 <context>
@@ -896,7 +900,7 @@ up and down!</translation>
     </message>
     <message>
         <source>Poziom dla dzieci (3 kolory kulek, brak bonusów)</source>
-        <translation>Children's level (3 ball colours, no bonuses)</translation>
+        <translation>Children&apos;s level (3 ball colours, no bonuses)</translation>
     </message>
 </context>
 <context>

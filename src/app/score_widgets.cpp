@@ -61,7 +61,6 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), normalColour);
     p.setPen(Qt::black);
-    const QFontMetrics metrics(font());
     for (int r = 0; r < marblix::ScoreList::Rows; ++r) {
         int left = 0;
         for (int c = 0; c < 4; ++c) {
@@ -80,10 +79,22 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
                              countryFlag(marblix::CountryIndex(entry.field[4])));
                 continue;
             }
-            const QString shown = QString::fromStdString(text);
-            const int w = metrics.horizontalAdvance(shown);
+            // A long name is cut with "…" to its column, never over the next one; a place of
+            // many digits gets a smaller font first, since a cut number would be a wrong one.
+            QString shown = QString::fromStdString(text);
+            QFont cellFont = font();
+            if (c == 0) {
+                while (cellFont.pixelSize() > 8 &&
+                       QFontMetrics(cellFont).horizontalAdvance(shown) > cell.width() - 2)
+                    cellFont.setPixelSize(cellFont.pixelSize() - 1);
+            }
+            const QFontMetrics cellMetrics(cellFont);
+            shown = cellMetrics.elidedText(shown, Qt::ElideRight, cell.width() - 2);
+            const int w = cellMetrics.horizontalAdvance(shown);
             const int x = cell.left() + cell.width() / 2 - (w - 1) / 2;
+            p.setFont(cellFont);
             p.drawText(QRect(x, cell.top(), w + 2, RowHeight), Qt::AlignLeft | Qt::AlignTop, shown);
+            p.setFont(font());
         }
     }
 }

@@ -332,6 +332,8 @@ class Game : private GameState {
     void setInputEnabled(bool enabled) { InputEnabled = enabled; }
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
+    // The score server could not be reached: the count line says the list is offline.
+    void showOnlineUnreachable();
     // Stops the frame timer (the main window closes).
     void stopFrames() { setTimer(DXTimer, false); }
     // The timers that run now, and switching them on again after the players' storage
@@ -380,6 +382,7 @@ class Game : private GameState {
     bool isClock(const TimerModel& timer) const;
     // The Online view's rows came from the server (not from the view before it).
     bool onlineFetched_ = false;
+    bool onlineUnreachable_ = false;
     std::vector<std::string> soundLog_;
 };
 
