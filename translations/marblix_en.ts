@@ -408,6 +408,17 @@ The game now has its built-in look and balls. Your choice of skin and balls stay
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Gość</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Gracz%1</source>
+        <translation>Player%1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Gram od nowa !</source>

@@ -272,6 +272,14 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
                 form_->activateWindow();
             }
             break;
+        case QEvent::LanguageChange:
+            // The names nobody chose are the game's defaults, in its language.
+            if (playersRead_) {
+                players_->showNamesInLanguage();
+                if (form_) form_->syncFromModel();
+                if (syncMain_) syncMain_();
+            }
+            break;
         default:
             break;
         }

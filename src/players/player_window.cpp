@@ -156,6 +156,8 @@ void TFormUser::buildControls() {
         b->setTextPosition(TQVPngButton::tpOnGlyph);
         b->setFont(comic(18));
         b->setFontColor(QColor(74, 36, 10));
+        // The name stands between the slot's icon and the check mark of the chosen player.
+        b->setCaptionInsets(QMargins(44, 0, 40, 0));
         b->setCaption(i <= 4 ? QStringLiteral("Player%1").arg(i) : QStringLiteral("Gość"));
         connect(b, &TQVPngButton::clicked, this, [this, i] { BtnUserChange(i); });
     }
@@ -364,7 +366,11 @@ std::vector<unsigned char> TFormUser::userImageJpeg() const {
 void TFormUser::syncFromModel() {
     for (int i = 1; i <= 5; ++i) {
         TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(i));
-        const QString caption = QString::fromStdString(players_.UserList[std::size_t(i)].Name);
+        // A long name is cut with "…" to the room between the icon and the check mark.
+        const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
+        const QString caption = b->fontMetrics().elidedText(
+            QString::fromStdString(players_.UserList[std::size_t(i)].Name), Qt::ElideRight,
+            std::max(room, 0));
         if (b->caption() != caption) b->setCaption(caption);
         if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
     }

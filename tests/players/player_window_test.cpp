@@ -98,7 +98,7 @@ TEST_F(PlayerWindowTest, ThePlayerFormOpensOverTheMainForm) {
     EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Poland"));
     EXPECT_FALSE(user()->ECountry->itemIcon(0).isNull());
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser1"))->isDown());
-    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player1"));
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Gracz1"));
     // The board ignores clicks only after the change-player button, not at start.
     EXPECT_TRUE(game().state().InputEnabled);
 }
@@ -107,7 +107,7 @@ TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
     clickUser("BtnUser2");
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser2"))->isDown());
     EXPECT_FALSE(user()->button(QStringLiteral("BtnUser1"))->isDown());
-    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player2"));
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Gracz2"));
 
     // Typing a name renames the slot at once.
     user()->EUserName->clear();
@@ -189,9 +189,9 @@ TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
     clickMain("BtnListALL");
     EXPECT_EQ(game().state().scores.view, marblix::ScoreView::All);
     EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
-    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], "Player1");
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], "Gracz1");
     EXPECT_EQ(game().state().scores.entryPoints(1), 900);
-    EXPECT_EQ(game().state().scores.ScoreRows[2].field[1], "Player2");
+    EXPECT_EQ(game().state().scores.ScoreRows[2].field[1], "Gracz2");
 
     // No score server: the Online view falls back to ALL.
     clickMain("BtnListOnline");
