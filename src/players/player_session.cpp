@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -163,7 +165,36 @@ void PlayerSession::FormCreate(const QString& language) {
         return;
     }
     players_->FormCreate(language.toStdString());
+    restoreMainPosition();
     if (syncMain_) syncMain_();
+}
+
+namespace {
+constexpr std::string_view MainLeftValue = "MainLeft";
+constexpr std::string_view MainTopValue = "MainTop";
+
+bool windowsArePlaceable() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+} // namespace
+
+void PlayerSession::restoreMainPosition() {
+    if (!mainForm_ || !windowsArePlaceable()) return;
+    const auto left = registry_->readInteger(marblix::RootKey, MainLeftValue);
+    const auto top = registry_->readInteger(marblix::RootKey, MainTopValue);
+    if (!left || !top) return;
+    // Only onto a screen that is still there: a monitor unplugged since leaves the window
+    // centred where the game put it.
+    const QRect placed(QPoint(*left, *top), mainForm_->frameGeometry().size());
+    if (QGuiApplication::screenAt(placed.center())) mainForm_->move(placed.topLeft());
+}
+
+void PlayerSession::storeMainPosition() {
+    if (!mainForm_ || !windowsArePlaceable() || !mainForm_->isVisible() ||
+        mainForm_->isFullScreen() || mainForm_->isMinimized())
+        return;
+    registry_->writeInteger(marblix::RootKey, MainLeftValue, mainForm_->x());
+    registry_->writeInteger(marblix::RootKey, MainTopValue, mainForm_->y());
 }
 
 void PlayerSession::showPlayerForm() {
@@ -261,6 +292,7 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         switch (event->type()) {
         case QEvent::Close:
+            storeMainPosition();
             FormClose();
             if (form_) form_->hide();
             emit mainFormClosed();

@@ -27,6 +27,13 @@
 
 namespace {
 
+// A slot's name, cut with "…" to the room between the slot's icon and the check mark.
+void showSlotName(TQVPngButton* b, const QString& name) {
+    const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
+    const QString caption = b->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    if (b->caption() != caption) b->setCaption(caption);
+}
+
 // Drops what the score server would refuse in a name or year as it is typed: "|", byte-order
 // marks, text-direction controls and control characters, line breaks and tabs included.
 class PlayerTextValidator : public QValidator {
@@ -196,7 +203,7 @@ void TFormUser::buildControls() {
     connect(EUserName, &QLineEdit::textChanged, this, [this](const QString& text) {
         players_.EUserNameChange(text.toStdString());
         if (TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(players_.CurrentUser)))
-            b->setCaption(text);
+            showSlotName(b, text);
     });
 
     EUserYear = new QLineEdit(this);
@@ -366,12 +373,7 @@ std::vector<unsigned char> TFormUser::userImageJpeg() const {
 void TFormUser::syncFromModel() {
     for (int i = 1; i <= 5; ++i) {
         TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(i));
-        // A long name is cut with "…" to the room between the icon and the check mark.
-        const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
-        const QString caption = b->fontMetrics().elidedText(
-            QString::fromStdString(players_.UserList[std::size_t(i)].Name), Qt::ElideRight,
-            std::max(room, 0));
-        if (b->caption() != caption) b->setCaption(caption);
+        showSlotName(b, QString::fromStdString(players_.UserList[std::size_t(i)].Name));
         if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
     }
     const marblix::Game& game = players_.game();
