@@ -536,6 +536,14 @@ up and down!</translation>
         <source>Zegar: %1</source>
         <translation>Clock: %1</translation>
     </message>
+    <message>
+        <source>Na poziomie dla dzieci nie ma bonusów.
+
+Układaj linie z pięciu kulek tego samego koloru!</source>
+        <translation>The children&apos;s level has no bonuses.
+
+Line up five balls of the same colour!</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
@@ -1001,6 +1009,38 @@ up and down!</translation>
 %3</source>
         <translation>Skin &quot;%1&quot;, line %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nie kasuj</source>
+        <translation>Keep them</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu normalnego (7 kolorów kulek)?</source>
+        <translation>Delete %1's scores of the normal level (7 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?</source>
+        <translation>Delete %1's scores of the training level (5 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu dla dzieci (3 kolory kulek)?</source>
+        <translation>Delete %1's scores of the children's level (3 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wszystkie wyniki gracza %1?</source>
+        <translation>Delete all of %1's scores?</translation>
+    </message>
+    <message>
+        <source>Zniknie cała jego tabela dziesięciu najlepszych wyników, ze wszystkich poziomów. Tego nie da się cofnąć.</source>
+        <translation>The whole table of the ten best results goes, for every level. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Wyniki z pozostałych poziomów zostają. Tego nie da się cofnąć.</source>
+        <translation>The scores of the other levels stay. This cannot be undone.</translation>
     </message>
 </context>
 </TS>

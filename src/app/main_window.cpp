@@ -235,6 +235,8 @@ void TForm1::buildControls() {
     imageBonusBomba_->setGeometry(960, 193, 25, 25);
     imageBonusBomba_->setScaledContents(true);
     imageBonusBomba_->hide();
+    noBonuses_ = new NoBonusPanel(this);
+    noBonuses_->setObjectName(QStringLiteral("NoBonusPanel"));
 
     const struct {
         const char* name;
@@ -441,10 +443,35 @@ void TForm1::syncWidgets() {
                                                              left % 60, 2, 10, QLatin1Char('0')));
     }
     if (clock_->isVisible() != clockShown) clock_->setVisible(clockShown);
+    showBonusPanel(st.ColourCount > 3);
     lonline_->setText(QString::fromStdString(game_.state().LOnline.Caption));
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+}
+
+void TForm1::showBonusPanel(bool shown) {
+    if (shown) {
+        if (noBonuses_->isVisible()) noBonuses_->hide();
+        return;
+    }
+    // The cover lies over every control of the panel, wherever the skin put them, and takes
+    // their clicks and tooltips.
+    QRect area;
+    for (const char* name : {"Bonus1", "BonusBomba", "Bonus2", "Bonus3", "Bonus9", "Bonus7",
+                             "Bonus5", "Bonus4", "Bonus6", "Bonus8", "SuperBonus"})
+        area |= button(QString::fromLatin1(name))->geometry();
+    for (const auto& [name, label] : panelLabels_)
+        area |= label->geometry();
+    area |= imageBonus7_->geometry();
+    area |= imageBonusBomba_->geometry();
+    // Room for the panel's heading above the buttons, and a margin round them.
+    const QRect cover = area.adjusted(-14, -52, 14, 6) & rect();
+    if (noBonuses_->geometry() != cover) noBonuses_->setGeometry(cover);
+    if (!noBonuses_->isVisible()) {
+        noBonuses_->raise();
+        noBonuses_->show();
+    }
 }
 
 void TForm1::playClip(std::string_view clip) {

@@ -157,6 +157,39 @@ void ClockLabel::paintEvent(QPaintEvent*) {
                fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(room.width())));
 }
 
+NoBonusPanel::NoBonusPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground); // the rounded corners show the window
+    setAttribute(Qt::WA_Hover);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(17);
+    setFont(f);
+    hide();
+}
+
+QString NoBonusPanel::text() const {
+    return QCoreApplication::translate("TForm1",
+                                       "Na poziomie dla dzieci nie ma bonusów.\n\nUkładaj "
+                                       "linie z pięciu kulek tego samego koloru!");
+}
+
+void NoBonusPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) update();
+    QWidget::changeEvent(event);
+}
+
+void NoBonusPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor amber(253, 207, 156);
+    const QRectF panel = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(QColor(253, 207, 156, 160), 2.0));
+    p.setBrush(QColor(22, 24, 52));
+    p.drawRoundedRect(panel, 16, 16);
+    p.setPen(amber);
+    p.drawText(panel.adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry) {
     auto* label = new QLabel(parent);
     // Skins and the score server write into these labels: their texts are never markup.

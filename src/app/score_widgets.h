@@ -56,5 +56,18 @@ class ClockLabel : public QWidget {
     QString time_;
 };
 
+// Over the bonus panel where a level has no bonuses: a glass panel of its own that says so,
+// so that no button invites a click that can never work.
+class NoBonusPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit NoBonusPanel(QWidget* parent = nullptr);
+    QString text() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
+};
+
 // A transparent label of the bonus panel (countdowns, deletions left).
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "components/image_button.h"
@@ -265,12 +266,18 @@ TFrmSet::TFrmSet(marblix::Game& game, PictureStore& pictures, QWidget* mainWindo
         box.exec();
     };
     confirm = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Marblix"), text,
-                        QMessageBox::No | QMessageBox::Ok, this);
+        // Deleting cannot be undone: a warning, and keeping the scores is what Enter does.
+        const qsizetype split = text.indexOf(QStringLiteral("\n\n"));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Marblix"), text.left(split),
+                        QMessageBox::NoButton, this);
         box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Ok;
+        if (split >= 0) box.setInformativeText(text.mid(split + 2));
+        QPushButton* erase = box.addButton(tr("Skasuj"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(tr("Nie kasuj"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == erase;
     };
 }
 
@@ -724,16 +731,36 @@ void TFrmSet::applyBalls(int index) {
     BallsListChange(false);
 }
 
+QString TFrmSet::clearQuestion(int colours) const {
+    const QString player = QString::fromStdString(game_.state().BtnListOne.Caption);
+    QString question;
+    switch (colours) {
+    case 7:
+        question = tr("Skasować wyniki gracza %1 z poziomu normalnego (7 kolorów kulek)?");
+        break;
+    case 5:
+        question = tr("Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?");
+        break;
+    case 3:
+        question = tr("Skasować wyniki gracza %1 z poziomu dla dzieci (3 kolory kulek)?");
+        break;
+    default:
+        return tr("Skasować wszystkie wyniki gracza %1?").arg(player) + QStringLiteral("\n\n") +
+               tr("Zniknie cała jego tabela dziesięciu najlepszych wyników, ze wszystkich "
+                  "poziomów. Tego nie da się cofnąć.");
+    }
+    return question.arg(player) + QStringLiteral("\n\n") +
+           tr("Wyniki z pozostałych poziomów zostają. Tego nie da się cofnąć.");
+}
+
 void TFrmSet::KasujWszystkieWyniki1Click() {
-    if (!confirm || !confirm(QString::fromStdString(game_.state().messages.get(14)))) return;
+    if (!confirm || !confirm(clearQuestion(0))) return;
     if (clearAllScores) clearAllScores();
     if (main_.sync) main_.sync();
 }
 
 void TFrmSet::WyborMenuKasuj(int colours) {
-    if (!confirm ||
-        !confirm(QString::fromStdString(game_.state().messages.get(15)) + QString::number(colours)))
-        return;
+    if (!confirm || !confirm(clearQuestion(colours))) return;
     if (clearScores) clearScores(colours);
     if (main_.sync) main_.sync();
 }

@@ -517,4 +517,21 @@ TEST_F(MainFormTest, TheTrainingClockShowsInTheClock) {
     EXPECT_FALSE(clock->isVisible());
 }
 
+// The children's level has no bonuses: its panel is covered by one that says so, and the
+// covered buttons take no click; another level brings the panel back.
+TEST_F(MainFormTest, TheChildrensLevelShowsNoBonusPanel) {
+    auto* cover = form->findChild<NoBonusPanel*>(QStringLiteral("NoBonusPanel"));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel3")), Qt::LeftButton);
+    ASSERT_TRUE(cover->isVisible());
+    for (const char* name : {"Bonus1", "BonusBomba", "Bonus2", "SuperBonus"}) {
+        const QRect r = form->button(QString::fromLatin1(name))->geometry();
+        EXPECT_TRUE(cover->geometry().contains(r)) << name;
+        EXPECT_EQ(form->childAt(r.center()), cover) << name;
+    }
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel1")), Qt::LeftButton);
+    EXPECT_FALSE(cover->isVisible());
+}
+
 } // namespace

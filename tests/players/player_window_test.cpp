@@ -223,11 +223,15 @@ TEST_F(PlayerWindowTest, ClearingAsksFirst) {
     answer = true;
     clear("BtnSClearScore5");
     EXPECT_EQ(game().state().scores.gridPoints(0), 450);
-    EXPECT_EQ(asked.value(0), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze "
-                                             "o liczbie kulek: 5"));
+    // The question names the player and the level whose scores go.
+    const QString player = QString::fromStdString(players().CurrentName);
+    EXPECT_TRUE(asked.value(0).startsWith(
+        QStringLiteral("Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?")
+            .arg(player)))
+        << asked.value(0).toStdString();
     clear("BtnSClearScoreALL");
-    EXPECT_EQ(asked.value(2), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie "
-                                             "wyniki w grze!!!"));
+    EXPECT_TRUE(asked.value(2).startsWith(
+        QStringLiteral("Skasować wszystkie wyniki gracza %1?").arg(player)));
     EXPECT_EQ(session->registry().readInteger("1", "P9"), 0);
 }
 

@@ -533,10 +533,15 @@ TEST_F(SettingsTest, ClearButtonsAskFirst) {
         form->button(QString::fromLatin1(name))->click();
     EXPECT_EQ(all, 1);
     EXPECT_EQ(levels, (std::vector<int>{7, 5, 3}));
+    // Each question names the player and what goes.
     ASSERT_EQ(questions.size(), 6);
-    EXPECT_EQ(questions[0], QString::fromStdString(game.state().messages.get(14)));
-    EXPECT_EQ(questions[5],
-              QString::fromStdString(game.state().messages.get(15)) + QStringLiteral("3"));
+    const QString player = QString::fromStdString(game.state().BtnListOne.Caption);
+    for (const QString& q : questions)
+        EXPECT_TRUE(q.contains(player)) << q.toStdString();
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Skasować wszystkie wyniki gracza")));
+    EXPECT_TRUE(questions[3].contains(QStringLiteral("poziomu normalnego (7 kolorów kulek)")));
+    EXPECT_TRUE(questions[4].contains(QStringLiteral("poziomu treningowego (5 kolorów kulek)")));
+    EXPECT_TRUE(questions[5].contains(QStringLiteral("poziomu dla dzieci (3 kolory kulek)")));
 }
 
 TEST_F(SettingsTest, ButtonsThatLeadElsewhere) {
