@@ -393,18 +393,18 @@ void TFrmSet::buildControls() {
         const char* hint;
     } clears[] = {
         {"BtnSClearScore7",
-         {48, 407, 181, 25},
+         {48, 386, 181, 25},
          7,
          QT_TR_NOOP("Kasuj wyniki gry na 7 kolorów kulek")},
         {"BtnSClearScore5",
-         {48, 440, 181, 25},
+         {48, 415, 181, 25},
          5,
          QT_TR_NOOP("Kasuj wyniki gry na 5 kolorów kulek")},
         {"BtnSClearScore3",
-         {48, 471, 181, 26},
+         {48, 444, 181, 26},
          3,
          QT_TR_NOOP("Kasuj wyniki gry na 3 kolory kulek")},
-        {"BtnSClearScoreALL", {48, 504, 181, 25}, 0, QT_TR_NOOP("Kasuj wszystkie wyniki")},
+        {"BtnSClearScoreALL", {48, 474, 181, 25}, 0, QT_TR_NOOP("Kasuj wszystkie wyniki")},
     };
     for (const auto& c : clears) {
         TQVPngButton* b = addButton(QString::fromLatin1(c.name), c.geometry, c.hint);
@@ -419,7 +419,7 @@ void TFrmSet::buildControls() {
     button(QStringLiteral("BtnSClearScore5"))->setTransparent(true);
     button(QStringLiteral("BtnSClearScore5"))->setGlyphTransparent(true);
 
-    TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {15, 529, 230, 48},
+    TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {18, 503, 230, 48},
                                    QT_TR_NOOP("Wyślij swoje najlepsze wyniki"));
     setButtonTexts(send, "TFrmSet", nullptr,
                    QT_TR_NOOP("Wyślij moje wyniki na Top Liste Internetową!"));

@@ -38,16 +38,16 @@ std::vector<Control> settingsButtons() {
     grafik.face = QRect(0, 8, 274, 48);
     c.push_back({say("BtnSGrafikError"), {33, 690, 274, 63}, grafik, true});
     c.push_back(
-        {say("BtnSClearScore7"), {48, 407, 181, 25}, art(say("Kasuj: 7 kolorów"), Icon::Trash)});
+        {say("BtnSClearScore7"), {48, 386, 181, 25}, art(say("Kasuj: 7 kolorów"), Icon::Trash)});
     c.push_back(
-        {say("BtnSClearScore5"), {48, 440, 181, 25}, art(say("Kasuj: 5 kolorów"), Icon::Trash)});
+        {say("BtnSClearScore5"), {48, 415, 181, 25}, art(say("Kasuj: 5 kolorów"), Icon::Trash)});
     c.push_back(
-        {say("BtnSClearScore3"), {48, 471, 181, 26}, art(say("Kasuj: 3 kolory"), Icon::Trash)});
+        {say("BtnSClearScore3"), {48, 444, 181, 26}, art(say("Kasuj: 3 kolory"), Icon::Trash)});
     c.push_back({say("BtnSClearScoreALL"),
-                 {48, 504, 181, 25},
+                 {48, 474, 181, 25},
                  art(say("Kasuj wszystkie wyniki"), Icon::Trash)});
     c.push_back({say("BtnSendScore"),
-                 {15, 529, 230, 48},
+                 {18, 503, 230, 48},
                  art(say("Wyślij wyniki na Top Listę"), Icon::Upload)});
     c.push_back({say("BtnSInfo"), {595, 440, 264, 32}, art(say("O grze Marblix"), Icon::Info)});
     ButtonArt save = art(say("Gotowe"), Icon::Check, true);
@@ -66,7 +66,8 @@ WindowArt settingsWindow() {
     w.titleRect = QRect(262, 22, 500, 96);
     w.titlePixels = 70;
     w.panels.push_back({QRect(22, 236, 234, 112), say("Szybkość kulek"), {}});
-    w.panels.push_back({QRect(22, 370, 234, 166), say("Wyniki"), {}});
+    // The scores panel holds the clearing buttons and the send button below them.
+    w.panels.push_back({QRect(12, 354, 242, 202), say("Wyniki"), {}});
     w.panels.push_back({QRect(258, 236, 258, 378), say("Kulki i skórki"), {ScreenshotRect}});
     w.panels.push_back({QRect(560, 236, 440, 186), QStringLiteral("Marblix 5.0"), {}});
     w.recesses.push_back(QRect(962, 12, 46, 43));
