@@ -179,11 +179,8 @@ bool writeSkin(const QString& root, const Skin& s) {
     }
 
     // ---- Settings window ----
-    std::vector<Control> settingsControls = settingsButtons();
-    // This skin's send button fills its rectangle: it stays below the results panel (which
-    // ends at 536) and above the sound button's face (582).
-    for (Control& c : settingsControls)
-        if (c.name == QLatin1String("BtnSendScore")) c.rect = QRect(15, 538, 230, 42);
+    // The send button sits inside the results panel, below the clearing buttons.
+    const std::vector<Control> settingsControls = settingsButtons();
     Pictures settingsPictures;
     for (const Control& c : settingsControls)
         buttonPictures(settingsPictures, QStringLiteral("settings/"), c, t);

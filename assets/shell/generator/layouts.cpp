@@ -8,7 +8,7 @@ QRect mirror(const QRect& r) {
 
 bool staysInPlace(const QString& name) {
     return name == QLatin1String("BtnHide") || name == QLatin1String("BtnFullscreen") ||
-           name == QLatin1String("BtnClose");
+           name == QLatin1String("BtnClose") || name == QLatin1String("BtnHelp");
 }
 
 namespace {
@@ -155,6 +155,8 @@ std::vector<Control> mainButtons() {
     add("BtnHide", {881, 16, 34, 35}, art(QString(), Icon::Minimise));
     add("BtnFullscreen", {923, 16, 36, 35}, art(QString(), Icon::Fullscreen), true);
     add("BtnClose", {969, 16, 33, 35}, closeArt());
+    // The rules: a "?" of the skin's own, left of the window buttons.
+    add("BtnHelp", {835, 16, 34, 35}, art(QStringLiteral("?")));
     add("BtnSetting", {212, 671, 182, 49}, art(QStringLiteral("Ustawienia"), Icon::Gear));
     add("BtnListOnline", {13, 384, 60, 26}, art(QStringLiteral("Online"), Icon::Globe), true);
     add("BtnListALL", {78, 384, 60, 26}, art(QStringLiteral("ALL"), Icon::Players), true);
