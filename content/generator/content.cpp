@@ -235,6 +235,28 @@ bool writeSkin(const QString& root, const Skin& s) {
               << QStringLiteral("FontColor=%1").arg(colour(s.editText))
               << QStringLiteral("Color=%1").arg(colour(s.editBase)) << QString();
 
+    // ---- Rules window ----
+    // The skin's sky and frame; the text lies on dark glass in every skin, since the window's
+    // text is light.
+    Theme rulesTheme = t;
+    rulesTheme.panelTop = QColor(28, 30, 52, 235);
+    rulesTheme.panelBottom = QColor(16, 18, 34, 235);
+    pictures.emplace_back(QStringLiteral("rules/background.png"),
+                          windowBackground(rulesTheme, rulesWindow()));
+    lines << QStringLiteral("[ImageRBgn]") << QStringLiteral("Image=rules\\background.png")
+          << QString() << QStringLiteral("[LRTitle]")
+          << QStringLiteral("FontName=%1").arg(s.fontFamily)
+          << QStringLiteral("FontColor=%1").arg(colour(t.heading)) << QStringLiteral("FontSize=-30")
+          << QStringLiteral("FontBold=1") << QString();
+    Control rulesClose = settingsButtons().back(); // the round close button
+    rulesClose.name = QStringLiteral("BtnRClose");
+    Pictures rulesPictures;
+    buttonPictures(rulesPictures, QStringLiteral("rules/"), rulesClose, t);
+    buttonSection(lines, QStringLiteral("rules/"), rulesClose, rulesPictures,
+                  QRect(550, 16, 33, 35));
+    lines << QString();
+    pictures.insert(pictures.end(), rulesPictures.begin(), rulesPictures.end());
+
     // ---- The preview and the texts ----
     pictures.emplace_back(QStringLiteral("screenshot.png"),
                           screenshot(background, mainPictures, tile,
@@ -505,6 +527,25 @@ bool writeClassicSkin(const QString& contentDir, const QString& mainPictures,
           << QStringLiteral("FontSize=-13")
           << QStringLiteral("FontColor=%1").arg(colour(QColor(59, 36, 18)))
           << QStringLiteral("Color=%1").arg(colour(QColor(252, 251, 250))) << QString();
+
+    // Rules window: its built-in background and close button.
+    copy(settingsPictures + QStringLiteral("/rules_background.png"),
+         QStringLiteral("rules/background.png"));
+    lines << QStringLiteral("[ImageRBgn]") << QStringLiteral("Image=rules\\background.png")
+          << QString() << QStringLiteral("[LRTitle]") << QStringLiteral("FontName=Comic Sans MS")
+          << QStringLiteral("FontColor=%1").arg(colour(QColor(253, 207, 156)))
+          << QStringLiteral("FontSize=-32") << QStringLiteral("FontBold=1") << QString()
+          << QStringLiteral("[BtnRClose]");
+    placeLines(lines, QRect(550, 16, 33, 35));
+    for (const auto& [key, suffix] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("GlyphUp"), QStringLiteral("up")},
+             {QStringLiteral("GlyphDown"), QStringLiteral("down")},
+             {QStringLiteral("GlyphOver"), QStringLiteral("over")}}) {
+        const QString file = QStringLiteral("rules/BtnRClose_%1.png").arg(suffix);
+        if (copy(settingsPictures + QStringLiteral("/InfoClose_%1.png").arg(suffix), file))
+            lines << QStringLiteral("%1=%2").arg(key, winPath(file));
+    }
+    lines << QString();
 
     // The game's own texts again, after a skin that changed them.
     lines << QStringLiteral("[Messages]") << QStringLiteral("1=Gratulacje!")

@@ -148,6 +148,13 @@ void joinRules(TForm1& form, RulesWindow& rules) {
     };
 }
 
+void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules) {
+    rules.dress = [&settings](QWidget* window) { settings.WczytajSkorke(window, nullptr); };
+    QObject::connect(&settings, &TFrmSet::skinApplied, &settings, [&settings, &rules] {
+        if (rules.window()) settings.WczytajSkorke(rules.window(), nullptr);
+    });
+}
+
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info) {
     const MainWindowHooks mainHooks = form.shellHooks();
     settings.attachMainWindow(mainHooks);

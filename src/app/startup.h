@@ -51,6 +51,8 @@ class InfoWindow {
 
 // F1 and the main window's "?" button open the rules window.
 void joinRules(TForm1& form, RulesWindow& rules);
+// The rules window wears the skin of the other windows: when it is made and at every change.
+void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules);
 // The settings window joins the main window and the window group.
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info);
 // The players join: the player window is dressed by skins and moves with the group, and the

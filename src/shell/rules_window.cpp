@@ -227,7 +227,8 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
     setAttribute(Qt::WA_TranslucentBackground);
 
     ImageBgn = new TImage(this);
-    ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
+    // Its own names, so that a skin dresses this window apart from the main one.
+    ImageBgn->setObjectName(QStringLiteral("ImageRBgn"));
     ImageBgn->setGeometry(0, 0, WindowWidth, WindowHeight);
     ImageBgn->setStretch(true);
     ImageBgn->setPicture(shellPicture(QStringLiteral("rules_background.png")));
@@ -235,7 +236,8 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
 
     const QColor peach(253, 207, 156);
     LTitle = new QLabel(this);
-    LTitle->setObjectName(QStringLiteral("LTitle"));
+    LTitle->setObjectName(QStringLiteral("LRTitle"));
+    LTitle->setProperty("skinKind", QStringLiteral("label"));
     LTitle->setGeometry(30, 16, 500, 46);
     LTitle->setTextFormat(Qt::PlainText);
     QFont titleFont(QStringLiteral("Comic Sans MS"));
@@ -281,7 +283,7 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 
-    BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {WindowWidth - 50, 16, 33, 35});
+    BtnClose = makeImageButton(this, QStringLiteral("BtnRClose"), {WindowWidth - 50, 16, 33, 35});
     setButtonFaces(BtnClose, shellPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &QWidget::hide);
 
@@ -333,6 +335,7 @@ RulesWindow::~RulesWindow() = default;
 void RulesWindow::show() {
     if (!window_) {
         window_ = std::make_unique<TFormRules>(mainWindow_, pictures_);
+        if (dress) dress(window_.get());
         QObject::connect(window_.get(), &TFormRules::shownChanged, window_.get(),
                          [this](bool shown) {
                              if (shownChanged) shownChanged(shown);

@@ -79,6 +79,8 @@ class RulesWindow {
     TFormRules* window() const { return window_.get(); }
     // Told whenever the window comes on screen or goes.
     std::function<void(bool shown)> shownChanged;
+    // Dresses the window in the current skin; called when it is made.
+    std::function<void(QWidget* window)> dress;
 
   private:
     QWidget* mainWindow_;

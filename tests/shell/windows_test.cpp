@@ -30,6 +30,7 @@
 #include "shell/image_slider.h"
 #include "shell/info_window.h"
 #include "shell/picture_widget.h"
+#include "shell/rules_window.h"
 #include "shell/settings_window.h"
 #include "shell/skin_loader.h"
 #include "shell/window_group.h"
@@ -856,6 +857,24 @@ TEST_F(SettingsTest, TheSkinFontIsTheGamesWhileItsSkinIsApplied) {
     ASSERT_TRUE(form->SkinListChange(true));
     EXPECT_EQ(form->skinFontId(), -1);
     EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+// The rules window wears the skin too: its own sections, not the main window's background.
+TEST_F(SettingsTest, ASkinDressesTheRulesWindow) {
+    addSkin(QStringLiteral("Rules"),
+            "[ImageBgn]\nImage=main.png\n[ImageRBgn]\nImage=rules.png\n[BtnRClose]\n"
+            "Left=500\nGlyphUp=close.png\n[LRTitle]\nFontColor=$000000FF\n");
+    solid(1024, 768, Qt::green).save(skinFile(QStringLiteral("Rules"), QStringLiteral("main.png")));
+    solid(600, 620, Qt::blue).save(skinFile(QStringLiteral("Rules"), QStringLiteral("rules.png")));
+    solid(33, 35, Qt::red).save(skinFile(QStringLiteral("Rules"), QStringLiteral("close.png")));
+    create();
+    TFormRules rules(nullptr, testPictures());
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Rules")));
+    ASSERT_TRUE(form->WczytajSkorke(&rules, nullptr));
+    EXPECT_EQ(rules.ImageBgn->picture().pixelColor(10, 300), QColor(Qt::blue));
+    EXPECT_EQ(rules.BtnClose->x(), 500);
+    EXPECT_EQ(rules.BtnClose->glyphUp().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(rules.LTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {

@@ -85,6 +85,14 @@ WindowArt settingsWindow() {
     return w;
 }
 
+WindowArt rulesWindow() {
+    WindowArt rules;
+    rules.size = QSize(600, 620);
+    rules.panels.push_back({QRect(22, 70, 556, 532), QString(), {}});
+    rules.keepClear.push_back(QRect(24, 12, 510, 54));
+    return rules;
+}
+
 std::vector<Control> playerButtons() {
     std::vector<Control> c;
     const QRect users[] = {{282, 280, 260, 48},
