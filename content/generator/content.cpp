@@ -257,6 +257,37 @@ bool writeSkin(const QString& root, const Skin& s) {
     lines << QString();
     pictures.insert(pictures.end(), rulesPictures.begin(), rulesPictures.end());
 
+    // ---- Information window ----
+    // The card in the skin's panel colours, its web address on one of the skin's buttons.
+    const auto opaque = [](QColor c) {
+        c.setAlpha(255);
+        return c;
+    };
+    InfoColours info;
+    info.cardTop = opaque(t.panelTop);
+    info.cardBottom = opaque(t.panelBottom);
+    info.shadow = QColor(0, 0, 0, 90);
+    info.edge = opaque(t.panelEdge);
+    info.ink = t.heading;
+    info.pillTop = t.faceTop;
+    info.pillBottom = t.faceBottom;
+    info.pillEdge = t.faceEdge;
+    info.pillInk = t.faceText;
+    pictures.emplace_back(QStringLiteral("info/background_pl.png"), infoBackground(t, info, false));
+    pictures.emplace_back(QStringLiteral("info/background_en.png"), infoBackground(t, info, true));
+    lines << QStringLiteral("[ImageIPl]") << QStringLiteral("Image=info\\background_pl.png")
+          << QString() << QStringLiteral("[ImageIEn]")
+          << QStringLiteral("Image=info\\background_en.png") << QString()
+          << QStringLiteral("[LVersion]") << QStringLiteral("FontName=%1").arg(s.fontFamily)
+          << QStringLiteral("FontColor=%1").arg(colour(t.heading)) << QString();
+    Control infoClose = settingsButtons().back();
+    infoClose.name = QStringLiteral("BtnIClose");
+    Pictures infoPictures;
+    buttonPictures(infoPictures, QStringLiteral("info/"), infoClose, t);
+    buttonSection(lines, QStringLiteral("info/"), infoClose, infoPictures, QRect(383, 8, 33, 35));
+    lines << QString();
+    pictures.insert(pictures.end(), infoPictures.begin(), infoPictures.end());
+
     // ---- The preview and the texts ----
     pictures.emplace_back(QStringLiteral("screenshot.png"),
                           screenshot(background, mainPictures, tile,
@@ -542,6 +573,28 @@ bool writeClassicSkin(const QString& contentDir, const QString& mainPictures,
              {QStringLiteral("GlyphDown"), QStringLiteral("down")},
              {QStringLiteral("GlyphOver"), QStringLiteral("over")}}) {
         const QString file = QStringLiteral("rules/BtnRClose_%1.png").arg(suffix);
+        if (copy(settingsPictures + QStringLiteral("/InfoClose_%1.png").arg(suffix), file))
+            lines << QStringLiteral("%1=%2").arg(key, winPath(file));
+    }
+    lines << QString();
+
+    // Information window: its built-in pictures and close button.
+    copy(settingsPictures + QStringLiteral("/info_background_pl.png"),
+         QStringLiteral("info/background_pl.png"));
+    copy(settingsPictures + QStringLiteral("/info_background_en.png"),
+         QStringLiteral("info/background_en.png"));
+    lines << QStringLiteral("[ImageIPl]") << QStringLiteral("Image=info\\background_pl.png")
+          << QString() << QStringLiteral("[ImageIEn]")
+          << QStringLiteral("Image=info\\background_en.png") << QString()
+          << QStringLiteral("[LVersion]") << QStringLiteral("FontName=Comic Sans MS")
+          << QStringLiteral("FontColor=%1").arg(colour(QColor(Qt::black))) << QString()
+          << QStringLiteral("[BtnIClose]");
+    placeLines(lines, QRect(383, 8, 33, 35));
+    for (const auto& [key, suffix] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("GlyphUp"), QStringLiteral("up")},
+             {QStringLiteral("GlyphDown"), QStringLiteral("down")},
+             {QStringLiteral("GlyphOver"), QStringLiteral("over")}}) {
+        const QString file = QStringLiteral("info/BtnIClose_%1.png").arg(suffix);
         if (copy(settingsPictures + QStringLiteral("/InfoClose_%1.png").arg(suffix), file))
             lines << QStringLiteral("%1=%2").arg(key, winPath(file));
     }

@@ -127,6 +127,10 @@ void InfoWindow::show() {
         window_->LVersion->setText(QString::fromLatin1(
             marblix::Game::Version.data(), static_cast<int>(marblix::Game::Version.size())));
         if (!homePage_.isEmpty()) window_->setHomePage(homePage_);
+        if (dress) {
+            dress(window_.get());
+            window_->showLanguagePicture();
+        }
         windows_.addSingleWindow(window_.get(),
                                  [w = window_.get()] { return w->ImageBgn->picture(); });
     }
@@ -148,10 +152,15 @@ void joinRules(TForm1& form, RulesWindow& rules) {
     };
 }
 
-void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules) {
+void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules, InfoWindow& info) {
     rules.dress = [&settings](QWidget* window) { settings.WczytajSkorke(window, nullptr); };
-    QObject::connect(&settings, &TFrmSet::skinApplied, &settings, [&settings, &rules] {
+    info.dress = rules.dress;
+    QObject::connect(&settings, &TFrmSet::skinApplied, &settings, [&settings, &rules, &info] {
         if (rules.window()) settings.WczytajSkorke(rules.window(), nullptr);
+        if (TFormInfo* window = info.window()) {
+            settings.WczytajSkorke(window, nullptr);
+            window->showLanguagePicture();
+        }
     });
 }
 

@@ -877,6 +877,28 @@ TEST_F(SettingsTest, ASkinDressesTheRulesWindow) {
     EXPECT_EQ(rules.LTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
+// So does the information window, with a picture for each language.
+TEST_F(SettingsTest, ASkinDressesTheInformationWindowInEachLanguage) {
+    addSkin(QStringLiteral("Info"),
+            "[ImageIPl]\nImage=pl.png\n[ImageIEn]\nImage=en.png\n[BtnIClose]\nLeft=300\n");
+    solid(430, 250, Qt::red).save(skinFile(QStringLiteral("Info"), QStringLiteral("pl.png")));
+    solid(430, 250, Qt::blue).save(skinFile(QStringLiteral("Info"), QStringLiteral("en.png")));
+    create();
+    TFormInfo info(nullptr, testPictures(), QStringLiteral("PL"));
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Info")));
+    ASSERT_TRUE(form->WczytajSkorke(&info, nullptr));
+    EXPECT_EQ(info.BtnClose->x(), 300);
+    const QLocale before;
+    for (const auto& [locale, colour] : {std::pair{QLocale(QLocale::Polish), QColor(Qt::red)},
+                                         std::pair{QLocale(QLocale::English), QColor(Qt::blue)}}) {
+        QLocale::setDefault(locale);
+        info.showLanguagePicture();
+        EXPECT_EQ(info.ImageBgn->picture().pixelColor(200, 120), colour)
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {
     QDir(root()).mkpath(QStringLiteral("Balls"));
     stripOf(qRgb(0, 200, 0)).save(root() + QStringLiteral("Balls/green.png"));
