@@ -149,6 +149,7 @@ void TForm1::buildControls() {
     board_->setFrameTimer(&timers_);
     // The score counter's frames show its count as they go.
     connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        announceNews();
         if (game_.state().ScoreCounterSteps == 0) return;
         showScore();
         if (paintedNow) punkty_->repaint();
@@ -305,6 +306,7 @@ void TForm1::buildControls() {
     }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     // The hide, full-screen and settings buttons: attachShell.
+    setUpAccessibility();
 }
 
 void TForm1::FormCreate() {
@@ -392,7 +394,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);
-        p.drawImage(QRect((slot.width() - 45) / 2, (slot.height() - 45) / 2, 45, 45), ball);
+        const QSize size = slot.deviceIndependentSize().toSize(); // a dense slot has more pixels
+        p.drawImage(QRect((size.width() - 45) / 2, (size.height() - 45) / 2, 45, 45), ball);
     }
     const QPixmap pixmap = QPixmap::fromImage(slot);
     b->setGlyphUp(pixmap);
@@ -448,6 +451,8 @@ void TForm1::syncWidgets() {
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+    updateAccessibleTexts();
+    announceNews();
 }
 
 void TForm1::showBonusPanel(bool shown) {
@@ -484,6 +489,7 @@ marblix::FrameSink* TForm1::frameSink() {
 
 void TForm1::processEvents() {
     ++eventRounds_;
+    announceNews();
     QCoreApplication::processEvents();
     --eventRounds_;
 }
@@ -646,6 +652,8 @@ bool TForm1::boardKey(const QKeyEvent& event) {
         return false;
     }
     // The first press only shows the frame where it was; at an edge it stays there.
+    // An arrow takes the keyboard back to the board from a button Tab had reached.
+    if (!board_->hasFocus()) ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
     board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
     return true;
 }
@@ -685,7 +693,10 @@ void TForm1::attachPlayers(PlayerSession* session) {
     // Back from the player window, the keyboard is the board's again (a window manager may
     // leave no window active when the player window goes).
     session->withForm(this, [this](TFormUser* user) {
-        connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+        connect(user, &TFormUser::playStarted, this, [this] {
+            activateWindow();
+            ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
+        });
     });
     // While the Online list is fetched, its button waits greyed and the pointer is busy.
     connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {

@@ -61,6 +61,7 @@ class TFormInfo : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void nameControls();
     QWidget* mainWindow_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;
