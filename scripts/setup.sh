@@ -13,15 +13,16 @@ play=(
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
   libicu-dev # the countries' names in Polish
+  libboost-dev # Boost.Beast's HTTP parser (header-only) for the online list's answers
 )
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
   clang-format
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
-  # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
-  # PostgreSQL server, and a browser that opens the top-list page
-  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  # the score server and its tests: Qt SQL drivers, a throw-away PostgreSQL server, and a
+  # browser that opens the top-list page (Boost.Beast comes with the game's own list)
+  libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
 )
 case "${1:-play}" in
   play) packages=("${play[@]}") ;;
