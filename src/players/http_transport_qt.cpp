@@ -77,7 +77,9 @@ Exchange exchange(const QUrl& url, const QByteArray* body, qint64 maxAnswerBytes
     http::response_parser<http::string_body> parser;
     parser.header_limit(HeaderLimit);
     parser.body_limit(static_cast<std::uint64_t>(std::max<qint64>(maxAnswerBytes, 0)));
-    parser.eager(true);
+    // The head on its own first: only then does the parser hold an announced length against
+    // the limit before the body is begun.
+    parser.eager(false);
     std::string unparsed;
 
     QEventLoop loop;
@@ -101,6 +103,9 @@ Exchange exchange(const QUrl& url, const QByteArray* body, qint64 maxAnswerBytes
                 unparsed.erase(0, used);
                 if (error == http::error::need_more) break;
                 if (error) return end(false); // too long, badly framed or no HTTP at all
+                if (parser.is_header_done()) parser.eager(true);
+                if (parser.get().body().size() > static_cast<std::size_t>(maxAnswerBytes))
+                    return end(false);
             }
             if (parser.is_done()) return end(true);
             if (unparsed.size() > MaxUnparsed) return end(false);
