@@ -655,6 +655,12 @@ MainWindowHooks TForm1::shellHooks() {
         imageBonusBomba_->setProperty("code", -1);
     };
     hooks.sync = [this] { syncFromModel(); };
+    hooks.copyPixels = [](const QObject* control, QSize picture) -> qint64 {
+        // The nine balls are kept scaled to the tile's width less 6 pixels.
+        if (control->objectName() != QLatin1String("ImageQuad")) return 0;
+        const qint64 side = marblix::Game::ballSizeForTile(picture.width());
+        return 9 * side * side;
+    };
     return hooks;
 }
 

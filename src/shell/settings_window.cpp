@@ -626,6 +626,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
         }
     });
     target.setBudget(&skinBudget_);
+    if (mainWindow) target.setCopyPixels(main_.copyPixels);
     // A skin that fails halfway keeps the texts it set before the failing line.
     marblix::MessageTable texts = game_.state().messages;
     const auto failure =

@@ -108,11 +108,12 @@ namespace {
 // its folder), which counts as a missing file, as does a file that, after links are followed,
 // lies outside the skin's folder, whose real path is `realFolder`: a skin names a hundred
 // pictures in a few folders, and finding a real path asks the file system about every part
-// of it. A null picture and `error` set on failure. What is decoded is taken from the budget;
-// `tooLarge` tells a picture over it.
+// of it. A null picture and `error` set on failure. What is decoded is taken from the budget,
+// with what `copies` says the window draws from it; `tooLarge` tells a picture over it.
 QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& file,
                     const QString& realFolder, QString* error, QHash<QString, QString>& realFolders,
-                    SkinPictureBudget& budget, bool* tooLarge = nullptr) {
+                    SkinPictureBudget& budget, bool* tooLarge = nullptr,
+                    const std::function<qint64(QSize)>& copies = {}) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -127,12 +128,22 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
     if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     // The skin that brings back the built-in look ships copies of the built-in pictures.
+    // A built-in picture's copies are the built-in look's own.
     if (QImage same = pictures.builtInPictureLike(real); !same.isNull()) return same;
     QString why;
-    PictureFile read =
-        readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());
+    PictureFile read = readPictureFile(real, budget.pixelsLeft, &why,
+                                       info.suffix().toLower().toLatin1(), false, copies);
     if (read.picture.isNull()) {
         if (tooLarge) *tooLarge = read.tooLarge;
+        if (read.tooLarge && copies && copies(read.size) > 0)
+            return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels and "
+                                       "the %4 million pixels drawn from it, more than the %5 "
+                                       "million pixels left to this skin.")
+                            .arg(written)
+                            .arg(read.size.width())
+                            .arg(read.size.height())
+                            .arg((copies(read.size) + 999999) / 1000000)
+                            .arg(budget.pixelsLeft / 1000000));
         if (read.tooLarge)
             return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels, more "
                                        "than the %4 million pixels left to this skin.")
@@ -142,7 +153,8 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
                             .arg(budget.pixelsLeft / 1000000));
         return fail(why.replace(real, written));
     }
-    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height() +
+                         (copies ? copies(read.picture.size()) : 0);
     return read.picture;
 }
 } // namespace
@@ -336,8 +348,10 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             // large for what is left of the skin's budget is an error, as for any key.
             QString why;
             bool tooLarge = false;
+            std::function<qint64(QSize)> copies;
+            if (copyPixels_) copies = [this, w](QSize size) { return copyPixels_(w, size); };
             const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
-                                                realFolders_, *budget_, &tooLarge);
+                                                realFolders_, *budget_, &tooLarge, copies);
             if (tooLarge) {
                 error = why.toStdString();
                 return false;
