@@ -14,6 +14,7 @@
 #include "core/game_test_access.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "shell/picture_widget.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
 #include "test_pictures.h"
@@ -169,6 +170,20 @@ TEST_F(SkinComponents, ATilesScaledBallsCountAgainstTheSkinsPictureBudget) {
             EXPECT_TRUE(errors[0].contains(QStringLiteral("too large"))) << errors[0].toStdString();
         }
     }
+}
+
+// The main window paints its background from a copy in its own pixel format; the skin's
+// picture is then held in that one copy only, not once more as it was read.
+TEST_F(SkinComponents, ASkinsBackgroundIsHeldOnce) {
+    ASSERT_TRUE(tryApplySkin("[ImageBgn]\r\nImage=back.png\r\n",
+                             {{QStringLiteral("back.png"), QSize(300, 200)}}));
+    const QImage painted = form->shellHooks().picture(QStringLiteral("ImageBgn"));
+    ASSERT_EQ(painted.size(), QSize(300, 200));
+    const TImage* slot = nullptr;
+    for (const TImage* image : form->findChildren<TImage*>())
+        if (image->objectName() == QLatin1String("ImageBgn")) slot = image;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->picture().constBits(), painted.constBits());
 }
 
 } // namespace
