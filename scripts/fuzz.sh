@@ -6,7 +6,8 @@
 #     bash scripts/fuzz.sh skin_file 600
 #     bash scripts/fuzz.sh all 60
 #
-# Targets: skin_file saved_game settings_file online_answers score_record server_upload.
+# Targets: skin_file saved_game settings_file online_answers http_answer score_record
+# server_upload.
 # Each run starts from the committed corpus fuzz/corpus/<target>/ and keeps what it finds new
 # in build/fuzz/corpus/<target>/; a crash leaves its input in build/fuzz/crashes/. Copy such a
 # reproducer into fuzz/corpus/<target>/ once the fault is mended, so ctest replays it.
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 target="${1:-all}"
 seconds="${2:-60}"
-all=(skin_file saved_game settings_file online_answers score_record server_upload)
+all=(skin_file saved_game settings_file online_answers http_answer score_record server_upload)
 
 if [[ "$target" == all ]]; then
     targets=("${all[@]}")

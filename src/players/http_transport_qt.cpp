@@ -9,21 +9,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
-#include <boost/beast/http/error.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <memory>
-#include <string>
+
+#include "players/http_answer.h"
 
 namespace {
 
-namespace http = boost::beast::http;
-
-// The answer's head may be this long; more is no answer of the score server.
-constexpr std::uint32_t HeaderLimit = 16 * 1024;
-// Bytes received but not yet taken by the parser: a chunk's size line or the trailer that
-// never ends would otherwise pile up here.
-constexpr std::size_t MaxUnparsed = 32 * 1024;
 // The socket reads at most this much ahead of the parser, so a fast server waits for us.
 constexpr qint64 SocketReadAhead = 64 * 1024;
 
@@ -74,13 +65,7 @@ Exchange exchange(const QUrl& url, const QByteArray* body, qint64 maxAnswerBytes
     socket->setProxy(QNetworkProxy::NoProxy);
     socket->setReadBufferSize(SocketReadAhead);
 
-    http::response_parser<http::string_body> parser;
-    parser.header_limit(HeaderLimit);
-    parser.body_limit(static_cast<std::uint64_t>(std::max<qint64>(maxAnswerBytes, 0)));
-    // The head on its own first: only then does the parser hold an announced length against
-    // the limit before the body is begun.
-    parser.eager(false);
-    std::string unparsed;
+    HttpAnswerReader reader(static_cast<std::uint64_t>(std::max<qint64>(maxAnswerBytes, 0)));
 
     QEventLoop loop;
     bool over = false;
@@ -95,31 +80,15 @@ Exchange exchange(const QUrl& url, const QByteArray* body, qint64 maxAnswerBytes
             if (deadline.hasExpired()) return end(false);
             const QByteArray bytes = socket->read(16 * 1024);
             if (bytes.isEmpty()) return;
-            unparsed.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            while (!unparsed.empty() && !parser.is_done()) {
-                boost::beast::error_code error;
-                const std::size_t used =
-                    parser.put(boost::asio::buffer(unparsed.data(), unparsed.size()), error);
-                unparsed.erase(0, used);
-                if (error == http::error::need_more) break;
-                if (error) return end(false); // too long, badly framed or no HTTP at all
-                if (parser.is_header_done()) parser.eager(true);
-                if (parser.get().body().size() > static_cast<std::size_t>(maxAnswerBytes))
-                    return end(false);
-            }
-            if (parser.is_done()) return end(true);
-            if (unparsed.size() > MaxUnparsed) return end(false);
+            const auto state = reader.feed(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            if (state != HttpAnswerReader::State::Reading)
+                return end(state == HttpAnswerReader::State::Whole);
         }
     };
-    // The server closed the connection: that ends an answer without a length, and breaks any
-    // other one that has not arrived whole.
     const auto closed = [&] {
         feed();
-        if (over) return;
-        if (!parser.is_header_done()) return end(false);
-        boost::beast::error_code error;
-        parser.put_eof(error);
-        end(!error && parser.is_done());
+        if (!over) end(reader.close() == HttpAnswerReader::State::Whole);
     };
 
     const QByteArray head = requestHead(url, body);
@@ -156,13 +125,9 @@ Exchange exchange(const QUrl& url, const QByteArray* body, qint64 maxAnswerBytes
     socket->abort();
     if (!result.finished) return result;
 
-    const auto& message = parser.get();
-    result.status = static_cast<int>(message.result_int());
-    result.body = QByteArray::fromStdString(message.body());
-    const auto location = message.find(http::field::location);
-    if (location != message.end())
-        result.location =
-            QByteArray(location->value().data(), static_cast<qsizetype>(location->value().size()));
+    result.status = reader.status();
+    result.body = QByteArray::fromStdString(reader.body());
+    result.location = QByteArray::fromStdString(reader.location());
     return result;
 }
 
