@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(reader.feed("HTTP/1.1 200 OK\r\n\r\n") == state);
     FUZZ_CHECK(reader.close() == state);
     if (state == HttpAnswerReader::State::Whole) {
-        FUZZ_CHECK(reader.status() >= 100 && reader.status() <= 999);
+        FUZZ_CHECK(reader.status() >= 100 && reader.status() <= 599);
         FUZZ_CHECK(reader.body().size() <= limit);
     } else {
         FUZZ_CHECK(reader.status() == 0);

@@ -32,7 +32,12 @@ HttpAnswerReader::State HttpAnswerReader::feed(std::string_view bytes) {
         unparsed_.erase(0, used);
         if (error == http::error::need_more) break;
         if (error) return state_ = State::Broken;
-        if (p.is_header_done()) p.eager(true);
+        if (p.is_header_done()) {
+            // Three digits are all the parser asks for; "002" or "999" is no status.
+            const unsigned status = p.get().result_int();
+            if (status < 100 || status > 599) return state_ = State::Broken;
+            p.eager(true);
+        }
         if (p.get().body().size() > maxBody_) return state_ = State::Broken;
     }
     if (p.is_done()) return state_ = State::Whole;

@@ -25,7 +25,8 @@ class HttpAnswerReader {
     enum class State {
         Reading, // more is needed
         Whole,   // a whole, well-framed answer
-        Broken,  // not HTTP, badly framed (two lengths, a length beside chunks), over a limit
+        Broken,  // not HTTP (a status outside 100 … 599), badly framed (two lengths, a length
+                 // beside chunks), over a limit
     };
     // The next bytes from the connection. Once the answer is whole or broken, further bytes
     // change nothing.
