@@ -45,9 +45,10 @@ triple points, a black ball that counts as every colour, a bomb and a bonus
 shop). Three levels, four named players and a guest with saved games and
 tables of best results, an optional online list on a score server, skins and
 ball sets. The game speaks Polish and English.]=])
-# The libraries the program links come from dpkg-shlibdeps. Qt finds its X11 platform
-# plugin, the TLS back end and the sound output in those same packages; native Wayland and
-# a sound server are only recommended, since the game runs without them.
+# The libraries the program and its modules link come from dpkg-shlibdeps (the sound module
+# brings libsdl2-2.0-0 and libasound2). Qt finds its X11 platform plugin and the TLS back end
+# in its own packages; native Wayland and a sound server are only recommended, since the game
+# runs without them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (message box buttons, the file dialog) in the game's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")

@@ -244,6 +244,65 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 The game now has its built-in look and balls. Your choice of skin and balls stays saved: choose them again in the settings when you like.</translation>
     </message>
+    <message>
+        <source>Nie udało się odczytać zdjęcia:
+%1
+
+Gra pokazuje domyślny portret; plik zostaje bez zmian.</source>
+        <translation>Could not read the photo:
+%1
+
+The game shows the default portrait; the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać gry w pliku:
+%1
+
+Jeśli gra zamknie się teraz, rozgrywka i zmiany ustawień zostaną utracone. Zwolnij plik (na przykład zwolnij miejsce na dysku lub przywróć prawo zapisu) i spróbuj ponownie, albo wróć do gry: zostaje ona w pamięci.</source>
+        <translation>Could not save the game to the file:
+%1
+
+If the game closes now, the game in progress and changed settings are lost. Free the file (for example, free disk space or restore write permission) and try again, or go back to the game: it stays in memory.</translation>
+    </message>
+    <message>
+        <source>Spróbuj ponownie</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Wróć do gry</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Close without saving</translation>
+    </message>
+</context>
+<context>
+    <name>SingleGame</name>
+    <message>
+        <source>Nie udało się założyć blokady gier zapisanych w folderze:
+%1
+(%2)
+
+Gra działa, ale drugie uruchomienie gry nie zostanie zauważone.</source>
+        <translation>Could not lock the saved games in the folder:
+%1
+(%2)
+
+The game runs, but a second start of the game will not be noticed.</translation>
+    </message>
+    <message>
+        <source>Gry zapisane w folderze:
+%1
+są zajęte przez grę, która nie odpowiada na tym komputerze (może działa na innym komputerze).
+
+Gra działa mimo to; gra zamknięta jako ostatnia zapisze swoją rozgrywkę.</source>
+        <translation>The saved games in the folder:
+%1
+are held by a game that does not answer on this computer (it may run on another computer).
+
+The game runs anyway; the game closed last keeps its game in progress.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

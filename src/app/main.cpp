@@ -21,7 +21,10 @@ int main(int argc, char* argv[]) {
     // One game on one set of saved games: a second start brings the running game forward.
     SingleGame single(SettingsRegistry::defaultPath());
     if (single.claim() == SingleGame::Claim::Running) return 0;
-    QObject::connect(&single, &SingleGame::raiseRequested, &app, bringWindowsForward);
+    QObject::connect(&single, &SingleGame::raiseRequested, &app, [] {
+        bringWindowsForward();
+        raiseGameBoxes(); // an open box stays above the windows it belongs to
+    });
     startup::describeApplication();
     Translations translations;
     startup::chooseLanguage(translations);
@@ -45,6 +48,8 @@ int main(int argc, char* argv[]) {
     PlayerSession players(&form, form.game(), pictures, [&form] { form.syncFromModel(); });
     startup::joinPlayers(form, settings, windows, players, info);
     startup::joinLanguage(settings, players, translations);
+    // A lock that could not be had is said once the windows are up.
+    if (!single.problem().isEmpty()) players.showError(single.problem());
     players.beginStart();
     players.FormCreate();
     TerminationWatcher termination;

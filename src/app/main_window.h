@@ -117,6 +117,7 @@ class TForm1 : public QWidget, public marblix::Host {
     // change-player button opens the player form.
     void attachPlayers(PlayerSession* session);
     void storeScoreTable(int score, int row) override;
+    void restartFinished() override;
 
   private:
     PlayerSession* players_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QWidget>
 #include <cstring>
 #include <sys/socket.h>
@@ -27,11 +28,8 @@ socklen_t socketAddress(const QString& name, sockaddr_un* address) {
 
 SingleGame::SingleGame(const QString& settingsFile, QObject* parent)
     : QObject(parent), name_(socketName(settingsFile)),
-      // Not "<file>.lock": that is the lock QSettings takes around each write of the file.
-      lock_(settingsFile + QStringLiteral(".game.lock")) {
-    // Only a lock whose process is gone is stale, however old it is.
-    lock_.setStaleLockTime(0);
-}
+      // Not "<file>.lock": older versions took that one around each write of the file.
+      lock_(settingsFile + QStringLiteral(".game.lock")) {}
 
 SingleGame::~SingleGame() {
     notifier_.reset();
@@ -48,14 +46,48 @@ QString SingleGame::socketName(const QString& settingsFile) {
 }
 
 SingleGame::Claim SingleGame::claim() {
-    QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
-    if (lock_.tryLock(0)) {
-        listen();
+    const Claim claim = takeLock();
+    if (claim == Claim::Owner) listen();
+    return claim;
+}
+
+SingleGame::Claim SingleGame::takeLock() {
+    QDir().mkpath(QFileInfo(lock_.path()).absolutePath());
+    switch (lock_.take()) {
+    case GameLock::State::Taken:
         return Claim::Owner;
+    case GameLock::State::Unguarded:
+        problem_ = Problem::NoLock;
+        return Claim::Owner;
+    case GameLock::State::Held:
+        break;
     }
-    if (lock_.error() != QLockFile::LockFailedError) return Claim::Owner; // nowhere to lock
-    knock();
-    return Claim::Running;
+    // The game that holds the lock listens from right after it took it; give it a moment.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (knock()) return Claim::Running;
+        QThread::msleep(50);
+    }
+    problem_ = Problem::NoAnswer;
+    return Claim::Owner;
+}
+
+// Told in the player's language, which is chosen after the claim.
+QString SingleGame::problem() const {
+    const QString folder = QFileInfo(lock_.path()).absolutePath();
+    switch (problem_) {
+    case Problem::None:
+        break;
+    case Problem::NoLock:
+        return tr("Nie udało się założyć blokady gier zapisanych w folderze:\n%1\n(%2)\n\n"
+                  "Gra działa, ale drugie uruchomienie gry nie zostanie zauważone.")
+            .arg(folder, lock_.problem());
+    case Problem::NoAnswer:
+        return tr("Gry zapisane w folderze:\n%1\nsą zajęte przez grę, która nie odpowiada na "
+                  "tym komputerze (może działa na innym komputerze).\n\nGra działa mimo to; "
+                  "gra zamknięta jako ostatnia zapisze swoją rozgrywkę.")
+            .arg(folder);
+    }
+    return {};
 }
 
 void SingleGame::listen() {
@@ -84,14 +116,15 @@ void SingleGame::acceptKnocks() {
     if (knocked) emit raiseRequested();
 }
 
-void SingleGame::knock() const {
+bool SingleGame::knock() const {
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client < 0) return;
+    if (client < 0) return false;
     sockaddr_un address;
     const socklen_t length = socketAddress(name_, &address);
     // The connection is the message; the running game accepts it even after this end closed.
-    (void)::connect(client, reinterpret_cast<const sockaddr*>(&address), length);
+    const bool heard = ::connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     ::close(client);
+    return heard;
 }
 
 void bringWindowsForward() {

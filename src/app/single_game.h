@@ -1,17 +1,18 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "app/game_lock.h"
 
 class QSocketNotifier;
 
 // One game at a time on one set of saved games. The game that runs holds a lock file beside
 // the settings file and listens on a local socket named after the settings folder; a second
 // start on the same folder finds the lock, knocks on the socket, which brings the running
-// game's windows forward, and ends. Games with other settings folders run side by side. The
-// lock names the process that holds it, so the lock of a game that was killed is taken over
-// at the next start.
+// game's windows forward, and ends. Games with other settings folders run side by side. Only a
+// game running on this machine holds the lock (app/game_lock.h): whatever a killed game, a
+// power cut or a hand left at its name never keeps a start from playing.
 class SingleGame : public QObject {
     Q_OBJECT
   public:
@@ -22,9 +23,12 @@ class SingleGame : public QObject {
         Owner,   // this start plays: no other game holds these saved games
         Running, // another game holds them and has been asked to come forward
     };
-    // Takes the lock. A folder where no lock can be written (read-only, full) does not keep
-    // the game from starting: it then plays as before, unguarded.
+    // Takes the lock. A folder where no lock can be had (read-only, full, a folder at the
+    // lock's name), or a holder that does not answer on this machine (a game on another
+    // computer that shares the folder) does not keep the game from starting: it then plays
+    // unguarded, and problem() says why, for the player.
     Claim claim();
+    QString problem() const;
     // The socket's name for a settings file: the same for every path of the same folder.
     static QString socketName(const QString& settingsFile);
 
@@ -34,11 +38,13 @@ class SingleGame : public QObject {
 
   private:
     void listen();
-    void knock() const;
+    Claim takeLock();
+    bool knock() const;
     void acceptKnocks();
 
     QString name_;
-    QLockFile lock_;
+    GameLock lock_;
+    enum class Problem { None, NoLock, NoAnswer } problem_ = Problem::None;
     int server_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -210,7 +210,9 @@ void connectTermination(QApplication& app, TForm1& form, PlayerSession& players,
     // Both wait for a long action of the game to end.
     termination.holdWhile = [&form] { return form.inLongAction(); };
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, &form,
-                     &QWidget::close);
+                     [&form, &players] {
+                         if (!players.endWhileAsking()) form.close();
+                     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &players,
                      [&players, &termination](QSessionManager&) {
                          termination.whenSaveable([&players] { players.commitData(); });

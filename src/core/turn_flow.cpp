@@ -241,6 +241,7 @@ void Game::Restart() {
     CheckNewBalls = true;
     scores.Row = 9;
     setMainEnabled(true);
+    host_.restartFinished();
 }
 
 } // namespace marblix

@@ -16,6 +16,7 @@
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "components/safe_file.h"
 #include "components/window_shape.h"
 #include "core/countries.h"
 #include "core/game.h"
@@ -67,6 +68,37 @@ QFont comic(int pixelSize) {
 
 // A big photo is kept at a size that still looks sharp in the 81 × 81 frame.
 constexpr int PhotoKeepSize = 240;
+
+// A photo read as every file of the game is: only a regular file, never waited on. One larger
+// than it is kept is decoded straight to that size (a JPEG then never exists in memory at its
+// full size), so a camera's picture of any size loads.
+QImage readPhoto(const QString& path) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureFileBytes);
+    if (!bytes) return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size();
+        size.isValid() && (size.width() > PhotoKeepSize || size.height() > PhotoKeepSize))
+        reader.setScaledSize(
+            size.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QImage photo = reader.read();
+    if (!photo.isNull() && (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize))
+        photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+    return photo;
+}
+
+// Written as a new file renamed over the old name: a symbolic link there is replaced, what it
+// points to is never written.
+bool writePhoto(const QString& path, const QImage& photo) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    return photo.save(&buffer, "JPG") && replaceFile(path, jpeg);
+}
 
 } // namespace
 
@@ -260,14 +292,17 @@ QString TFormUser::photoPath(int slot) const {
 
 void TFormUser::loadPhoto(int slot) {
     const QString path = photoPath(slot);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage photo = reader.read();
+    QImage photo = readPhoto(path);
     if (photo.isNull()) {
-        // Missing or unreadable: the slot gets the default portrait, also on disk.
         photo = ImagePhoto->picture();
-        QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
-        if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+        if (!pathTaken(path)) {
+            // None yet: the slot gets the default portrait, also on disk.
+            QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
+            if (!writePhoto(path, photo) && photoNotWritten) photoNotWritten(path);
+        } else if (photoNotRead) {
+            // A picture the game cannot read is still the player's: it stays as it is.
+            photoNotRead(path);
+        }
     }
     UserPhoto->setPicture(photo);
 }
@@ -320,13 +355,8 @@ void TFormUser::UserImageChangeClick() {
     if (players_.CurrentUser == marblix::GuestSlot) return;
     const QString file = choosePhotoFile ? choosePhotoFile() : QString();
     if (file.isEmpty()) return;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage photo = reader.read();
+    QImage photo = readPhoto(file);
     if (photo.isNull()) return;
-    if (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize)
-        photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
     if (photo.hasAlphaChannel()) {
         // A PNG's see-through parts would turn black in the JPEG file: they show white.
         QImage flat(photo.size(), QImage::Format_RGB32);
@@ -337,7 +367,7 @@ void TFormUser::UserImageChangeClick() {
     UserPhoto->setPicture(photo);
     const QString path = photoPath(players_.CurrentUser);
     QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
-    if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+    if (!writePhoto(path, photo) && photoNotWritten) photoNotWritten(path);
 }
 
 std::vector<unsigned char> TFormUser::userImageJpeg() const {
