@@ -69,17 +69,17 @@ RecordVerdict verifyRecord(std::string_view record) {
 
     HeadlessGame headless;
     Game& game = headless.game();
-    const int begunBefore = game.gamesBegun();
+    const int endedBefore = game.gamesEnded();
     const std::string played = playReplay(game, *read.replay);
     if (!played.empty()) return fail(played);
     // A game that ended (a new game began) must have ended at the very end of its replay;
     // one that goes on is taken at its score now.
     const int64_t end = game.now();
     int reached = game.score();
-    if (game.gamesBegun() != begunBefore) {
-        if (game.gamesBegun() != begunBefore + 1)
+    if (game.gamesEnded() != endedBefore) {
+        if (game.gamesEnded() != endedBefore + 1)
             return fail("the replay holds more than one game");
-        if (game.begunAt() != end) return fail("the game ended before the replay's end");
+        if (game.endedAt() != end) return fail("the game ended before the replay's end");
         reached = game.finishedScore();
     }
     if (reached != score)
