@@ -329,6 +329,12 @@ bool Game::applyInput(const ReplayInput& input) {
     case Kind::Resume:
         resumeTimers(frozenTimers_);
         break;
+    case Kind::ClocksPaused:
+        pauseClocks(input.value != 0);
+        break;
+    case Kind::EndMoment:
+        endGameOver();
+        break;
     case Kind::Shown:
         if (input.value == 0)
             startUp();
