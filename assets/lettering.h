@@ -66,6 +66,7 @@ inline constexpr struct {
      "A skin dresses the windows,\na ball set the balls."},
     {"Normalny", "Normal"},
     {"Treningowy", "Training"},
+    {"Trening", "Training"},
     {"Dla dzieci", "Children"},
     {"Wybierz Gracza", "Choose a Player"},
     {"Gracze", "Players"},

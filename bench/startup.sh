@@ -14,7 +14,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 
 xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_DATA_HOME="$work/home/.local/share" QT_AUDIO_BACKEND=none
+export XDG_DATA_HOME="$work/home/.local/share" QT_AUDIO_BACKEND=none SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
 # (a) start-up: from exec to the moment the first board frame is handed to the display (the

@@ -19,7 +19,8 @@ set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
 set(CPACK_PACKAGE_VERSION_PATCH 0)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ball puzzle: line up five marbles of one colour")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://marblix.github.io/")
+# The home page the information window opens and the metainfo names.
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://marblix.pl/")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
 # The program looks for its skins and ball sets in the folder it was built for.
@@ -45,9 +46,10 @@ triple points, a black ball that counts as every colour, a bomb and a bonus
 shop). Three levels, four named players and a guest with saved games and
 tables of best results, an optional online list on a score server, skins and
 ball sets. The game speaks Polish and English.]=])
-# The libraries the program links come from dpkg-shlibdeps. Qt finds its X11 platform
-# plugin, the TLS back end and the sound output in those same packages; native Wayland and
-# a sound server are only recommended, since the game runs without them.
+# The libraries the program and its modules link come from dpkg-shlibdeps (the sound module
+# brings libsdl2-2.0-0 and libasound2). Qt finds its X11 platform plugin and the TLS back end
+# in its own packages; native Wayland and a sound server are only recommended, since the game
+# runs without them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (message box buttons, the file dialog) in the game's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")

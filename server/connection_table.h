@@ -1,6 +1,8 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <limits>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -8,28 +10,42 @@ namespace marblix::server {
 
 // Who holds the server's connections. At most `total` connections are open, and at most
 // `perClient` from one client (its address, an IPv6 client's /64). A new connection beyond
-// either cap takes the place of the connection, in the same group, that has been waiting for
-// its client the longest (idle between requests, or a request not yet fully sent): slow and
-// idle clients give way to new ones, and one client can only ever push out its own. When
-// every connection in the way is busy being answered, the new one is refused. Not
-// thread-safe: the HTTP front guards it.
+// the total takes the place of the connection that has been waiting for its client the
+// longest (idle between requests, or a request not yet fully sent). A new connection beyond
+// its client's cap takes the place of that client's longest-waiting connection: one that has
+// begun a request and stalls at once, one that has begun none (just opened, or idle after an
+// answer) once it has waited GraceMs. Otherwise it is let in as an overflow connection, which
+// does not count against the client's cap: once its request has arrived it queues for the
+// next place its client frees, and is told to come back later (503) when none frees in time,
+// so many people behind one address get an answer, never a reset. Overflow connections give
+// way to the total cap like any other waiting one. One client can only ever push out its own. When
+// nothing can give way, the new connection is refused. Not thread-safe: the HTTP front guards
+// it.
 class ConnectionTable {
   public:
     using Id = std::uint64_t;
+    // How long a client's connection must have waited before its own newcomer pushes it out:
+    // a connection that has just opened is about to send its request.
+    static constexpr std::int64_t GraceMs = 1000;
 
     ConnectionTable(int total, int perClient) : total_(total), perClient_(perClient) {}
 
     struct Admission {
-        Id id = 0;    // 0: refused
-        Id evict = 0; // a connection to close now to make room, or 0
+        Id id = 0;             // 0: refused
+        Id evict = 0;          // a connection to close now to make room, or 0
+        bool overflow = false; // over the client's cap: to be answered 503 and closed
     };
     // A new connection from key, waiting for its first request from nowMs. A key of a trusted
     // proxy (which carries many clients) is exempt from the per-client cap: pass limited false.
     Admission open(const std::string& key, bool limited, std::int64_t nowMs);
-    // Waiting for the client since sinceMs, or busy (being answered) when sinceMs is negative.
-    void setWaiting(Id id, std::int64_t sinceMs);
-    // Forgets the connection; harmless when it is gone already.
-    void close(Id id);
+    // Waiting for the client since sinceMs, or busy (being answered) when sinceMs is negative;
+    // begun: some of a request has arrived.
+    void setWaiting(Id id, std::int64_t sinceMs, bool begun);
+    // An overflow connection whose request has arrived waits for a place of its client.
+    void queue(Id id);
+    // Forgets the connection; harmless when it is gone already. Returns the queued overflow
+    // connection of the same client that now has the place it freed, or 0.
+    Id close(Id id);
     std::size_t size() const { return entries_.size(); }
     int countOf(const std::string& key) const;
     template <typename F> void forEach(F&& f) const {
@@ -41,29 +57,43 @@ class ConnectionTable {
     struct Entry {
         std::string key;
         std::int64_t waitingSince = 0; // -1: busy
+        bool overflow = false;
+        bool begun = false;
     };
-    // The longest-waiting connection, of key or (key null) of anyone; 0 when none waits.
-    Id oldestWaiting(const std::string* key) const;
+    // The longest-waiting connection, of key or (key null) of anyone; 0 when none. One that
+    // has begun no request counts only when waiting since no later than idleNotAfterMs.
+    // Overflow connections give way only to the total cap (key null).
+    Id oldestWaiting(const std::string* key, std::int64_t idleNotAfterMs) const;
+    void erase(Id id);
 
     int total_;
     int perClient_;
     Id next_ = 1;
     std::unordered_map<Id, Entry> entries_;
     std::unordered_map<std::string, int> perKey_;
+    std::unordered_map<std::string, std::deque<Id>> queued_; // overflow waiting for a place
 };
 
-// Memory that the bodies of requests still arriving may take together.
+// Memory that the bodies of requests still arriving may take together, and of that what one
+// client may take: a few clients sending large bodies slowly cannot take it all. Thread-safe.
 class MemoryBudget {
   public:
-    explicit MemoryBudget(std::int64_t limit) : limit_(limit) {}
-    // Takes bytes when they fit in what is left; false (nothing taken) otherwise.
-    bool take(std::int64_t bytes);
-    void give(std::int64_t bytes) { used_.fetch_sub(bytes, std::memory_order_relaxed); }
-    std::int64_t used() const { return used_.load(std::memory_order_relaxed); }
+    explicit MemoryBudget(std::int64_t limit, std::int64_t perClient = 0)
+        : limit_(limit), perClient_(perClient > 0 ? perClient : limit) {}
+    // Takes bytes for a client when they fit in what is left of the total and of the client's
+    // share; false (nothing taken) otherwise. An empty key (a trusted proxy, which carries many
+    // clients) counts against the total only.
+    bool take(const std::string& key, std::int64_t bytes);
+    void give(const std::string& key, std::int64_t bytes);
+    std::int64_t used() const;
+    std::int64_t usedBy(const std::string& key) const;
 
   private:
+    mutable std::mutex mutex_;
     std::int64_t limit_;
-    std::atomic<std::int64_t> used_{0};
+    std::int64_t perClient_;
+    std::int64_t used_ = 0;
+    std::unordered_map<std::string, std::int64_t> byClient_;
 };
 
 } // namespace marblix::server

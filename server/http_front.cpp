@@ -49,12 +49,15 @@ namespace {
 constexpr std::size_t HeaderLimit = 16 * 1024;
 // Descriptors kept back from the connection cap for the database, the log and the like.
 constexpr int ReservedDescriptors = 64;
+// How long a connection over its client's cap waits for a place before it is turned away.
+constexpr int QueueWaitMs = 1000;
 // How long accepting rests when the process has no descriptor left.
 constexpr int AcceptPauseMs = 100;
 
 const std::array<std::pair<const char*, const char*>, 3> SecurityHeaders{{
     {"Content-Security-Policy",
-     "default-src 'none'; img-src 'self'; style-src 'self'; form-action 'self'; "
+     "default-src 'none'; img-src 'self'; style-src 'self'; connect-src 'self'; "
+     "form-action 'self'; "
      "base-uri 'none'; frame-ancestors 'none'"},
     {"X-Content-Type-Options", "nosniff"},
     {"Referrer-Policy", "no-referrer"},
@@ -106,15 +109,22 @@ struct HttpFront::Core {
         : owner(owner), service(service), options(options),
           cap(options.maxConnections > 0 ? options.maxConnections
                                          : std::max(16, fileLimit() - ReservedDescriptors)),
-          table(cap, options.maxConnectionsPerAddress), budget(options.bodyMemoryBytes),
+          table(cap, options.maxConnectionsPerAddress),
+          budget(options.bodyMemoryBytes, options.bodyMemoryPerAddressBytes > 0
+                                              ? options.bodyMemoryPerAddressBytes
+                                              : bodyShareOf(options.bodyMemoryBytes)),
           acceptor(ioc), acceptPause(ioc) {}
 
     void accept();
     void onAccept(const beast::error_code& ec, tcp::socket socket);
     void sessionEnded(ConnectionTable::Id id);
-    void setWaiting(ConnectionTable::Id id, std::int64_t sinceMs) {
+    void queueForPlace(ConnectionTable::Id id) {
         std::lock_guard lock(mutex);
-        table.setWaiting(id, sinceMs);
+        table.queue(id);
+    }
+    void setWaiting(ConnectionTable::Id id, std::int64_t sinceMs, bool begun) {
+        std::lock_guard lock(mutex);
+        table.setWaiting(id, sinceMs, begun);
     }
 
     HttpFront* owner;
@@ -139,11 +149,12 @@ struct HttpFront::Core {
 // them in order.
 class Session : public std::enable_shared_from_this<Session> {
   public:
+    // budgetKey: what the client's bodies count under, empty for a trusted proxy.
     Session(HttpFront::Core& core, tcp::socket socket, ConnectionTable::Id id, QHostAddress peer,
-            QString peerKey)
+            QString peerKey, std::string budgetKey, bool overflow)
         : core_(core), stream_(std::move(socket)), buffer_(HeaderLimit + 8 * 1024), id_(id),
-          peer_(std::move(peer)), peerKey_(std::move(peerKey)),
-          serviceTimer_(stream_.get_executor()) {}
+          peer_(std::move(peer)), peerKey_(std::move(peerKey)), budgetKey_(std::move(budgetKey)),
+          overflow_(overflow), serviceTimer_(stream_.get_executor()) {}
 
     ~Session() {
         releaseBody();
@@ -151,7 +162,11 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void start() {
-        net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+        net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+            // The first request's line and headers are due within the header time from the
+            // connection's start.
+            self->awaitRequest(Clock::now() + milliseconds(self->core_.options.headerTimeoutMs));
+        });
     }
     // Another connection needs the place, or the server stops: closes at once when waiting for
     // the client; a connection being answered finishes that answer (and closes when stopping).
@@ -169,26 +184,47 @@ class Session : public std::enable_shared_from_this<Session> {
   private:
     void waitForNextRequest() {
         busy_ = false;
-        core_.setWaiting(id_, steadyMs());
-        if (closeAfter_) return closeGracefully();
-        if (buffer_.size() > 0) return readHeader();
+        if (closeAfter_) {
+            core_.setWaiting(id_, steadyMs(), true); // closing: may give way at once
+            return closeGracefully();
+        }
         // Idle between requests; the header deadline starts with the next byte.
-        stream_.expires_after(milliseconds(core_.options.idleTimeoutMs));
-        stream_.async_read_some(buffer_.prepare(4096),
-                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
-                                    self->buffer_.commit(n);
-                                    if (ec || n == 0) return;
-                                    self->readHeader();
-                                });
+        awaitRequest({});
     }
 
-    void readHeader() {
+    // Waits for the first byte of a request (until firstRequestDeadline, or the idle time on a
+    // kept-alive connection when it is not set), then reads its head. Until that byte the
+    // connection has begun no request and is protected from its own client's newcomers for a
+    // moment: it is about to send, or just took its answer.
+    void awaitRequest(std::optional<Clock::time_point> firstRequestDeadline) {
+        core_.setWaiting(id_, steadyMs(), false);
+        const auto onFirstBytes = [this, firstRequestDeadline] {
+            core_.setWaiting(id_, steadyMs(), true);
+            readHeader(firstRequestDeadline);
+        };
+        if (buffer_.size() > 0) return onFirstBytes();
+        if (firstRequestDeadline)
+            stream_.expires_at(*firstRequestDeadline);
+        else
+            stream_.expires_after(milliseconds(core_.options.idleTimeoutMs));
+        stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this(), onFirstBytes](
+                                                           beast::error_code ec, std::size_t n) {
+            self->buffer_.commit(n);
+            if (ec || n == 0) return;
+            onFirstBytes();
+        });
+    }
+
+    void readHeader(std::optional<Clock::time_point> deadline) {
         started_ = Clock::now();
         requestLine_.clear();
         parser_.emplace();
         parser_->header_limit(HeaderLimit);
         parser_->body_limit(MaxUploadBytes);
-        stream_.expires_after(milliseconds(core_.options.headerTimeoutMs));
+        if (deadline)
+            stream_.expires_at(*deadline);
+        else
+            stream_.expires_after(milliseconds(core_.options.headerTimeoutMs));
         http::async_read_header(
             stream_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
@@ -211,6 +247,35 @@ class Session : public std::enable_shared_from_this<Session> {
             (encodings == 1 && request.count(http::field::content_length) > 0) ||
             (request.version() == 10 && encodings > 0))
             return refuseMalformed(400);
+        if (overflow_) return waitForPlace();
+        afterHeader();
+    }
+
+    // An overflow connection with its request head in: waits a moment for a place of its
+    // client, then carries on as any other, or is told to come back later.
+    void waitForPlace() {
+        core_.queueForPlace(id_);
+        serviceTimer_.expires_after(milliseconds(QueueWaitMs));
+        serviceTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec || !self->overflow_) return;
+            self->refuseOverCap();
+        });
+    }
+
+  public:
+    // The table gave this overflow connection a place of its client.
+    void promote() {
+        net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+            if (!self->overflow_) return;
+            self->overflow_ = false;
+            self->serviceTimer_.cancel();
+            if (self->parser_ && self->parser_->is_header_done()) self->afterHeader();
+        });
+    }
+
+  private:
+    void afterHeader() {
+        const auto& request = parser_->get();
         if (parser_->is_done()) return handle();
 
         // The whole request, body included, within its deadline from the first byte.
@@ -247,12 +312,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
     bool chargeBody(std::int64_t bytes) {
         if (bytes <= charged_) return true;
-        if (!core_.budget.take(bytes - charged_)) return false;
+        if (!core_.budget.take(budgetKey_, bytes - charged_)) return false;
         charged_ = bytes;
         return true;
     }
     void releaseBody() {
-        core_.budget.give(charged_);
+        core_.budget.give(budgetKey_, charged_);
         charged_ = 0;
     }
 
@@ -327,9 +392,22 @@ class Session : public std::enable_shared_from_this<Session> {
         send(reply, false);
     }
 
+    // Too many connections from this client at once (people behind one address, say): an
+    // answer that says to come back in a moment, rather than a reset.
+    void refuseOverCap() {
+        overflow_ = false; // a place given to it now only lasts until it closes
+        HttpReply reply =
+            refusal(503, QT_TRANSLATE_NOOP("HttpFront", "Serwer wyników jest chwilowo przeciążony. "
+                                                        "Spróbuj ponownie później."));
+        reply.headers.emplaceBack("Retry-After", "1");
+        logMalformed(seenRequestLine(), 503, msSince(started_));
+        closeAfter_ = true;
+        send(reply, parser_ && parser_->get().method() == http::verb::head);
+    }
+
     void handle() {
         busy_ = true;
-        core_.setWaiting(id_, -1);
+        core_.setWaiting(id_, -1, true);
         auto& request = parser_->get();
         head_ = request.method() == http::verb::head;
         if (!request.keep_alive() || core_.stopping) closeAfter_ = true;
@@ -346,6 +424,7 @@ class Session : public std::enable_shared_from_this<Session> {
         in.peer = peer_;
         in.peerKey = peerKey_;
         in.acceptLanguage = headerValue(http::field::accept_language);
+        in.acceptEncoding = headerValue(http::field::accept_encoding);
         for (const auto& field : request) {
             if (!beast::iequals(field.name_string(), "x-forwarded-for")) continue;
             if (!in.forwardedFor.isEmpty()) in.forwardedFor += ',';
@@ -406,8 +485,10 @@ class Session : public std::enable_shared_from_this<Session> {
         // Logged before the answer leaves, so the line exists once the client has the answer.
         logRequest(head_ ? QByteArrayView("HEAD") : QByteArrayView(in.method), in.url, out.status,
                    msSince(started_));
-        pending_.reset();
-        send(out, head_);
+        HttpReply encoded = out;
+        encodeReply(in.acceptEncoding, &encoded);
+        pending_.reset(); // `in` may be the pending request: not to be read after this
+        send(encoded, head_);
     }
 
     void send(const HttpReply& out, bool headOnly) {
@@ -466,6 +547,8 @@ class Session : public std::enable_shared_from_this<Session> {
     ConnectionTable::Id id_;
     QHostAddress peer_;
     QString peerKey_;
+    std::string budgetKey_;
+    bool overflow_; // over its client's connection cap: waits for a place, else is turned away
     std::optional<http::request_parser<http::string_body>> parser_;
     std::int64_t charged_ = 0;
     Clock::time_point started_ = Clock::now();
@@ -532,7 +615,8 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
             // each by tens of milliseconds.
             socket.set_option(tcp::no_delay(true), endpointEc);
             session = std::make_shared<Session>(*this, std::move(socket), admission.id,
-                                                std::move(peer), std::move(peerKey));
+                                                std::move(peer), std::move(peerKey),
+                                                limited ? key : std::string(), admission.overflow);
             sessions.emplace(admission.id, session);
         }
     }
@@ -546,12 +630,17 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
 
 void HttpFront::Core::sessionEnded(ConnectionTable::Id id) {
     HttpFront* tell = nullptr;
+    std::shared_ptr<Session> promoted;
     {
         std::lock_guard lock(mutex);
-        table.close(id);
+        if (const ConnectionTable::Id next = table.close(id); next != 0) {
+            const auto it = sessions.find(next);
+            if (it != sessions.end()) promoted = it->second.lock();
+        }
         sessions.erase(id);
         if (stopping && sessions.empty()) tell = owner;
     }
+    if (promoted) promoted->promote();
     if (tell) QMetaObject::invokeMethod(tell, &HttpFront::drained, Qt::QueuedConnection);
 }
 

@@ -1,5 +1,6 @@
 #include "score_service.h"
 
+#include "content_coding.h"
 #include "core/countries.h"
 #include "toplist_page.h"
 #include "upload_form.h"
@@ -42,6 +43,7 @@ HttpReply page(int status, const QByteArray& body) {
     reply.status = status;
     reply.contentType = HtmlType;
     reply.body = body;
+    reply.compressible = true;
     reply.headers.emplaceBack("Cache-Control", "no-cache");
     return reply;
 }
@@ -174,7 +176,21 @@ ScoreService::ScoreService(ScoreStore& store, const ServerOptions& options, Cloc
         const QString path = flags.next();
         flags_.insert(QFileInfo(path).completeBaseName(), readResource(path));
     }
-    css_ = readResource(QStringLiteral(":/server/toplist.css"));
+    css_ = staticFile(readResource(QStringLiteral(":/server/toplist.css")),
+                      "text/css; charset=utf-8", true);
+    const HttpReply favicon =
+        staticFile(readResource(QStringLiteral(":/server/favicon.ico")), "image/x-icon", true);
+    // The lists and uploads are for the game, not for search engines.
+    const HttpReply robots = staticFile(QByteArrayLiteral("User-agent: *\n"
+                                                          "Disallow: /Score/getScore.php\n"
+                                                          "Disallow: /Score/setScore.php\n"
+                                                          "Allow: /\n"),
+                                        "text/plain; charset=utf-8", true);
+    // At the root, where browsers and robots look, and beside the page, for a proxy that
+    // passes on only /Score/.
+    rootFiles_.insert(QStringLiteral("/favicon.ico"), favicon);
+    rootFiles_.insert(QStringLiteral("/Score/favicon.ico"), favicon);
+    rootFiles_.insert(QStringLiteral("/robots.txt"), robots);
 }
 
 bool ScoreService::start(QString* error) {
@@ -240,14 +256,11 @@ HttpReply ScoreService::handle(const HttpRequest& request) {
         return request.method == "POST" ? setScore(request) : notAllowed(request, "POST");
     if (path == u"/Score/toplist.php") return get ? topList(request) : notAllowed(request, "GET");
     if (path == u"/Score/photo.php") return get ? photo(request) : notAllowed(request, "GET");
-    if (path == u"/Score/toplist.css")
-        return get ? staticFileReply(css_, "text/css; charset=utf-8") : notAllowed(request, "GET");
-    if (path.startsWith(u"/Score/flags/") && path.endsWith(u".png")) {
-        const QString code = path.mid(13, path.size() - 13 - 4);
-        const auto it = flags_.constFind(code);
-        if (it != flags_.cend())
-            return get ? staticFileReply(*it, "image/png") : notAllowed(request, "GET");
-    }
+    if (HttpReply file; staticReply(request, &file)) return file;
+    if (path == u"/Score/toplist.css" || rootFiles_.contains(path) ||
+        (path.startsWith(u"/Score/flags/") && path.endsWith(u".png") &&
+         flags_.contains(path.mid(13, path.size() - 13 - 4))))
+        return notAllowed(request, "GET");
     if (path == u"/" || path == u"/Score" || path == u"/Score/") {
         HttpReply reply = text(302, QByteArray());
         reply.headers.emplaceBack("Location", "/Score/toplist.php?level=0");
@@ -353,13 +366,17 @@ bool ScoreService::staticReply(const HttpRequest& request, HttpReply* reply) con
     if (request.method != "GET") return false;
     const QString path = request.url.path();
     if (path == u"/Score/toplist.css") {
-        *reply = ScoreService::staticFileReply(css_, "text/css; charset=utf-8");
+        *reply = staticFileReply(request, css_);
+        return true;
+    }
+    if (const auto root = rootFiles_.constFind(path); root != rootFiles_.cend()) {
+        *reply = staticFileReply(request, *root);
         return true;
     }
     if (path.startsWith(u"/Score/flags/") && path.endsWith(u".png")) {
         const auto it = flags_.constFind(path.mid(13, path.size() - 13 - 4));
         if (it == flags_.cend()) return false;
-        *reply = ScoreService::staticFileReply(*it, "image/png");
+        *reply = staticFileReply(request, staticFile(*it, "image/png", false));
         return true;
     }
     return false;
@@ -524,17 +541,55 @@ HttpReply ScoreService::photo(const HttpRequest& request) {
     HttpReply reply;
     reply.contentType = "image/jpeg";
     reply.body = *data;
-    // A better result replaces the photo under the same number, so not for long.
-    reply.headers.emplaceBack("Cache-Control", "public, max-age=300");
+    // A better result replaces the photo under the same number: kept for good only under the
+    // address the page gives, which names the result's date; without it, not for long.
+    reply.headers.emplaceBack("Cache-Control", query.hasQueryItem(QStringLiteral("v"))
+                                                   ? "public, max-age=31536000, immutable"
+                                                   : "public, max-age=300");
     return reply;
 }
 
-HttpReply ScoreService::staticFileReply(const QByteArray& data, const QByteArray& type) {
+HttpReply ScoreService::staticFile(const QByteArray& data, const QByteArray& type,
+                                   bool compressible) {
     HttpReply reply;
     reply.contentType = type;
     reply.body = data;
-    reply.headers.emplaceBack("Cache-Control", "public, max-age=86400");
+    reply.compressible = compressible;
+    if (compressible) {
+        reply.gzipBody = encodeBody(data, ContentCoding::Gzip, true);
+        reply.brotliBody = encodeBody(data, ContentCoding::Brotli, true);
+    }
     return reply;
+}
+
+HttpReply ScoreService::staticFileReply(const HttpRequest& request, HttpReply reply) {
+    // The page names its files with the asset version: such an address never changes what it
+    // holds, so browsers may keep it for a year without asking again.
+    const bool versioned =
+        QUrlQuery(request.url).queryItemValue(QStringLiteral("v")) == assetVersion();
+    reply.headers.emplaceBack("Cache-Control", versioned ? "public, max-age=31536000, immutable"
+                                                         : "public, max-age=86400");
+    return reply;
+}
+
+void encodeReply(QByteArrayView acceptEncoding, HttpReply* reply) {
+    if (!reply->compressible) return;
+    // One Vary header naming both, where the answer depends on the language too.
+    const auto vary = std::find_if(reply->headers.begin(), reply->headers.end(),
+                                   [](const auto& header) { return header.first == "Vary"; });
+    if (vary != reply->headers.end())
+        vary->second += ", Accept-Encoding";
+    else
+        reply->headers.emplaceBack("Vary", "Accept-Encoding");
+    // Tiny bodies gain nothing.
+    if (reply->body.size() < 256) return;
+    const ContentCoding coding = pickContentCoding(acceptEncoding);
+    if (coding == ContentCoding::Identity) return;
+    QByteArray encoded = coding == ContentCoding::Gzip ? reply->gzipBody : reply->brotliBody;
+    if (encoded.isEmpty()) encoded = encodeBody(reply->body, coding, false);
+    if (encoded.isEmpty() || encoded.size() >= reply->body.size()) return;
+    reply->body = std::move(encoded);
+    reply->headers.emplaceBack("Content-Encoding", codingName(coding));
 }
 
 } // namespace marblix::server

@@ -28,6 +28,7 @@ struct HttpRequest {
     QHostAddress peer;
     QByteArray forwardedFor;   // the X-Forwarded-For header
     QByteArray acceptLanguage; // the Accept-Language header: the language people are answered in
+    QByteArray acceptEncoding; // the Accept-Encoding header: how the body may travel
     QString peerKey;           // clientKeyOf(peer) when already known, else empty
 };
 
@@ -36,7 +37,15 @@ struct HttpReply {
     QByteArray contentType;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    // Sent compressed to a client that takes it: what browsers fetch (pages, the style sheet,
+    // scripts, JSON). The list the game reads goes exactly as it is.
+    bool compressible = false;
+    QByteArray gzipBody, brotliBody; // compressed ahead of time, when known
 };
+
+// Compresses a compressible reply in the coding the Accept-Encoding header asks for (using
+// the body compressed ahead of time when there is one) and says so in its headers.
+void encodeReply(QByteArrayView acceptEncoding, HttpReply* reply);
 
 // What the server answers, independent of the HTTP plumbing: the list, the upload, the page,
 // photos, flags and the style sheet. Runs on one thread.
@@ -71,7 +80,11 @@ class ScoreService : public QObject {
     HttpReply setScore(const HttpRequest& request);
     HttpReply topList(const HttpRequest& request);
     HttpReply photo(const HttpRequest& request);
-    static HttpReply staticFileReply(const QByteArray& data, const QByteArray& type);
+    // A file of the page's that never changes while the server runs, compressed ahead of time
+    // when compressible.
+    static HttpReply staticFile(const QByteArray& data, const QByteArray& type, bool compressible);
+    // The file's answer, cached for a year when asked for under the current asset version.
+    static HttpReply staticFileReply(const HttpRequest& request, HttpReply reply);
     bool staticReply(const HttpRequest& request, HttpReply* reply) const;
     // Notes a sighting in memory, when capped counting at most machinesPerAddress new
     // identifiers per client; the database learns of it with the next batch. Under shared_.
@@ -94,7 +107,8 @@ class ScoreService : public QObject {
     Presence presence_;
     RateLimiter limiter_;
     QHash<QString, QByteArray> flags_;
-    QByteArray css_;
+    HttpReply css_;
+    QHash<QString, HttpReply> rootFiles_; // favicon.ico, robots.txt
 
     // Shared with the HTTP threads, under shared_: sightings, the online count, and the lists
     // and pages that fastReply may hand out.

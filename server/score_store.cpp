@@ -66,6 +66,11 @@ constexpr const char* ResultValues = "(?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* SqliteResultValues =
     "(?, ?, CAST(? AS TEXT), ?, ?, CAST(? AS TEXT), ?, ?, ?)";
 
+// A machine identifier, never NULL: a computer without a hardware address sends an empty one.
+QVariant nonNullText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // A stored text as it came: bytes from SQLite (see above), text from PostgreSQL.
 QString storedText(const QVariant& value) {
     if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
@@ -240,9 +245,12 @@ bool ScoreStore::open(QString* error) {
     return true;
 }
 
+// Empty text goes in as empty text: Qt's drivers bind a null string or byte array as NULL,
+// which the NOT NULL columns refuse (an empty machine identifier, an empty year).
 QVariant ScoreStore::textValue(const QString& text) const {
-    if (isPostgres()) return text;
-    return text.toUtf8();
+    if (isPostgres()) return text.isNull() ? QStringLiteral("") : text;
+    const QByteArray bytes = text.toUtf8();
+    return bytes.isNull() ? QByteArray("", 0) : bytes;
 }
 
 void ScoreStore::dropQueries() {
@@ -354,7 +362,7 @@ ScoreStore::storeResults(const QString& machineId, const QList<ScoreRecord>& rec
     for (const ScoreRecord& r : records) {
         QSqlQuery& up = q_->upsertResult;
         up.bindValue(0, r.level);
-        up.bindValue(1, machineId);
+        up.bindValue(1, nonNullText(machineId));
         up.bindValue(2, textValue(QString::fromStdString(r.name)));
         up.bindValue(3, static_cast<qint64>(r.score));
         up.bindValue(4, QString::fromStdString(r.countryCode));
@@ -537,7 +545,7 @@ bool ScoreStore::insertSeed(const QVector<SeedResult>& rows) {
             const SeedResult& r = rows[start + i];
             const int b = i * 9;
             query.bindValue(b + 0, r.level);
-            query.bindValue(b + 1, r.machineId);
+            query.bindValue(b + 1, nonNullText(r.machineId));
             query.bindValue(b + 2, textValue(r.name));
             query.bindValue(b + 3, r.points);
             query.bindValue(b + 4, r.country);

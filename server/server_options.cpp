@@ -1,6 +1,13 @@
 #include "server_options.h"
 
+#include <algorithm>
+
 namespace marblix::server {
+
+qint64 bodyShareOf(qint64 totalBytes) {
+    constexpr qint64 TwoUploads = 2 * 512 * 1024;
+    return std::min(totalBytes, std::max(totalBytes / 8, TwoUploads));
+}
 
 QString usageText() {
     return QStringLiteral(
@@ -27,6 +34,9 @@ QString usageText() {
         "                          open connections per client address or IPv6 /64 (64)\n"
         "  --body-memory-kb N      memory all request bodies still arriving may take together\n"
         "                          (32768, 32 MB)\n"
+        "  --body-memory-per-address-kb N\n"
+        "                          what one client address or IPv6 /64 may take of that\n"
+        "                          (default an eighth, at least 1024)\n"
         "  --machines-per-address N\n"
         "                          machine identifiers one address may add to the online\n"
         "                          count (4)\n"
@@ -124,6 +134,10 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& args, QString
             int kb = 0;
             if (!takeNumber(&kb, 1)) return std::nullopt;
             options.bodyMemoryBytes = static_cast<qint64>(kb) * 1024;
+        } else if (name == u"--body-memory-per-address-kb") {
+            int kb = 0;
+            if (!takeNumber(&kb, 1)) return std::nullopt;
+            options.bodyMemoryPerAddressBytes = static_cast<qint64>(kb) * 1024;
         } else if (name == u"--machines-per-address") {
             if (!takeNumber(&options.machinesPerAddress, 0)) return std::nullopt;
         } else if (name == u"--store-timeout-ms") {

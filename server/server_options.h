@@ -26,10 +26,15 @@ struct ServerOptions {
     int maxConnections = 0;            // open connections in total; 0: from the file limit
     int maxConnectionsPerAddress = 64; // per client address (an IPv6 client: per /64)
     qint64 bodyMemoryBytes = 32LL * 1024 * 1024; // all request bodies still arriving, together
-    int machinesPerAddress = 4; // machine identifiers counted online per client address
-    int storeTimeoutMs = 2000;  // work for the database not done by then answers 503
+    qint64 bodyMemoryPerAddressBytes = 0; // of that, one client's at most; 0: bodyShareOf(total)
+    int machinesPerAddress = 4;           // machine identifiers counted online per client address
+    int storeTimeoutMs = 2000;            // work for the database not done by then answers 503
     bool help = false;
 };
+
+// What one client's bodies may take of the total when not set: an eighth, but at least two
+// whole uploads, and never more than the total.
+qint64 bodyShareOf(qint64 totalBytes);
 
 QString usageText();
 

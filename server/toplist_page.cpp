@@ -2,7 +2,10 @@
 
 #include "core/countries.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 
 namespace marblix::server {
@@ -43,16 +46,20 @@ QString flagImage(const QString& code) {
     const QString file = index >= 0 ? QString::fromStdString(countryFlagCode(index)) : QString();
     if (file.isEmpty())
         return QStringLiteral("<span class=\"flag none\" title=\"%1\"></span>").arg(title);
-    return QStringLiteral("<img class=\"flag\" src=\"flags/%1.png\" width=\"18\" height=\"12\" "
+    return QStringLiteral("<img class=\"flag\" src=\"flags/%1.png?v=%4\" "
+                          "srcset=\"flags/%1@2x.png?v=%4 2x\" width=\"18\" height=\"12\" "
                           "alt=\"%2\" title=\"%3\">")
-        .arg(file, file.toUpper(), title);
+        .arg(file, file.toUpper(), title, assetVersion());
 }
 
 QString portrait(const ListedResult& r) {
     if (r.hasPhoto) {
-        return QStringLiteral("<img class=\"photo\" src=\"photo.php?id=%1\" width=\"40\" "
+        // A better result brings a new photo under the same number and a new date: the date in
+        // the address lets browsers keep each photo for good.
+        return QStringLiteral("<img class=\"photo\" src=\"photo.php?id=%1&amp;v=%2\" width=\"40\" "
                               "height=\"40\" alt=\"\" loading=\"lazy\">")
-            .arg(r.id);
+            .arg(r.id)
+            .arg(r.achieved);
     }
     // No photo: the first letter on a ball of one of the seven colours, picked by the name.
     const QString trimmed = r.name.trimmed();
@@ -106,10 +113,20 @@ QString table(const QVector<ListedResult>& rows, const QString& empty, const Pag
     return out;
 }
 
-const char16_t* head = u"<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       u"<title>%1</title>\n<link rel=\"stylesheet\" href=\"toplist.css\">\n"
-                       u"</head>\n";
+// The head of every page: title, description, icon and style sheet.
+QString head(const QString& title, const PageTexts& texts) {
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<title>%1</title>\n<meta name=\"description\" content=\"%3\">\n"
+               "<link rel=\"icon\" href=\"favicon.ico?v=%4\" sizes=\"16x16 32x32 48x48\">\n"
+               "<link rel=\"stylesheet\" href=\"toplist.css?v=%4\">\n</head>\n")
+        .arg(title, texts.tag(),
+             htmlEscape(texts.translate(
+                 "TopListPage", "Światowa lista najlepszych wyników gry Marblix: najlepsi gracze "
+                                "świata i każdego kraju na trzech poziomach gry.")),
+             assetVersion());
+}
 
 QString header(qint64 online, const PageTexts& texts) {
     QString balls;
@@ -125,6 +142,26 @@ QString header(qint64 online, const PageTexts& texts) {
 }
 
 } // namespace
+
+QString assetVersion() {
+    static const QString version = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QStringList files{QStringLiteral(":/server/toplist.css"),
+                          QStringLiteral(":/server/favicon.ico")};
+        QDirIterator flags(QStringLiteral(":/flags"), {QStringLiteral("*.png")});
+        QStringList flagFiles;
+        while (flags.hasNext())
+            flagFiles.append(flags.next());
+        flagFiles.sort();
+        files += flagFiles;
+        for (const QString& path : files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
+        }
+        return QString::fromLatin1(hash.result().toHex().left(10));
+    }();
+    return version;
+}
 
 QString htmlEscape(const QString& text) {
     QString out;
@@ -154,8 +191,7 @@ QString htmlEscape(const QString& text) {
 }
 
 QByteArray renderTopList(const TopListPage& page, const PageTexts& texts) {
-    QString out = QString::fromUtf16(head).arg(
-        texts.translate("TopListPage", "Marblix – światowa lista wyników"), texts.tag());
+    QString out = head(texts.translate("TopListPage", "Marblix – światowa lista wyników"), texts);
     out += QStringLiteral("<body>\n");
     out += header(page.online, texts);
 
@@ -221,8 +257,7 @@ QByteArray renderTopList(const TopListPage& page, const PageTexts& texts) {
 }
 
 QByteArray renderErrorPage(int status, const QString& message, const PageTexts& texts) {
-    QString out = QString::fromUtf16(head).arg(
-        texts.translate("TopListPage", "Marblix – błąd %1").arg(status), texts.tag());
+    QString out = head(texts.translate("TopListPage", "Marblix – błąd %1").arg(status), texts);
     out += QStringLiteral("<body>\n");
     out += QStringLiteral(
                "<header class=\"top\">\n<h1>Marblix</h1>\n</header>\n<main class=\"boards\">"

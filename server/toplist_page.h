@@ -8,6 +8,10 @@
 
 namespace marblix::server {
 
+// A short digest of the page's files (style sheet, flags, icon), named in their addresses as
+// ?v=…: a new build's files have new addresses, so browsers may keep each for a year.
+QString assetVersion();
+
 // &, <, >, " and ' as character references: every stored text goes through this.
 QString htmlEscape(const QString& text);
 

@@ -4,7 +4,8 @@
 //       writes all pictures into <images dir>, lettering in Comic Neue from <dir>;
 //   marblix-artgen --fonts <dir> --preview <file.png> <images dir>
 //       composes a picture of the whole window from the pictures already in <images dir>;
-//   --lang en paints the words in English (the default, pl, in Polish).
+//   --lang en paints the words in English (the default, pl, in Polish);
+//   --scale 2 paints every picture at twice the pixels, for screens of twice the density.
 #include "paint.h"
 #include "pictures.h"
 
@@ -18,9 +19,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: marblix-artgen --fonts <dir> [--lang pl|en] [--preview <file.png>] "
-                 "<images dir>\n");
+    std::fprintf(stderr, "usage: marblix-artgen --fonts <dir> [--lang pl|en] [--scale 1|2] "
+                         "[--preview <file.png>] "
+                         "<images dir>\n");
     return 2;
 }
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
             preview = args[1];
         else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
             lettering::language() = args[1];
+        else if (args[0] == "--scale" && (args[1] == "1" || args[1] == "2"))
+            art::scale() = args[1].toInt();
         else
             return usage();
         args = args.mid(2);

@@ -232,6 +232,10 @@
         <source>Przejdź do listy wyników</source>
         <translation>Go to the score list</translation>
     </message>
+    <message>
+        <source>Światowa lista najlepszych wyników gry Marblix: najlepsi gracze świata i każdego kraju na trzech poziomach gry.</source>
+        <translation>The world high-score list of Marblix: the best players of the world and of every country on the game&apos;s three levels.</translation>
+    </message>
 </context>
 <context>
     <name>UploadForm</name>

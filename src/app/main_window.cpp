@@ -122,6 +122,7 @@ void TForm1::buildControls() {
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
     // The score counter's frames show its count as they go.
     connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        announceNews();
         if (game_.state().ScoreCounterSteps == 0) return;
         showScore();
         if (paintedNow) punkty_->repaint();
@@ -264,6 +265,7 @@ void TForm1::buildControls() {
     }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     // The hide, full-screen and settings buttons: attachShell.
+    setUpAccessibility();
 }
 
 void TForm1::FormCreate() {
@@ -342,7 +344,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);
-        p.drawImage(QRect((slot.width() - 45) / 2, (slot.height() - 45) / 2, 45, 45), ball);
+        const QSize size = slot.deviceIndependentSize().toSize(); // a dense slot has more pixels
+        p.drawImage(QRect((size.width() - 45) / 2, (size.height() - 45) / 2, 45, 45), ball);
     }
     const QPixmap pixmap = QPixmap::fromImage(slot);
     b->setGlyphUp(pixmap);
@@ -384,6 +387,8 @@ void TForm1::syncWidgets() {
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+    updateAccessibleTexts();
+    announceNews();
 }
 
 void TForm1::playClip(std::string_view clip) {
@@ -399,6 +404,7 @@ void TForm1::processEvents() {
     // The game's own timers that are due now, then the window's events; the game's clock
     // stands still until the long action ends.
     clock_.firePending();
+    announceNews();
     QCoreApplication::processEvents();
     --eventRounds_;
 }
@@ -551,6 +557,8 @@ bool TForm1::boardKey(const QKeyEvent& event) {
         return false;
     }
     // The first press only shows the frame where it was; at an edge it stays there.
+    // An arrow takes the keyboard back to the board from a button Tab had reached.
+    if (!board_->hasFocus()) ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
     board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
     return true;
 }
@@ -590,7 +598,10 @@ void TForm1::attachPlayers(PlayerSession* session) {
     // Back from the player window, the keyboard is the board's again (a window manager may
     // leave no window active when the player window goes).
     session->withForm(this, [this](TFormUser* user) {
-        connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+        connect(user, &TFormUser::playStarted, this, [this] {
+            activateWindow();
+            ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
+        });
     });
     // While the Online list is fetched, its button waits greyed and the pointer is busy.
     connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {
@@ -607,7 +618,11 @@ void TForm1::attachPlayers(PlayerSession* session) {
 }
 
 void TForm1::storeScoreTable(int score, int row) {
-    if (players_) players_->players().storeResult(score, row);
+    if (players_) players_->players().storeRestartResult(score, row);
+}
+
+void TForm1::restartFinished() {
+    if (players_) players_->players().restartFinished();
 }
 
 // ---- Shell ----

@@ -5,8 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+#include "app/wayland_activation.h"
+#include "shell/window_group.h"
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,17 +30,74 @@ socklen_t socketAddress(const QString& name, sockaddr_un* address) {
     return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(bytes.size()));
 }
 
+// The longest token the running game takes.
+constexpr int TokenLimit = 1024;
+
+void sendActivationToken(int client) {
+    const QByteArray token = SingleGame::activationToken();
+    for (qsizetype sent = 0; sent < token.size();) {
+        const ssize_t n = ::send(client, token.constData() + sent, std::size_t(token.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        sent += n;
+    }
+}
+
 } // namespace
+
+QByteArray SingleGame::validToken(const QByteArray& bytes) {
+    const QByteArray token = bytes.trimmed();
+    if (token.size() > TokenLimit) return {};
+    for (const char c : token)
+        if (c < 0x21 || c > 0x7e) return {};
+    return token;
+}
+
+QByteArray SingleGame::activationToken() {
+    return validToken(qgetenv("XDG_ACTIVATION_TOKEN"));
+}
+
+void SingleGame::readKnock(int client) {
+    auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
+    auto said = std::make_shared<QByteArray>();
+    const auto finish = [this, reader, client, said] {
+        if (!reader->isEnabled()) return;
+        reader->setEnabled(false);
+        reader->deleteLater();
+        ::close(client);
+        emit raiseRequested(QString::fromLatin1(validToken(*said)));
+    };
+    connect(reader, &QSocketNotifier::activated, this, [client, said, finish] {
+        char buffer[512];
+        for (;;) {
+            const ssize_t n = ::read(client, buffer, sizeof buffer);
+            if (n > 0 && said->size() <= TokenLimit) {
+                said->append(buffer, qsizetype(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return; // the rest comes later
+            break;                                // the end of the knock, or more than a token
+        }
+        finish();
+    });
+    // A start that knocks and then hangs still brings the game forward.
+    QTimer::singleShot(1000, reader, finish);
+}
 
 SingleGame::SingleGame(const QString& settingsFile, QObject* parent)
     : QObject(parent), name_(socketName(settingsFile)),
-      // Not "<file>.lock": that is the lock QSettings takes around each write of the file.
-      lock_(settingsFile + QStringLiteral(".game.lock")) {
-    // Only a lock whose process is gone is stale, however old it is.
-    lock_.setStaleLockTime(0);
-}
+      // Not "<file>.lock": older versions took that one around each write of the file.
+      lock_(settingsFile + QStringLiteral(".game.lock")) {}
 
 SingleGame::~SingleGame() {
+    // Knocks still being read.
+    for (QSocketNotifier* reader : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) {
+        const int client = int(reader->socket());
+        delete reader;
+        ::close(client);
+    }
     notifier_.reset();
     if (server_ >= 0) ::close(server_);
 }
@@ -48,14 +112,48 @@ QString SingleGame::socketName(const QString& settingsFile) {
 }
 
 SingleGame::Claim SingleGame::claim() {
-    QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
-    if (lock_.tryLock(0)) {
-        listen();
+    const Claim claim = takeLock();
+    if (claim == Claim::Owner) listen();
+    return claim;
+}
+
+SingleGame::Claim SingleGame::takeLock() {
+    QDir().mkpath(QFileInfo(lock_.path()).absolutePath());
+    switch (lock_.take()) {
+    case GameLock::State::Taken:
         return Claim::Owner;
+    case GameLock::State::Unguarded:
+        problem_ = Problem::NoLock;
+        return Claim::Owner;
+    case GameLock::State::Held:
+        break;
     }
-    if (lock_.error() != QLockFile::LockFailedError) return Claim::Owner; // nowhere to lock
-    knock();
-    return Claim::Running;
+    // The game that holds the lock listens from right after it took it; give it a moment.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (knock()) return Claim::Running;
+        QThread::msleep(50);
+    }
+    problem_ = Problem::NoAnswer;
+    return Claim::Owner;
+}
+
+// Told in the player's language, which is chosen after the claim.
+QString SingleGame::problem() const {
+    const QString folder = QFileInfo(lock_.path()).absolutePath();
+    switch (problem_) {
+    case Problem::None:
+        break;
+    case Problem::NoLock:
+        return tr("Nie udało się założyć blokady gier zapisanych w folderze:\n%1\n(%2)\n\n"
+                  "Gra działa, ale drugie uruchomienie gry nie zostanie zauważone.")
+            .arg(folder, lock_.problem());
+    case Problem::NoAnswer:
+        return tr("Gry zapisane w folderze:\n%1\nsą zajęte przez grę, która nie odpowiada na "
+                  "tym komputerze (może działa na innym komputerze).\n\nGra działa mimo to; "
+                  "gra zamknięta jako ostatnia zapisze swoją rozgrywkę.")
+            .arg(folder);
+    }
+    return {};
 }
 
 void SingleGame::listen() {
@@ -76,22 +174,22 @@ void SingleGame::listen() {
 }
 
 void SingleGame::acceptKnocks() {
-    bool knocked = false;
-    for (int client; (client = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        ::close(client);
-        knocked = true;
-    }
-    if (knocked) emit raiseRequested();
+    for (int client;
+         (client = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+        readKnock(client);
 }
 
-void SingleGame::knock() const {
+bool SingleGame::knock() const {
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client < 0) return;
+    if (client < 0) return false;
     sockaddr_un address;
     const socklen_t length = socketAddress(name_, &address);
-    // The connection is the message; the running game accepts it even after this end closed.
-    (void)::connect(client, reinterpret_cast<const sockaddr*>(&address), length);
+    // The connection is the message, with the token as its text; the running game reads it
+    // even after this end closed.
+    const bool heard = ::connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    if (heard) sendActivationToken(client);
     ::close(client);
+    return heard;
 }
 
 void bringWindowsForward() {
@@ -108,4 +206,17 @@ void bringWindowsForward() {
     }
     if (QWidget* active = QApplication::activeWindow()) front = active;
     if (front) front->activateWindow();
+}
+
+void bringWindowsForward(WindowGroup& windows, const QString& activationToken) {
+    if (!windows.systemMoves()) {
+        bringWindowsForward();
+        return;
+    }
+    windows.showHiddenAgain();
+    if (activationToken.isEmpty()) return;
+    // The window the player used last, else the main window, takes the front.
+    QWidget* front = QApplication::activeWindow();
+    if (!front) front = windows.mainWindow();
+    if (front) activateWithToken(front, activationToken);
 }

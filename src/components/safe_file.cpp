@@ -92,6 +92,69 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
     return bytes;
 }
 
+namespace {
+
+mode_t newFileMode() {
+    // The umask can only be read by setting it; this runs on the GUI thread, before any file
+    // is made elsewhere in the game.
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    auto fail = [&](int code) {
+        if (error)
+            *error = QStringLiteral("Cannot write file \"%1\". %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat existing {};
+    // Only a folder is worth asking about first: a rename would fail on it anyway, but an
+    // empty one it would replace.
+    if (::lstat(name.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+    QByteArray temporary = name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    auto abandon = [&](int code) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(code);
+    };
+    if (::fchmod(fd, newFileMode()) != 0) return abandon(errno);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return abandon(errno);
+        }
+        done += put;
+    }
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return fail(code);
+    }
+    if (::rename(temporary.constData(), name.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return fail(code);
+    }
+    return true;
+}
+
+bool pathTaken(const QString& path) {
+    struct stat any {};
+    return ::lstat(QFile::encodeName(path).constData(), &any) == 0;
+}
+
 PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* error,
                             const QByteArray& format, bool pngOnly) {
     PictureFile result;

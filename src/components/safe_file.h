@@ -21,6 +21,16 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes,
 // reading it.
 bool openRegularFile(QFile& file, const QString& path, QString* error = nullptr);
 
+// Writes `bytes` as the whole new content of `path`: into a new file beside it, which is then
+// renamed over the old name. A symbolic link at `path` is replaced by the file, its target is
+// left alone; a folder, or anything else the rename may not replace, stays as it is and the
+// write fails. A crash during the write leaves the old file. The new file gets the usual
+// permissions of a new file (0666 less the process's umask).
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Whether something of any kind (a file, a folder, a pipe, a dangling link) has the name.
+bool pathTaken(const QString& path);
+
 // A picture file read as above and decoded only when its header promises at most `maxPixels`
 // pixels; Qt's allocation limit is set to match, for formats whose header says nothing.
 // `format` names the format to try first (from the file's extension), `pngOnly` allows no

@@ -27,6 +27,9 @@ class Host {
         (void)score;
         (void)row;
     }
+    // A Restart has ended with the new game on the board: a result stored during it is now
+    // written together with that game.
+    virtual void restartFinished() {}
 };
 
 } // namespace marblix

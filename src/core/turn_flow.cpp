@@ -253,6 +253,7 @@ void Game::Restart() {
     scores.Row = 9;
     setMainEnabled(true);
     wakeFrames();
+    host_.restartFinished();
 }
 
 } // namespace marblix

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -20,31 +21,31 @@
 #include "players/safe_start.h"
 #include "players/settings_registry.h"
 
+void raiseGameBoxes() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMessageBox*>(w)) w->raise();
+}
+
 PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStore& pictures,
                              std::function<void()> syncMain, const QString& settingsPath,
                              const QString& dataFolder)
     : mainForm_(mainForm), game_(game), pictures_(pictures), syncMain_(std::move(syncMain)),
       dataFolder_(dataFolder) {
     showError = [this](const QString& text) {
-        // Shown once the event loop runs, in front of whichever form is on top by then. The
-        // box is modal, so no window of the game can come in front of it; it is shown without
-        // a loop of its own, and the game's timers and frames go on behind it.
-        QTimer::singleShot(0, this, [this, text] {
-            QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
-            auto* box =
-                new QMessageBox(QMessageBox::Warning, tr("Błąd"), text, QMessageBox::Ok, over);
-            box->setTextFormat(Qt::PlainText);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowModality(Qt::ApplicationModal);
-            box->show();
-            box->raise();
-        });
+        if (!windowsUp_) {
+            waitingBoxes_ << text;
+            return;
+        }
+        // Shown once the event loop runs, in front of whichever form is on top by then.
+        QTimer::singleShot(0, this, [this, text] { showBox(text); });
     };
+    askUnsavedClose = [this](const QString& text) { return askInBox(text); };
 
     if (!dataFolder_.endsWith(u'/')) dataFolder_ += u'/';
     registry_ = std::make_unique<SettingsRegistry>(settingsPath);
     players_ = std::make_unique<marblix::Players>(game_, *registry_);
     players_->storageFailed = [this] {
+        if (closing_) return; // the close asks the player itself
         reportOnce(QStringLiteral("settings"),
                    tr("Nie udało się zapisać ustawień gry w pliku:\n%1\n\nGra działa "
                       "dalej, ale zmiany nie zostaną zapamiętane.")
@@ -125,6 +126,12 @@ void PlayerSession::makeForm() {
                       "dalej, ale zdjęcia nie zostaną zapamiętane.")
                        .arg(path));
     };
+    form_->photoNotRead = [this](const QString& path) {
+        reportOnce(QStringLiteral("photo ") + path,
+                   tr("Nie udało się odczytać zdjęcia:\n%1\n\nGra pokazuje domyślny portret; "
+                      "plik zostaje bez zmian.")
+                       .arg(path));
+    };
     emit formCreated(form_.data()); // dressed in the skin, joined to the window group
     if (playersRead_) form_->showLoadedPlayers();
 }
@@ -173,6 +180,7 @@ void PlayerSession::showPlayerForm() {
     user->show();
     user->raise();
     user->activateWindow();
+    raiseGameBoxes();
 }
 
 void PlayerSession::BtnUserChangeClick() {
@@ -186,6 +194,77 @@ void PlayerSession::FormClose() {
     if (closed_) return;
     closed_ = true;
     players_->FormClose();
+}
+
+bool PlayerSession::closeSaving() {
+    if (closed_) return true;
+    const std::vector<marblix::TimerId> running = game_.runningTimers();
+    closing_ = true;
+    players_->FormClose();
+    while (registry_->unwritten()) {
+        const UnsavedClose choice =
+            askUnsavedClose
+                ? askUnsavedClose(
+                      tr("Nie udało się zapisać gry w pliku:\n%1\n\nJeśli gra zamknie się "
+                         "teraz, rozgrywka i zmiany ustawień zostaną utracone. Zwolnij plik "
+                         "(na przykład zwolnij miejsce na dysku lub przywróć prawo zapisu) i "
+                         "spróbuj ponownie, albo wróć do gry: zostaje ona w pamięci.")
+                          .arg(registry_->path()))
+                : UnsavedClose::CloseAnyway;
+        if (choice == UnsavedClose::CloseAnyway) break;
+        if (choice == UnsavedClose::KeepPlaying) {
+            closing_ = false;
+            game_.resumeTimers(running);
+            return false;
+        }
+        registry_->close();
+    }
+    closing_ = false;
+    closed_ = true;
+    return true;
+}
+
+void PlayerSession::showBox(const QString& text) {
+    // Over the window on top. The box is modal, so no window of the game can come in front
+    // of it; it is shown without a loop of its own, and the game's timers and frames go on
+    // behind it. Without a window manager nothing keeps a box above its window, so the game
+    // raises its boxes again whenever it raises a window of its own.
+    QWidget* over = form_ && form_->isVisible() ? form_.data() : mainForm_;
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Błąd"), text, QMessageBox::Ok, over);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+bool PlayerSession::endWhileAsking() {
+    if (!closeBox_) return false;
+    closeBox_->setProperty("closeAnyway", true);
+    closeBox_->done(0);
+    return true;
+}
+
+PlayerSession::UnsavedClose PlayerSession::askInBox(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, tr("Błąd"), text, QMessageBox::NoButton, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* retry = box.addButton(tr("Spróbuj ponownie"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("Wróć do gry"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(tr("Zamknij bez zapisu"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(keep);
+    closeBox_ = &box;
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
+    box.exec();
+    closeBox_ = nullptr;
+    if (box.property("closeAnyway").toBool() || box.clickedButton() == discard)
+        return UnsavedClose::CloseAnyway;
+    if (box.clickedButton() == keep) return UnsavedClose::KeepPlaying;
+    return UnsavedClose::Retry;
 }
 
 void PlayerSession::commitData() {
@@ -228,6 +307,9 @@ bool PlayerSession::beginStart() {
 
 void PlayerSession::startReached() {
     StartMarker(startMarkerFolder()).reached();
+    windowsUp_ = true;
+    for (const QString& text : std::exchange(waitingBoxes_, {}))
+        if (showError) showError(text);
     // Said once both windows are up, in front of the player window.
     if (std::exchange(sayBuiltInLook_, false) && showError)
         showError(tr("Poprzednie uruchomienie gry nie doszło do końca.\n\nGra ma "
@@ -261,7 +343,10 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         switch (event->type()) {
         case QEvent::Close:
-            FormClose();
+            if (!closeSaving()) {
+                event->ignore();
+                return true;
+            }
             if (form_) form_->hide();
             emit mainFormClosed();
             break;
@@ -270,6 +355,7 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
             if (form_ && form_->isVisible()) {
                 form_->raise();
                 form_->activateWindow();
+                raiseGameBoxes();
             }
             break;
         default:

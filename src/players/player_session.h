@@ -9,6 +9,7 @@
 
 #include "core/players/players.h"
 
+class QMessageBox;
 class QSessionManager;
 class OnlineScores;
 class SafeStartLists;
@@ -20,6 +21,10 @@ class TFormUser;
 namespace marblix {
 class Game;
 }
+
+// Raises the game's open message boxes above its windows: without a window manager nothing
+// else keeps a box above the window it belongs to.
+void raiseGameBoxes();
 
 // The players of the running game: the settings file, the player logic and the player form,
 // and the moments the game is written: a player switch, the main form's close, the end of the
@@ -93,7 +98,19 @@ class PlayerSession : public QObject {
     marblix::Registry& registry();
 
     // Shows a storage problem to the player; tests replace it. Each problem is shown once.
+    // Until both windows are up (startReached) the boxes wait, so that none opens behind a
+    // window that shows after it.
     std::function<void(const QString& text)> showError;
+
+    // The main form is closing and the game could not be written. The player may try again
+    // (after freeing the file), go back to the game, which stays in memory, or close without
+    // saving. Tests replace it.
+    enum class UnsavedClose { Retry, KeepPlaying, CloseAnyway };
+    std::function<UnsavedClose(const QString& text)> askUnsavedClose;
+    // Asked to end again while that question is open (a second signal, the session's end):
+    // the game closes without saving, as the player was told it would. False when nothing is
+    // being asked.
+    bool endWhileAsking();
 
   signals:
     // The player form was just made: the skin and the window group take it here.
@@ -107,6 +124,10 @@ class PlayerSession : public QObject {
   private:
     void makeForm();
     void reportOnce(const QString& key, const QString& text);
+    void showBox(const QString& text);
+    UnsavedClose askInBox(const QString& text);
+    // Writes everything as a close does; false when the player chose to go on playing.
+    bool closeSaving();
     QWidget* dialogParent() const;
 
     QWidget* mainForm_;
@@ -121,6 +142,10 @@ class PlayerSession : public QObject {
     QPointer<TFormUser> form_;
     bool playersRead_ = false; // FormCreate has read the players
     bool closed_ = false;
+    bool closing_ = false;   // a close writes: its failure is asked about, not reported
+    bool windowsUp_ = false; // both windows have shown: boxes open at once
+    QStringList waitingBoxes_;
+    QPointer<QMessageBox> closeBox_;
     bool sayBuiltInLook_ = false; // this start found a failed one: said when it is up
     QSet<QString> reported_;
 };

@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
+#include "components/safe_file.h"
 #include "components/window_shape.h"
 #include "core/countries.h"
 #include "core/game.h"
@@ -68,6 +70,37 @@ QFont comic(int pixelSize) {
 // A big photo is kept at a size that still looks sharp in the 81 × 81 frame.
 constexpr int PhotoKeepSize = 240;
 
+// A photo read as every file of the game is: only a regular file, never waited on. One larger
+// than it is kept is decoded straight to that size (a JPEG then never exists in memory at its
+// full size), so a camera's picture of any size loads.
+QImage readPhoto(const QString& path) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureFileBytes);
+    if (!bytes) return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size();
+        size.isValid() && (size.width() > PhotoKeepSize || size.height() > PhotoKeepSize))
+        reader.setScaledSize(
+            size.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QImage photo = reader.read();
+    if (!photo.isNull() && (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize))
+        photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+    return photo;
+}
+
+// Written as a new file renamed over the old name: a symbolic link there is replaced, what it
+// points to is never written.
+bool writePhoto(const QString& path, const QImage& photo) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    return photo.save(&buffer, "JPG") && replaceFile(path, jpeg);
+}
+
 } // namespace
 
 UserPhotoView::UserPhotoView(QWidget* parent) : QWidget(parent) {
@@ -91,6 +124,62 @@ void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+namespace {
+
+// The names screen readers give the controls that show no text of their own, in the game's
+// language.
+void nameControls(TFormUser* form) {
+    form->EUserName->setAccessibleName(QCoreApplication::translate("TFormUser", "Imię gracza"));
+    form->EUserYear->setAccessibleName(QCoreApplication::translate("TFormUser", "Rok urodzenia"));
+    form->ECountry->setAccessibleName(QCoreApplication::translate("TFormUser", "Kraj"));
+    form->UserPhoto->setAccessibleName(QCoreApplication::translate("TFormUser", "Zdjęcie gracza"));
+    form->UserPhoto->setAccessibleDescription(
+        QCoreApplication::translate("TFormUser", "Kliknij, aby wybrać inne zdjęcie"));
+    form->button(QStringLiteral("BtnUPlay"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Graj"));
+    form->button(QStringLiteral("BtnUSetting"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Ustawienia"));
+    form->button(QStringLiteral("BtnUClose"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Zamknij i graj"));
+}
+
+// The keyboard alone: Tab in reading order (the players, the profile, the levels, Play,
+// Settings, Close). Enter plays from anywhere: on a player or a level button it chooses it
+// first, on Settings and Close it presses them.
+void setUpKeyboard(TFormUser* form) {
+    setAccessibleRole(form, QAccessible::Window);
+    makePressable(form->UserPhoto);
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->EUserName), static_cast<QWidget*>(form->EUserYear),
+          static_cast<QWidget*>(form->ECountry)})
+        markKeyboardFocus(w);
+    setTabOrderOf(
+        form,
+        {QStringLiteral("BtnUser1"), QStringLiteral("BtnUser2"), QStringLiteral("BtnUser3"),
+         QStringLiteral("BtnUser4"), QStringLiteral("BtnUser5"), QStringLiteral("EUserName"),
+         QStringLiteral("EUserYear"), QStringLiteral("ECountry"), QStringLiteral("UserPhoto"),
+         QStringLiteral("BtnULevel1"), QStringLiteral("BtnULevel2"), QStringLiteral("BtnULevel3"),
+         QStringLiteral("BtnUPlay"), QStringLiteral("BtnUSetting"), QStringLiteral("BtnUClose")});
+    form->button(QStringLiteral("BtnUPlay"))->setFocus(Qt::OtherFocusReason); // Space plays too
+    onWindowKey(form, Qt::Key_Return, [form] { form->BtnUPlayClick(); });
+    for (int i = 1; i <= 5; ++i) {
+        TQVPngButton* b = form->button(QStringLiteral("BtnUser%1").arg(i));
+        if (i <= 3) {
+            TQVPngButton* level = form->button(QStringLiteral("BtnULevel%1").arg(i));
+            onWindowKey(level, Qt::Key_Return, [form, level] {
+                level->pressByKey();
+                form->BtnUPlayClick();
+            });
+        }
+        onWindowKey(b, Qt::Key_Return, [form, b] {
+            b->pressByKey();
+            form->BtnUPlayClick();
+        });
+    }
+}
+
+} // namespace
+
 TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget* mainForm)
     : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players), pictures_(pictures),
       mainForm_(mainForm) {
@@ -107,6 +196,8 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     ImagePhoto->setPicture(picture(QStringLiteral("default_photo.png")));
     ImagePhoto->hide();
     buildControls();
+    setUpKeyboard(this); // the roles before the names: a name set makes a reader ask for the role
+    nameControls(this);
     choosePhotoFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), photoPickerFolder(),
                                             photoPickerFilter());
@@ -260,14 +351,17 @@ QString TFormUser::photoPath(int slot) const {
 
 void TFormUser::loadPhoto(int slot) {
     const QString path = photoPath(slot);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage photo = reader.read();
+    QImage photo = readPhoto(path);
     if (photo.isNull()) {
-        // Missing or unreadable: the slot gets the default portrait, also on disk.
         photo = ImagePhoto->picture();
-        QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
-        if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+        if (!pathTaken(path)) {
+            // None yet: the slot gets the default portrait, also on disk.
+            QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
+            if (!writePhoto(path, photo) && photoNotWritten) photoNotWritten(path);
+        } else if (photoNotRead) {
+            // A picture the game cannot read is still the player's: it stays as it is.
+            photoNotRead(path);
+        }
     }
     UserPhoto->setPicture(photo);
 }
@@ -320,13 +414,8 @@ void TFormUser::UserImageChangeClick() {
     if (players_.CurrentUser == marblix::GuestSlot) return;
     const QString file = choosePhotoFile ? choosePhotoFile() : QString();
     if (file.isEmpty()) return;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage photo = reader.read();
+    QImage photo = readPhoto(file);
     if (photo.isNull()) return;
-    if (photo.width() > PhotoKeepSize || photo.height() > PhotoKeepSize)
-        photo = photo.scaled(PhotoKeepSize, PhotoKeepSize, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
     if (photo.hasAlphaChannel()) {
         // A PNG's see-through parts would turn black in the JPEG file: they show white.
         QImage flat(photo.size(), QImage::Format_RGB32);
@@ -337,7 +426,7 @@ void TFormUser::UserImageChangeClick() {
     UserPhoto->setPicture(photo);
     const QString path = photoPath(players_.CurrentUser);
     QDir().mkpath(dataFolder_ + QStringLiteral("Users"));
-    if (!photo.save(path, "JPG") && photoNotWritten) photoNotWritten(path);
+    if (!writePhoto(path, photo) && photoNotWritten) photoNotWritten(path);
 }
 
 std::vector<unsigned char> TFormUser::userImageJpeg() const {
@@ -418,6 +507,7 @@ void TFormUser::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Wybierz Gracza"));
         showButtonTexts(this);
+        nameControls(this);
     }
     QWidget::changeEvent(event);
 }

@@ -87,6 +87,9 @@ class TFormUser : public QWidget {
     std::function<void()> syncMain;
     // A photo could not be written to this file.
     std::function<void(const QString&)> photoNotWritten;
+    // A player's photo file is there but could not be read: the default portrait shows and
+    // the file is left as it is.
+    std::function<void(const QString&)> photoNotRead;
     // The open-picture dialog: the chosen file, or empty text.
     std::function<QString()> choosePhotoFile;
 

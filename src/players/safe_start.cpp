@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "components/safe_file.h"
+
 StartMarker::StartMarker(const QString& folder)
     : starting_(folder + QStringLiteral("/starting")),
       keepBuiltIn_(folder + QStringLiteral("/built-in-look")) {}
@@ -13,23 +15,28 @@ StartMarker::Start StartMarker::begin() {
                         : QFileInfo::exists(keepBuiltIn_) ? Start::StillKept
                                                           : Start::Normal;
     QDir().mkpath(QFileInfo(starting_).path());
-    QFile marker(starting_);
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.write("The game is starting; it removes this file at its first picture.\n");
-    if (start == Start::AfterFailure) {
-        QFile keep(keepBuiltIn_);
-        if (keep.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            keep.write("A start failed: the built-in look is used until a look is chosen.\n");
-    }
+    // Written as new files renamed over the names: whatever is there (a pipe left by hand)
+    // is never opened.
+    replaceFile(starting_, "The game is starting; it removes this file at its first picture.\n");
+    if (start == Start::AfterFailure)
+        replaceFile(keepBuiltIn_,
+                    "A start failed: the built-in look is used until a look is chosen.\n");
     return start;
 }
 
+namespace {
+// A marker made by hand as an empty folder goes too; one with something in it is left alone.
+void removeMarker(const QString& path) {
+    if (!QFile::remove(path)) QDir().rmdir(path);
+}
+} // namespace
+
 void StartMarker::reached() {
-    QFile::remove(starting_);
+    removeMarker(starting_);
 }
 
 void StartMarker::chosen() {
-    QFile::remove(keepBuiltIn_);
+    removeMarker(keepBuiltIn_);
 }
 
 void SafeStartLists::keepBuiltInLook() {

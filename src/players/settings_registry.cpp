@@ -1,21 +1,26 @@
 #include "players/settings_registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
 
+#include "components/safe_file.h"
 #include "core/players/ini_text.h"
 
 namespace {
 
-bool readIni(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray data = device.readAll();
+QMap<QString, QVariant> parseText(const QByteArray& data) {
+    QMap<QString, QVariant> map;
     for (const auto& [path, value] : marblix::parseIni({data.constData(), size_t(data.size())}))
         map.insert(QString::fromStdString(path), QString::fromStdString(value));
-    return true; // what does not read is skipped, never the whole file
+    return map; // what does not read is skipped, never the whole file
 }
 
-bool writeIni(QIODevice& device, const QSettings::SettingsMap& map) {
+QByteArray fileText(const QMap<QString, QVariant>& map) {
     std::vector<marblix::IniEntry> entries;
     entries.reserve(size_t(map.size()));
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -26,13 +31,7 @@ bool writeIni(QIODevice& device, const QSettings::SettingsMap& map) {
         entries.push_back({it.key().toStdString(), {text.toStdString(), integer}});
     }
     const std::string text = marblix::writeIni(entries);
-    return device.write(text.data(), qint64(text.size())) == qint64(text.size());
-}
-
-QSettings::Format iniFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), readIni, writeIni, Qt::CaseSensitive);
-    return format;
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 QString settingsKey(std::string_view key, std::string_view name) {
@@ -54,34 +53,77 @@ QString SettingsRegistry::defaultPath() {
            QStringLiteral("/Marblix/Marblix.conf");
 }
 
-// One QSettings per operation, so the status of one close is not that of an earlier one.
-// QSettings shares the file's contents between its objects, so nothing is read twice.
-QSettings& SettingsRegistry::settings() const {
-    if (!settings_) settings_ = std::make_unique<QSettings>(path_, iniFormat());
-    return *settings_;
+SettingsRegistry::Stamp SettingsRegistry::stampOf(const QString& path) {
+    struct stat st {};
+    Stamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void SettingsRegistry::load() const {
+    loaded_ = true;
+    stamp_ = stampOf(path_);
+    readProblem_.clear();
+    unreadable_ = false;
+    if (!pathTaken(path_)) {
+        file_.clear(); // no file yet: the first write makes it
+        return;
+    }
+    QString why;
+    if (const std::optional<QByteArray> data = readRegularFile(path_, MaxFileBytes, &why)) {
+        file_ = parseText(*data);
+        return;
+    }
+    // A pipe, a folder, a device, a file this user may not read: its values are not known,
+    // so it is not written over either.
+    unreadable_ = true;
+    readProblem_ = why;
+}
+
+void SettingsRegistry::reloadIfChanged() const {
+    if (!loaded_ || stampOf(path_) != stamp_) load();
+}
+
+QVariant SettingsRegistry::current(const QString& key) const {
+    if (!loaded_) load();
+    if (const auto change = changes_.constFind(key); change != changes_.cend())
+        return change->value_or(QVariant());
+    return file_.value(key);
 }
 
 bool SettingsRegistry::keyExists(std::string_view key) const {
-    QSettings& s = settings();
-    if (key.empty()) return !s.childKeys().isEmpty();
-    return s.childGroups().contains(QString::fromUtf8(key.data(), qsizetype(key.size())));
+    if (!loaded_) load();
+    const QString group = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    auto inKey = [&](const QString& path) {
+        return key.empty() ? !path.contains(u'/')
+                           : path.size() > group.size() && path.startsWith(group) &&
+                                 path[group.size()] == u'/';
+    };
+    for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
+        if (it.value() && inKey(it.key())) return true;
+    for (auto it = file_.cbegin(); it != file_.cend(); ++it)
+        if (inKey(it.key()) && !changes_.contains(it.key())) return true;
+    return false;
 }
 
 std::optional<std::string> SettingsRegistry::value(std::string_view key,
                                                    std::string_view name) const {
-    const QVariant v = settings().value(settingsKey(key, name));
+    const QVariant v = current(settingsKey(key, name));
     if (!v.isValid()) return std::nullopt;
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',').toStdString();
     return v.toString().toStdString();
 }
 
 // A value written again as it stands changes nothing, so the file is not rewritten for it:
 // the game writes the player names at every player change, start-up included.
 void SettingsRegistry::store(const QString& key, const QVariant& value) {
-    QSettings& s = settings();
-    if (const QVariant old = s.value(key); old.isValid() && old.toString() == value.toString())
+    if (const QVariant old = current(key); old.isValid() && old.toString() == value.toString())
         return;
-    s.setValue(key, value);
+    changes_.insert(key, value);
 }
 
 void SettingsRegistry::setText(std::string_view key, std::string_view name, std::string_view text) {
@@ -93,15 +135,36 @@ void SettingsRegistry::setInteger(std::string_view key, std::string_view name, i
 }
 
 void SettingsRegistry::removeValue(std::string_view key, std::string_view name) {
-    QSettings& s = settings();
     const QString k = settingsKey(key, name);
-    if (s.contains(k)) s.remove(k);
+    if (current(k).isValid()) changes_.insert(k, std::nullopt);
 }
 
 bool SettingsRegistry::close() {
-    if (!settings_) return true;
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError) return false; // kept in memory for this run
-    settings_.reset();
+    if (!loaded_) return true; // nothing was read or written
+    // Another program may have changed the file since it was read: its values are kept where
+    // this run changed nothing.
+    reloadIfChanged();
+    if (changes_.isEmpty()) return true;
+    if (unreadable_) return false; // kept in memory for this run
+    QMap<QString, QVariant> merged = file_;
+    for (auto it = changes_.cbegin(); it != changes_.cend(); ++it) {
+        if (*it)
+            merged.insert(it.key(), **it);
+        else
+            merged.remove(it.key());
+    }
+    const QByteArray text = fileText(merged);
+    if (stamp_.exists && text == fileText(file_)) {
+        changes_.clear();
+        return true;
+    }
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    // Through a symbolic link the link's target is written, as an editor would.
+    QSaveFile out(path_);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return false; // kept in memory for this run
+    file_ = std::move(merged);
+    stamp_ = stampOf(path_);
+    changes_.clear();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What plays the game's clips. It lives in a module of its own (libmarblix-sound.so), which
-// brings in Qt Multimedia and the sound server's libraries: loaded after the windows are up,
-// they cost the start-up nothing.
+// brings in SDL's audio and the sound server's client: loaded after the windows are up, they
+// cost the start-up nothing. Playing never waits for the sound server.
 #include <QString>
 
 class SoundBackend {

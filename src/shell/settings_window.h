@@ -154,6 +154,7 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     void changeEvent(QEvent* event) override;
 
   private:
+    void setUpKeyboard();
     void buildLanguageChoice();
     void showLanguageTexts();
     void showGameTextsInLanguage();

@@ -17,7 +17,7 @@ printf '[General]\nLastUser=1\n\n[1]\nUserSkin=0\nUserBalls=0\n' >"$config/Marbl
 
 start() { # seconds; prints the game's output, returns its exit status
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-        QT_QPA_PLATFORM=offscreen QT_AUDIO_BACKEND=none MARBLIX_EXIT_AFTER_FIRST_FRAME=1 \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy MARBLIX_EXIT_AFTER_FIRST_FRAME=1 \
         timeout -s KILL "$1" "$game" 2>&1
 }
 fail() { echo "FAIL: $*"; exit 1; }

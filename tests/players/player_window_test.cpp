@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -22,6 +27,7 @@
 #include "players/country_flags.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "players/settings_registry.h"
 #include "shell/settings_window.h"
 #include "test_pictures.h"
 
@@ -249,16 +255,206 @@ TEST_F(PlayerWindowTest, PhotosAreKeptPerSlotAndMissingOnesGetTheDefault) {
     EXPECT_EQ(jpeg[1], 0xD8);
     EXPECT_EQ(QImage::fromData(jpeg.data(), int(jpeg.size())).size(), QSize(80, 80));
 
-    // A damaged photo file is replaced by the default portrait.
+    // A damaged photo file shows the default portrait and is left as it is, said once.
     QFile broken(dataFolder() + QStringLiteral("Users/2.jpg"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
     clickUser("BtnUser2");
-    EXPECT_FALSE(QImage(dataFolder() + QStringLiteral("Users/2.jpg")).isNull());
+    EXPECT_EQ(user()->UserPhoto->picture(), user()->defaultPhoto());
     clickUser("BtnUser1");
     EXPECT_GT(user()->UserPhoto->picture().pixelColor(10, 10).green(), 150);
+    clickUser("BtnUser2");
+    QFile kept(dataFolder() + QStringLiteral("Users/2.jpg"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("not a picture"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Users/2.jpg")));
+}
+
+// A photo file the game cannot read is the player's all the same: the default portrait shows,
+// the file stays as it is, and the player is told once. A pipe is never waited on.
+TEST_F(PlayerWindowTest, PhotosThatCannotBeReadShowTheDefaultAndAreKept) {
+    const QString outside = dir.path() + QStringLiteral("/outside.txt");
+    const struct {
+        const char* slot;
+        const char* name;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> kept;
+    } cases[] = {
+        {"BtnUser2", "a pipe",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p), 0644) == 0; },
+         [](const QString& p) {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(p), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"BtnUser3", "a folder", [](const QString& p) { return QDir().mkpath(p); },
+         [](const QString& p) { return QFileInfo(p).isDir(); }},
+        {"BtnUser4", "a link to a file that is no picture",
+         [outside](const QString& p) {
+             QFile f(outside);
+             return f.open(QIODevice::WriteOnly) && f.write("keep") == 4 && QFile::link(outside, p);
+         },
+         [outside](const QString& p) {
+             QFile f(outside);
+             return QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) &&
+                    f.readAll() == "keep";
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString photo = user()->photoPath(QString::fromLatin1(c.slot).right(1).toInt());
+        ASSERT_TRUE(c.make(photo)) << c.name;
+        errors.clear();
+        clickUser(c.slot);
+        EXPECT_EQ(user()->UserPhoto->picture(), user()->defaultPhoto()) << c.name;
+        EXPECT_TRUE(c.kept(photo)) << c.name;
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_TRUE(errors[0].contains(photo)) << c.name;
+    }
+}
+
+// A camera's picture, larger than Qt would decode at full size, is decoded straight to the
+// size a photo is kept at, and left as it is on disk.
+TEST_F(PlayerWindowTest, ALargePhotoLoadsAndStaysAsItIs) {
+    const QString photo = user()->photoPath(2);
+    {
+        QImage large(8000, 6000, QImage::Format_RGB32);
+        large.fill(QColor(40, 90, 210));
+        ASSERT_TRUE(large.save(photo, "JPG", 30));
+    }
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    clickUser("BtnUser2");
+    const QImage shown = user()->UserPhoto->picture();
+    EXPECT_NE(shown, user()->defaultPhoto());
+    EXPECT_EQ(shown.size(), QSize(240, 180));
+    EXPECT_GT(shown.pixelColor(100, 100).blue(), 180);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A photo is written as a new file put in place of the old name: a link there is replaced,
+// what it led to is never written (it may be a device, or another program's file).
+TEST_F(PlayerWindowTest, AChosenPhotoReplacesALinkNotWhatItLeadsTo) {
+    const QString photo = user()->photoPath(1);
+    const QString outside = dir.path() + QStringLiteral("/outside.jpg");
+    ASSERT_TRUE(QFile::rename(photo, outside));
+    ASSERT_TRUE(QFile::link(outside, photo));
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+
+    QImage chosen(300, 200, QImage::Format_RGB32);
+    chosen.fill(QColor(20, 200, 40));
+    const QString file = dir.path() + QStringLiteral("/me.png");
+    ASSERT_TRUE(chosen.save(file, "PNG"));
+    user()->choosePhotoFile = [file] { return file; };
+    QTest::mouseClick(user()->UserPhoto, Qt::LeftButton);
+
+    EXPECT_FALSE(QFileInfo(photo).isSymLink());
+    EXPECT_GT(QImage(photo).pixelColor(10, 10).green(), 150);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+}
+
+// The Restart button with a qualifying score: whenever the file is looked at, during the
+// Restart or after it, it holds the finished game without its result or the new game with it.
+TEST_F(PlayerWindowTest, ARestartsResultReachesTheFileWithTheNewGame) {
+    clickUser("BtnUPlay");
+    game().setScore(950);
+    game().Kursor_Na_Wynik();
+    ASSERT_TRUE(game().state().ScoreQualifies);
+    players().ZapiszUsera();
+    players().WczytajUsera(1); // the saved game goes on
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    QStringList seen;
+    auto look = [&] {
+        const SettingsRegistry file(settings);
+        const bool resultIn = file.readInteger("1", "P0") == 950;
+        const bool newGame = file.readInteger("1", "Punkty") == 0;
+        seen << QStringLiteral("%1/%2").arg(resultIn).arg(newGame);
+    };
+    look();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, look);
+    watcher.start(0);
+    clickMain("BtnRestart");
+    watcher.stop();
+    look();
+    EXPECT_EQ(seen.first(), QStringLiteral("0/0"));
+    EXPECT_EQ(seen.last(), QStringLiteral("1/1"));
+    for (const QString& state : seen)
+        EXPECT_TRUE(state == QStringLiteral("0/0") || state == QStringLiteral("1/1"))
+            << seen.join(u' ').toStdString();
+}
+
+// A close that cannot write the game asks the player: back to the game (it stays in memory,
+// and goes on), try again once the file is free, or close without saving.
+TEST_F(PlayerWindowTest, AGameThatCannotBeWrittenAtCloseWaitsForThePlayer) {
+    clickUser("BtnUPlay");
+    game().setScore(345);
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    auto block = [&] {
+        QFile::remove(settings);
+        return QDir().mkpath(settings + QStringLiteral("/in the way"));
+    };
+    auto unblock = [&] { return QDir(settings).removeRecursively(); };
+    ASSERT_TRUE(block());
+
+    using Choice = PlayerSession::UnsavedClose;
+    std::vector<std::function<Choice()>> answers = {
+        [] { return Choice::KeepPlaying; },
+        [] { return Choice::Retry; }, // still in the way
+        [&] { return unblock() ? Choice::Retry : Choice::CloseAnyway; },
+    };
+    QStringList asked;
+    session->askUnsavedClose = [&](const QString& text) {
+        asked << text;
+        return answers.at(std::size_t(asked.size() - 1))();
+    };
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(game().score(), 345);
+    EXPECT_TRUE(game().state().InputEnabled);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(settings));
+
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(asked.size(), 3);
+    const SettingsRegistry written(settings);
+    EXPECT_EQ(written.readInteger("1", "Punkty"), 345);
+    EXPECT_TRUE(errors.isEmpty()) << "asked, not reported";
+}
+
+// Closing without saving leaves what is in the way alone; so does a second request to end (a
+// second signal) while the box asks.
+TEST_F(PlayerWindowTest, ClosingWithoutSavingLeavesTheFileInTheWayAlone) {
+    const QString settings = dir.path() + QStringLiteral("/Marblix.conf");
+    for (const bool secondRequest : {false, true}) {
+        QFile::remove(settings);
+        ASSERT_TRUE(QDir().mkpath(settings + QStringLiteral("/in the way")));
+        if (secondRequest) {
+            restart();
+            ASSERT_FALSE(session->endWhileAsking()) << "nothing asked yet";
+            // The game's own box, asking; the request comes while it waits.
+            QTimer::singleShot(50, session.get(), [this] {
+                ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+                EXPECT_TRUE(session->endWhileAsking());
+            });
+        } else {
+            session->askUnsavedClose = [](const QString&) {
+                return PlayerSession::UnsavedClose::CloseAnyway;
+            };
+        }
+        form->close();
+        EXPECT_FALSE(form->isVisible()) << secondRequest;
+        EXPECT_TRUE(QFileInfo::exists(settings + QStringLiteral("/in the way"))) << secondRequest;
+    }
 }
 
 TEST_F(PlayerWindowTest, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
@@ -357,7 +553,8 @@ TEST_F(PlayerWindowTest, TheLastGameIsBackBeforeThePlayerFormIsMade) {
 }
 
 // An error box is modal, in front of the window the player sees, and never above other
-// programs: no window of the game can come in front of it.
+// programs: no window of the game can come in front of it. One asked for while the windows
+// are still coming up waits for them, so that none opens behind a window shown after it.
 TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     QTemporaryDir dir;
     TForm1 form(testPictures());
@@ -369,8 +566,11 @@ TEST(PlayerSessionErrors, TheErrorBoxStaysInFrontOfItsWindow) {
     form.attachPlayers(&session);
     session.FormCreate(QStringLiteral("PL"));
     form.show();
-    session.showPlayerForm();
     session.showError(QStringLiteral("<b>not markup</b>"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);
+    session.showPlayerForm();
+    session.startReached();
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = session.form()->findChild<QMessageBox*>()) != nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -402,3 +602,16 @@ TEST(CountryPreselection, TheSystemsRegionChoosesTheCountry) {
 }
 
 } // namespace
+
+// A flag is 18 × 12 units on every screen: on one of more than one pixel a unit it is drawn from
+// the flag at twice the size, with twice the pixels. The suite runs once on each kind of screen.
+TEST(CountryFlags, FlagsFollowTheScreen) {
+    const bool denseScreen = qGuiApp->devicePixelRatio() > 1.0;
+    for (const char* code : {"PL", "NO", "KP"}) {
+        const QPixmap& flag = countryFlag(marblix::findCountry("", code));
+        EXPECT_EQ(flag.deviceIndependentSize(), QSizeF(18, 12)) << code;
+        EXPECT_EQ(flag.size(), denseScreen ? QSize(36, 24) : QSize(18, 12)) << code;
+        // Drawn, not left empty: the middle of every flag is opaque.
+        EXPECT_EQ(qAlpha(flag.toImage().pixel(flag.width() / 2, flag.height() / 2)), 255) << code;
+    }
+}

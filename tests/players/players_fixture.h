@@ -19,7 +19,10 @@ class PlayersHost : public RecordingHost {
     Players* players = nullptr;
     int listPaints = 0;
     void storeScoreTable(int score, int row) override {
-        if (players) players->storeResult(score, row);
+        if (players) players->storeRestartResult(score, row);
+    }
+    void restartFinished() override {
+        if (players) players->restartFinished();
     }
     void showScoreList() override { ++listPaints; }
 };

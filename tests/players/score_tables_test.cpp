@@ -83,6 +83,47 @@ TEST_F(ScoreTablesTest, AFinishedGameThatQualifiesIsStoredWithItsRecord) {
     EXPECT_EQ(record.record.photo, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0xD9}));
 }
 
+// The registry as the disk has it: what each close wrote. A crash at any moment leaves the
+// last of these.
+class DiskRegistry : public MemoryRegistry {
+  public:
+    std::vector<decltype(keys)> disks;
+    bool close() override {
+        disks.push_back(keys);
+        return MemoryRegistry::close();
+    }
+};
+
+// A Restart with a qualifying score writes its result and the new game in one write: a crash
+// brings back either the finished game without its result or the new game with it, never
+// the finished game with its result already counted.
+TEST(RestartResults, TheResultAndTheNewGameReachTheDiskTogether) {
+    DiskRegistry registry;
+    Session run(registry, 1);
+    run.start();
+    for (const int level : {0, 1}) {
+        run.game.setLevel(level, false);
+        run.game.setScore(950 + level);
+        run.game.Kursor_Na_Wynik();
+        ASSERT_TRUE(run.game.state().ScoreQualifies);
+        run.players.ZapiszUsera(); // the game in progress is on disk with its score
+        ASSERT_EQ(registry.disks.back().at("1").at("Punkty"), std::to_string(950 + level));
+        const std::size_t before = registry.disks.size();
+        const std::string row = "P0"; // each result above the one before
+        run.game.Restart();
+        ASSERT_GT(registry.disks.size(), before) << "level " << level;
+        for (std::size_t i = before - 1; i < registry.disks.size(); ++i) {
+            const auto& slot = registry.disks[i].at("1");
+            const bool resultIn = slot.at(row) == std::to_string(950 + level);
+            const bool newGame = slot.at("Punkty") == "0";
+            EXPECT_EQ(resultIn, newGame) << "level " << level << ", write " << i;
+        }
+        EXPECT_EQ(registry.disks.back().at("1").at(row), std::to_string(950 + level));
+        // The new game goes on: the write did not freeze it as a player switch does.
+        EXPECT_EQ(run.game.state().TimerTrening.Enabled, level == 1) << "level " << level;
+    }
+}
+
 struct RecordCase {
     const char* name;
     std::vector<std::pair<int, int>> table;

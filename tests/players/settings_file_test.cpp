@@ -1,13 +1,18 @@
 // The settings file: where each value goes, what other tools read from it, what a damaged
 // file costs, and a file that cannot be written.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/players/language.h"
 #include "core/players/registry.h"
 #include "players/settings_registry.h"
+
+#include <functional>
 
 namespace {
 
@@ -153,6 +158,96 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndKeptInMemory) {
     registry.writeInteger("1", "Punkty", 70);
     EXPECT_FALSE(registry.close());
     EXPECT_EQ(registry.readInteger("1", "Punkty"), 70);
+}
+
+// Whatever is at the file's name and is not a plain file is neither waited on (a pipe without
+// a writer would block an open for ever) nor written over: its values read as absent, a write
+// stays in memory and is reported.
+TEST_F(SettingsFileTest, ANameThatIsNotAPlainFileIsNeverWaitedOnNorReplaced) {
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> stillThere;
+    } cases[] = {
+        {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p), 0644) == 0; },
+         [](const QString& p) {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(p), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); },
+         [](const QString& p) { return QFileInfo(p).isDir(); }},
+        {"link to a device",
+         [](const QString& p) { return QFile::link(QStringLiteral("/dev/null"), p); },
+         [](const QString& p) { return QFileInfo(p).isSymLink(); }},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/Marblix.conf");
+        ASSERT_TRUE(c.make(file)) << c.name;
+        SettingsRegistry registry(file);
+        EXPECT_FALSE(registry.valueExists("", "LastUser")) << c.name;
+        EXPECT_FALSE(registry.readProblem().isEmpty()) << c.name;
+        registry.writeInteger("", "LastUser", 2);
+        EXPECT_FALSE(registry.close()) << c.name;
+        EXPECT_EQ(registry.readInteger("", "LastUser"), 2) << c.name;
+        EXPECT_TRUE(c.stillThere(file)) << c.name;
+    }
+}
+
+// The player frees the file (here: a folder in the way of its folder is taken away) and closes
+// again: everything written meanwhile reaches the file.
+TEST_F(SettingsFileTest, AWriteThatFailedIsMadeByTheNextCloseOnceTheFileIsFree) {
+    const QString blocker = dir.path() + QStringLiteral("/blocker");
+    writeFile(blocker, "a file where a folder should be");
+    SettingsRegistry registry(blocker + QStringLiteral("/Marblix.conf"));
+    registry.writeInteger("1", "Punkty", 70);
+    ASSERT_FALSE(registry.close());
+    registry.writeString("1", "SaveP", "@@AB");
+    EXPECT_TRUE(registry.unwritten());
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(registry.close());
+    EXPECT_FALSE(registry.unwritten());
+    const SettingsRegistry next(blocker + QStringLiteral("/Marblix.conf"));
+    EXPECT_EQ(next.readInteger("1", "Punkty"), 70);
+    EXPECT_EQ(next.readString("1", "SaveP"), "@@AB");
+}
+
+// The file is read once; when another program changes it meanwhile, a later write keeps that
+// program's values wherever this run changed nothing, as QSettings did.
+TEST_F(SettingsFileTest, AnotherProgramsChangesAreKeptWhereThisRunChangedNothing) {
+    SettingsRegistry registry(path());
+    registry.writeInteger("", "LastUser", 1);
+    registry.writeString("", "User1Name", "Ala");
+    ASSERT_TRUE(registry.close());
+    {
+        QSettings other(path(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("HomePage"), QStringLiteral("https://example.org/"));
+        other.setValue(QStringLiteral("User1Name"), QStringLiteral("Ola"));
+    }
+    EXPECT_TRUE(registry.close());
+    EXPECT_EQ(registry.readString("", "HomePage"), "https://example.org/");
+    registry.writeInteger("", "LastUser", 3);
+    ASSERT_TRUE(registry.close());
+    const SettingsRegistry next(path());
+    EXPECT_EQ(next.readInteger("", "LastUser"), 3);
+    EXPECT_EQ(next.readString("", "User1Name"), "Ola");
+    EXPECT_EQ(next.readString("", "HomePage"), "https://example.org/");
+}
+
+// A settings file kept elsewhere and linked in (as people do with their configuration) stays
+// linked: its target is written.
+TEST_F(SettingsFileTest, ALinkedFileIsWrittenWhereItLeads) {
+    const QString target = dir.path() + QStringLiteral("/kept/Marblix.conf");
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/kept")));
+    writeFile(target, "[General]\nLastUser=1\n");
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/Marblix")));
+    ASSERT_TRUE(QFile::link(target, path()));
+    SettingsRegistry registry(path());
+    EXPECT_EQ(registry.readInteger("", "LastUser"), 1);
+    registry.writeInteger("", "LastUser", 4);
+    ASSERT_TRUE(registry.close());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_TRUE(fileText(target).contains("\nLastUser=4\n"));
 }
 
 // The names are written at every player change; as they stand, the file is left as it is.

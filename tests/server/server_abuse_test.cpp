@@ -21,6 +21,7 @@ namespace marblix::testing {
 namespace {
 
 const QByteArray Mac = "1A2B3C4D";
+constexpr int ConnectionGraceMs = 1000; // the server's grace for a connection that just opened
 
 class AbuseTest : public ::testing::Test {
   protected:
@@ -206,7 +207,9 @@ TEST_F(AbuseTest, AClientOverItsConnectionCapPushesOutItsOwnLongestWaiting) {
     std::vector<std::unique_ptr<QTcpSocket>> idle;
     for (int i = 0; i < 4; ++i)
         idle.push_back(holdOpen({}));
-    // A fifth connection from the same address gets through; the oldest waiting one goes.
+    // Once they have waited past the grace a new connection gets, a fifth connection from the
+    // same address gets through; the oldest waiting one goes.
+    QThread::msleep(ConnectionGraceMs + 100);
     EXPECT_EQ(list().lastLine, "1");
     EXPECT_TRUE(closedByServer(*idle.front()));
 
@@ -216,6 +219,33 @@ TEST_F(AbuseTest, AClientOverItsConnectionCapPushesOutItsOwnLongestWaiting) {
     for (int i = 0; i < 6; ++i)
         others.push_back(holdOpen({}, QHostAddress(QStringLiteral("127.0.2.%1").arg(i + 1))));
     EXPECT_EQ(list(Mac, QHostAddress(QStringLiteral("127.0.3.1"))).lastLine, "1");
+}
+
+// Many people behind one address (a campus behind NAT) at the same moment: a connection over
+// the cap waits for the next place its address frees, and is told to come back in a moment when
+// none frees in time: an answer, never a reset.
+TEST_F(AbuseTest, ConnectionsOverTheCapQueueForAPlaceOrGetAnAnswer) {
+    startServer({"--max-connections-per-address", "4"});
+    const QByteArray request = "GET /Score/getScore.php?level=0&m=" + Mac +
+                               " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> fresh;
+    for (int i = 0; i < 4; ++i)
+        fresh.push_back(holdOpen({}));
+    // A place frees while it waits: served.
+    auto queued = holdOpen(request);
+    QThread::msleep(200);
+    fresh.pop_back();
+    QByteArray answer;
+    while (queued->waitForReadyRead(3000))
+        answer += queued->readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+
+    // None frees in time: told to come back in a moment.
+    fresh.push_back(holdOpen({}));
+    const HttpResponse r = server_.get("/Score/getScore.php?level=0&m=" + Mac);
+    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.header("retry-after"), "1");
+    EXPECT_TRUE(r.body.startsWith("error: "));
 }
 
 TEST_F(AbuseTest, ThousandsOfSlowConnectionsDoNotLockOutOtherClients) {
@@ -286,6 +316,34 @@ TEST_F(AbuseTest, BodiesStillArrivingShareABoundedBudgetThatIsGivenBack) {
     }
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.startsWith("error: ")) << "read, and refused for what it says";
+}
+
+TEST_F(AbuseTest, TwoClientsSendingHalfBodiesLeaveRoomForEveryoneElse) {
+    // 4 MB in all, 1 MB for each address: what two abusers can hold leaves half for the rest.
+    startServer({"--body-memory-kb", "4096"});
+    const QByteArray head = "POST /Score/setScore.php HTTP/1.1\r\nContent-Length: 450000\r\n\r\n";
+    const QByteArray half(200'000, 'a');
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (const char* abuser : {"127.0.6.1", "127.0.6.2"}) {
+        const QHostAddress from{QString::fromLatin1(abuser)};
+        held.push_back(holdOpen(head + half, from));
+        held.push_back(holdOpen(head + half, from));
+        EXPECT_EQ(list(Mac, from).lastLine, "1"); // both bodies taken in
+        HttpCall third;
+        third.method = "POST";
+        third.target = "/Score/setScore.php";
+        third.body = QByteArray(450'000, 'a');
+        third.source = from;
+        EXPECT_EQ(httpCall(server_.port(), third).status, 503) << abuser << ": over its share";
+    }
+    HttpCall honest;
+    honest.method = "POST";
+    honest.target = "/Score/setScore.php";
+    honest.body = goodUpload(10, "Ala");
+    honest.source = QHostAddress(QStringLiteral("127.0.6.3"));
+    const HttpResponse r = httpCall(server_.port(), honest);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "ok");
 }
 
 TEST_F(AbuseTest, RandomMachineIdentifiersFromOneAddressCountOnlyAFew) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <brotli/decode.h>
+#include <zlib.h>
+
 #include <QDate>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -95,6 +99,21 @@ TEST_P(ScoreServerTest, KeepsTheBestResultPerMachineNameAndLevel) {
     answer = list(0);
     EXPECT_EQ(answer.rows[1][2], "Bartek");
     EXPECT_EQ(answer.rows[2][2], "Celina");
+}
+
+// A computer with only loopback has no hardware address: the game sends an empty identifier,
+// and a player may leave the year empty. Both are stored as empty text, not as nothing.
+TEST_P(ScoreServerTest, EmptyMachineIdentifierAndYearAreStored) {
+    ScoreRecord noYear = sampleRecord(7, 640, "Bez roku");
+    noYear.year.clear();
+    ASSERT_EQ(upload({{7, buildScoreRecord(noYear)}}, "").body, "ok");
+    ASSERT_EQ(uploadOne(7, 500, "Ala", "").body, "ok");
+    ASSERT_EQ(uploadOne(7, 700, "Ala", "").body, "ok"); // better: replaces the 500
+
+    const ListAnswer answer = list(0, "");
+    ASSERT_EQ(answer.rows.size(), 2);
+    EXPECT_EQ(answer.rows[0].mid(0, 3), (QStringList{"1", "700", "Ala"}));
+    EXPECT_EQ(answer.rows[1].mid(0, 4), (QStringList{"2", "640", "Bez roku", ""}));
 }
 
 TEST_P(ScoreServerTest, RefusesBadUploadsAndStoresNothingFromThem) {
@@ -254,6 +273,95 @@ TEST_P(ScoreServerTest, MalformedListQueriesAnswer400) {
     }
 }
 
+QByteArray gunzip(const QByteArray& data) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) return {};
+    QByteArray out;
+    char chunk[16384];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+QByteArray unbrotli(const QByteArray& data) {
+    QByteArray out(16 << 20, Qt::Uninitialized);
+    std::size_t size = static_cast<std::size_t>(out.size());
+    if (BrotliDecoderDecompress(static_cast<std::size_t>(data.size()),
+                                reinterpret_cast<const uint8_t*>(data.constData()), &size,
+                                reinterpret_cast<uint8_t*>(out.data())) !=
+        BROTLI_DECODER_RESULT_SUCCESS)
+        return {};
+    out.truncate(static_cast<qsizetype>(size));
+    return out;
+}
+
+// What a browser fetches goes compressed and is cached for long; what the game reads goes
+// exactly as it always did.
+TEST_P(ScoreServerTest, BrowsersGetCompressedPagesAndLongCachedFiles) {
+    ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
+    const auto get = [&](const QByteArray& target, const QByteArray& encoding) {
+        HttpCall c;
+        c.target = target;
+        c.host = server_.host();
+        if (!encoding.isNull()) c.headers.append({"Accept-Encoding", encoding});
+        return httpCall(server_.port(), c);
+    };
+    const QByteArray page = "/Score/toplist.php?level=0&country=pl";
+    const HttpResponse plain = get(page, {});
+    ASSERT_EQ(plain.status, 200);
+    EXPECT_TRUE(plain.header("content-encoding").isEmpty());
+    const HttpResponse gzipped = get(page, "gzip");
+    EXPECT_EQ(gzipped.header("content-encoding"), "gzip");
+    EXPECT_TRUE(gzipped.header("vary").contains("Accept-Encoding"));
+    EXPECT_EQ(gunzip(gzipped.body), plain.body);
+    EXPECT_LT(gzipped.body.size() * 3, plain.body.size());
+    const HttpResponse brotli = get(page, "gzip, deflate, br");
+    EXPECT_EQ(brotli.header("content-encoding"), "br");
+    EXPECT_EQ(unbrotli(brotli.body), plain.body);
+
+    // The list the game reads: byte for byte, whatever the client takes.
+    const HttpResponse list = get("/Score/getScore.php?level=0&m=" + Mac, "gzip, br");
+    EXPECT_TRUE(list.header("content-encoding").isEmpty());
+    EXPECT_TRUE(list.body.startsWith("\xEF\xBB\xBF"
+                                     "1,3000,Ala,"));
+
+    // The page names its files under the asset version; those addresses are kept a year.
+    const qsizetype at = plain.body.indexOf("toplist.css?v=");
+    ASSERT_GE(at, 0);
+    const QByteArray css = plain.body.mid(at, plain.body.indexOf('"', at) - at);
+    const HttpResponse style = get("/Score/" + css, "br");
+    EXPECT_EQ(style.status, 200);
+    EXPECT_EQ(style.header("content-encoding"), "br");
+    EXPECT_EQ(style.header("cache-control"), "public, max-age=31536000, immutable");
+    EXPECT_EQ(get("/Score/toplist.css?v=old", {}).header("cache-control"), "public, max-age=86400");
+    EXPECT_TRUE(plain.body.contains("flags/pl@2x.png?v=")) << "a flag for sharp screens";
+    const HttpResponse flag2x = get("/Score/flags/pl@2x.png", {});
+    EXPECT_EQ(flag2x.status, 200);
+    EXPECT_EQ(QImage::fromData(flag2x.body).size(), QSize(36, 24));
+
+    // What browsers and robots look for at the root, and beside the page.
+    for (const QByteArray icon : {"/favicon.ico", "/Score/favicon.ico"}) {
+        const HttpResponse r = get(icon, {});
+        EXPECT_EQ(r.status, 200) << icon.constData();
+        EXPECT_EQ(r.header("content-type"), "image/x-icon");
+    }
+    EXPECT_TRUE(plain.body.contains("<link rel=\"icon\" href=\"favicon.ico?v="));
+    EXPECT_TRUE(plain.body.contains("<meta name=\"description\" content=\""));
+    const HttpResponse robots = get("/robots.txt", {});
+    EXPECT_EQ(robots.status, 200);
+    EXPECT_TRUE(robots.body.startsWith("User-agent: *\n"));
+    EXPECT_TRUE(robots.body.contains("Disallow: /Score/setScore.php"));
+    EXPECT_EQ(server_.post("/robots.txt", "x").status, 405);
+}
+
 TEST_P(ScoreServerTest, PeopleAreAnsweredInTheirLanguage) {
     ASSERT_EQ(uploadOne(7, 3000, "Ala").body, "ok");
     const auto call = [&](const QByteArray& method, const QByteArray& target,
@@ -313,11 +421,18 @@ TEST_P(ScoreServerTest, TopListPageWithPhotosFlagsAndStyle) {
 
     const qsizetype at = html.indexOf("photo.php?id=");
     ASSERT_GE(at, 0);
-    const QString id = html.mid(at + 13).section(u'"', 0, 0);
-    const HttpResponse photo = server_.get("/Score/photo.php?id=" + id.toLatin1());
+    // The page's address names the result's date, so the photo may be kept for good.
+    const QString address =
+        html.mid(at).section(u'"', 0, 0).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    EXPECT_TRUE(address.contains(QStringLiteral("&v="))) << address.toStdString();
+    const HttpResponse photo = server_.get("/Score/" + address.toLatin1());
     EXPECT_EQ(photo.status, 200);
     EXPECT_EQ(photo.header("content-type"), "image/jpeg");
+    EXPECT_EQ(photo.header("cache-control"), "public, max-age=31536000, immutable");
     EXPECT_EQ(photo.body, samplePhoto());
+    const QString id = address.section(u'=', 1, 1).section(u'&', 0, 0);
+    EXPECT_EQ(server_.get("/Score/photo.php?id=" + id.toLatin1()).header("cache-control"),
+              "public, max-age=300");
 
     const HttpResponse flag = server_.get("/Score/flags/pl.png");
     EXPECT_EQ(flag.status, 200);

@@ -1,6 +1,7 @@
 // The server's parts that need no database: limits, presence, form decoding, the list text,
 // escaping, the command line, client addresses and the connection table.
 #include "connection_table.h"
+#include "content_coding.h"
 #include "list_format.h"
 #include "page_language.h"
 #include "presence.h"
@@ -203,6 +204,30 @@ TEST(PageLanguageChoice, EnglishPageIsWholeAndRefusalsToo) {
         << refused.error.toStdString();
 }
 
+TEST(ContentCodingChoice, FollowsAcceptEncodingAndItsWeights) {
+    struct Case {
+        const char* header;
+        ContentCoding expected;
+    };
+    const Case cases[] = {
+        {"", ContentCoding::Identity},
+        {"identity", ContentCoding::Identity},
+        {"gzip", ContentCoding::Gzip},
+        {"x-gzip", ContentCoding::Gzip},
+        {"gzip, deflate, br", ContentCoding::Brotli}, // what browsers send
+        {"BR;q=0.5, GZIP", ContentCoding::Gzip},
+        {"br;q=0, gzip;q=0", ContentCoding::Identity},
+        {"br;q=0", ContentCoding::Identity},
+        {"*", ContentCoding::Brotli},
+        {"*;q=0.3, br;q=0", ContentCoding::Gzip},
+        {"deflate", ContentCoding::Identity},
+        {"gzip;q=2, br;q=junk", ContentCoding::Identity}, // out of range or unreadable: refused
+        {"gzip;level=9", ContentCoding::Gzip},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pickContentCoding(c.header), c.expected) << c.header;
+}
+
 TEST(HtmlEscaping, EscapesTheFiveSpecialCharacters) {
     EXPECT_EQ(htmlEscape(QStringLiteral("<a href=\"x\">'&'</a>")),
               "&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
@@ -347,17 +372,19 @@ TEST(ClientAddress, TrustsForwardedForOnlyFromConfiguredProxies) {
 }
 
 TEST(ConnectionTable, TheLongestWaitingConnectionOfTheSameClientGivesWay) {
+    constexpr std::int64_t Grace = ConnectionTable::GraceMs;
     ConnectionTable table(100, 2);
     const auto a = table.open("A", true, 10);
     const auto b = table.open("A", true, 20);
     ASSERT_NE(a.id, 0u);
     ASSERT_NE(b.id, 0u);
     EXPECT_EQ(a.evict, 0u);
-    table.setWaiting(b.id, 5); // b now waits for its client the longest
+    table.setWaiting(b.id, 5, true); // b has begun a request and waits the longest
 
     const auto c = table.open("A", true, 30);
     ASSERT_NE(c.id, 0u);
     EXPECT_EQ(c.evict, b.id);
+    EXPECT_FALSE(c.overflow);
     EXPECT_EQ(table.countOf("A"), 2);
 
     // Another client is not pushed out by A, nor counted against it.
@@ -365,16 +392,51 @@ TEST(ConnectionTable, TheLongestWaitingConnectionOfTheSameClientGivesWay) {
     EXPECT_NE(other.id, 0u);
     EXPECT_EQ(other.evict, 0u);
 
-    // When every connection of the client is being answered, the newcomer is refused.
-    table.setWaiting(a.id, -1);
-    table.setWaiting(c.id, -1);
-    const auto refused = table.open("A", true, 50);
-    EXPECT_EQ(refused.id, 0u);
-    EXPECT_EQ(refused.evict, 0u);
-    EXPECT_EQ(table.size(), 3u);
+    // A connection that has begun no request (just opened, or idle after its answer) is about
+    // to send one: it stays for a moment, and the newcomer is let in only to be told to come
+    // back later. Once the moment has passed, it gives way.
+    table.setWaiting(a.id, 100, false);
+    table.setWaiting(c.id, 200, false);
+    const auto late = table.open("A", true, 100 + Grace);
+    EXPECT_EQ(late.evict, a.id);
+    const auto early = table.open("A", true, 150 + Grace);
+    EXPECT_NE(early.id, 0u);
+    EXPECT_EQ(early.evict, 0u);
+    EXPECT_TRUE(early.overflow);
+    EXPECT_EQ(table.countOf("A"), 2) << "overflow connections do not count against the cap";
+
+    // Every connection of the client being answered: more overflow, up to the cap again.
+    table.setWaiting(c.id, -1, true);
+    table.setWaiting(late.id, -1, true);
+    const auto second = table.open("A", true, 3 * Grace);
+    EXPECT_TRUE(second.overflow);
+    EXPECT_EQ(second.evict, 0u);
+    EXPECT_EQ(table.size(), 5u);
+    table.close(early.id);
+    EXPECT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.countOf("A"), 2);
 
     // A trusted proxy's connections carry many clients: only the total counts for them.
-    EXPECT_NE(table.open("A", false, 60).id, 0u);
+    const auto proxied = table.open("A", false, 60);
+    EXPECT_NE(proxied.id, 0u);
+    EXPECT_FALSE(proxied.overflow);
+}
+
+TEST(ConnectionTable, OverflowConnectionsGiveWayOnlyToTheTotalCap) {
+    ConnectionTable table(4, 1);
+    const auto a = table.open("A", true, 0);
+    table.setWaiting(a.id, -1, true);
+    const auto first = table.open("A", true, 10);
+    const auto second = table.open("A", true, 20);
+    EXPECT_TRUE(first.overflow);
+    EXPECT_TRUE(second.overflow);
+    EXPECT_EQ(second.evict, 0u) << "not pushed out by their own client";
+    EXPECT_NE(table.open("B", true, 30).id, 0u);
+    // The total is full: another client's newcomer pushes out the oldest overflow connection.
+    const auto c = table.open("C", true, 40);
+    EXPECT_EQ(c.evict, first.id);
+    // An overflow newcomer never pushes anyone out.
+    EXPECT_EQ(table.open("A", true, 50).id, 0u);
 }
 
 TEST(ConnectionTable, TheTotalCapPushesOutTheLongestWaitingOfAnyone) {
@@ -382,12 +444,12 @@ TEST(ConnectionTable, TheTotalCapPushesOutTheLongestWaitingOfAnyone) {
     const auto a = table.open("A", true, 10);
     const auto b = table.open("B", true, 20);
     const auto c = table.open("C", true, 30);
-    table.setWaiting(a.id, -1); // being answered: never pushed out
+    table.setWaiting(a.id, -1, true); // being answered: never pushed out
     const auto d = table.open("D", true, 40);
     EXPECT_EQ(d.evict, b.id);
     EXPECT_EQ(table.size(), 3u);
-    table.setWaiting(c.id, -1);
-    table.setWaiting(d.id, -1);
+    table.setWaiting(c.id, -1, true);
+    table.setWaiting(d.id, -1, true);
     EXPECT_EQ(table.open("E", true, 50).id, 0u);
 
     table.close(a.id);
@@ -398,13 +460,36 @@ TEST(ConnectionTable, TheTotalCapPushesOutTheLongestWaitingOfAnyone) {
 
 TEST(MemoryBudget, TakesOnlyWhatFitsAndGetsItBack) {
     MemoryBudget budget(1000);
-    EXPECT_TRUE(budget.take(600));
-    EXPECT_FALSE(budget.take(401));
+    EXPECT_TRUE(budget.take("A", 600));
+    EXPECT_FALSE(budget.take("A", 401));
     EXPECT_EQ(budget.used(), 600);
-    EXPECT_TRUE(budget.take(400));
-    budget.give(1000);
+    EXPECT_TRUE(budget.take("B", 400));
+    budget.give("A", 600);
+    budget.give("B", 400);
     EXPECT_EQ(budget.used(), 0);
-    EXPECT_TRUE(budget.take(1000));
+    EXPECT_TRUE(budget.take("C", 1000));
+}
+
+// Two clients sending large bodies slowly must not take the memory every other upload needs.
+TEST(MemoryBudget, EachClientGetsAtMostItsShare) {
+    MemoryBudget budget(1000, 300);
+    EXPECT_TRUE(budget.take("A", 200));
+    EXPECT_FALSE(budget.take("A", 101)) << "over A's share";
+    EXPECT_TRUE(budget.take("A", 100));
+    EXPECT_TRUE(budget.take("B", 300));
+    EXPECT_TRUE(budget.take("C", 300)) << "others still fit";
+    EXPECT_FALSE(budget.take("D", 101)) << "the total still holds";
+    EXPECT_TRUE(budget.take("", 100)) << "a trusted proxy counts against the total only";
+    EXPECT_EQ(budget.usedBy("A"), 300);
+    budget.give("A", 300);
+    EXPECT_EQ(budget.usedBy("A"), 0);
+    EXPECT_TRUE(budget.take("A", 300)) << "given back";
+}
+
+TEST(MemoryBudget, TheDefaultShareIsAnEighthButAtLeastTwoUploads) {
+    EXPECT_EQ(bodyShareOf(32LL << 20), 4LL << 20);
+    EXPECT_EQ(bodyShareOf(4LL << 20), 1LL << 20);
+    EXPECT_EQ(bodyShareOf(512 << 10), 512 << 10);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The top-list page as a browser shows it: a seeded server, headless Chromium loading the page
 # with every picture and the style sheet, no Content-Security-Policy complaint in the browser's
-# console and no failed request in the server's log.
+# console and no failed request in the server's log; and the pages as sent, checked by the Nu
+# HTML checker (vnu.jar, which scripts/setup.sh installs from npm; MARBLIX_VNU_JAR names
+# another).
 #
 #   toplist-chromium.sh SERVER SEED [--screenshot FILE.png]
 #
@@ -85,11 +87,22 @@ check "the page rendered its title and world table" \
     grep -q 'Światowa lista najlepszych wyników' "$work/dom.html"
 check "the page rendered the Polish table" grep -q 'najlepsi w kraju' "$work/dom.html"
 check "an English browser got the English page" grep -q 'World list of the best scores' "$work/dom-en.html"
-check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css 200' "$work/server.log"
-check "the browser fetched flags" grep -q 'GET /Score/flags/pl.png 200' "$work/server.log"
-check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]* 200' "$work/server.log"
-check "no request failed (a missing favicon aside)" \
-    bash -c "! grep -E ' GET [^ ]+ [45][0-9][0-9] ' '$work/server.log' | grep -v '/favicon.ico'"
+check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css?v=\* 200' "$work/server.log"
+check "the browser fetched flags" grep -qE 'GET /Score/flags/pl(@2x)?.png\?v=\* 200' "$work/server.log"
+check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]*&v=\* 200' "$work/server.log"
+check "no request failed" bash -c "! grep -E ' GET [^ ]+ [45][0-9][0-9] ' '$work/server.log'"
+vnu="${MARBLIX_VNU_JAR:-${XDG_CACHE_HOME:-$HOME/.cache}/marblix-tools/node_modules/vnu-jar/build/dist/vnu.jar}"
+if [ -f "$vnu" ] && command -v java >/dev/null; then
+    base="http://127.0.0.1:$port/Score"
+    curl -sf -H 'Accept-Language: pl' "$base/toplist.php?country=pl&level=0" >"$work/page-pl.html"
+    curl -sf -H 'Accept-Language: en' "$base/toplist.php?level=2" >"$work/page-en.html"
+    curl -s -H 'Accept-Language: en' "$base/toplist.php?level=9" >"$work/page-error.html"
+    check "the pages are valid HTML" \
+        java -jar "$vnu" --errors-only "$work/page-pl.html" "$work/page-en.html" "$work/page-error.html"
+else
+    echo "FAILED: the HTML checker is missing ($vnu; bash scripts/setup.sh test installs it)" >&2
+    failed=1
+fi
 check "no Content-Security-Policy complaint" \
     bash -c "! grep -Ei 'Content.Security.Policy|Refused to' '$work/browser.log'"
 if [ "$failed" -ne 0 ]; then

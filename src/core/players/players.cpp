@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/countries.h"
 #include "core/game.h"
@@ -149,6 +150,11 @@ void Players::ZapiszUsera() {
     for (TimerModel* t : {&game_.TimerRuch, &game_.TimerBonusX3, &game_.TimerBonusOOOO,
                           &game_.TimerBonusBlack, &game_.TimerZnik, &game_.TimerTrening})
         game_.setTimer(*t, false);
+    writeGame();
+    closeRegistry();
+}
+
+void Players::writeGame() {
     registry_.writeInteger(RootKey, "LastUser", CurrentUser);
 
     const std::string key = playerKey(CurrentUser);
@@ -170,7 +176,6 @@ void Players::ZapiszUsera() {
     registry_.writeInteger(key, "Tavrel", saved.Tavrel);
     registry_.writeInteger(key, "TB1", saved.TB1);
     registry_.writeInteger(key, "UserLevel", game_.Level);
-    closeRegistry();
 }
 
 void Players::WczytajUsera(int slot) {
@@ -362,6 +367,24 @@ void Players::Zapisz_Wynik(std::optional<int> score) {
 
 void Players::storeResult(int score, int row) {
     if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    writeResult(score, row);
+    closeRegistry();
+}
+
+void Players::storeRestartResult(int score, int row) {
+    if (CurrentUser < 1 || CurrentUser > SlotCount) return;
+    writeResult(score, row);
+    restartResultWaiting_ = true;
+}
+
+void Players::restartFinished() {
+    if (!std::exchange(restartResultWaiting_, false)) return;
+    // The game goes on: written as it stands, not frozen as a save before a switch is.
+    if (CurrentUser >= 1 && CurrentUser <= 4) writeGame();
+    closeRegistry();
+}
+
+void Players::writeResult(int score, int row) {
     const std::string key = playerKey(CurrentUser);
     writeTable(key);
     if (row == 0) {
@@ -372,7 +395,6 @@ void Players::storeResult(int score, int row) {
         if (!name.empty() && score >= best)
             registry_.writeString(key, name, bestResultRecord(score));
     }
-    closeRegistry();
 }
 
 void Players::KasujWszystkieWyniki() {

@@ -97,6 +97,11 @@ class Players : public ScoreSource {
     void Zapisz_Wynik(std::optional<int> score = std::nullopt);
     // The game has entered `score` into the own table at `row` (-1: it entered nothing).
     void storeResult(int score, int row);
+    // The same for a result that a Restart entered: the table is written to disk together
+    // with the new game, at restartFinished, so that a crash in between leaves the finished
+    // game and its table as they were, and one after it the new game with the result.
+    void storeRestartResult(int score, int row);
+    void restartFinished();
     // The clearing operations, after the player has confirmed them.
     void KasujWszystkieWyniki();
     void WyborMenuKasuj(int colourCount);
@@ -114,11 +119,14 @@ class Players : public ScoreSource {
     void newPlayer(int slot);
     void readTable(std::string_view key);
     void writeTable(std::string_view key);
+    void writeResult(int score, int row);
+    void writeGame();
     void writeNames();
     void closeRegistry();
 
     Game& game_;
     Registry& registry_;
+    bool restartResultWaiting_ = false;
 };
 
 } // namespace marblix
