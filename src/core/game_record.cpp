@@ -30,6 +30,9 @@ void Game::gameBegins() {
     // The game that ends now: its record up to this moment, and its score.
     finishedReplay_ = replayText();
     finishedScore_ = score();
+    // What the new-game routine starts from: a checker runs the routine from it again.
+    record_.version = 2;
+    record_.newGameRandom = random_.state();
     ++gamesBegun_;
     begunAt_ = clock_.now();
     recording_ = false;

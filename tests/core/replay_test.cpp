@@ -205,7 +205,7 @@ TEST(ReplayText, BrokenOrOversizedTextsAreNoReplays) {
     };
     for (const Case& c : {
              Case{"empty", ""},
-             Case{"another version", "MR2." + good.substr(4)},
+             Case{"another version", "MR3." + good.substr(4)},
              Case{"not base64url", good + "*"},
              Case{"cut inside the start", good.substr(0, 40)},
              Case{"cut inside an input", good.substr(0, good.size() - 1)},
@@ -290,6 +290,140 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
         EXPECT_FALSE(v.ok);
         EXPECT_FALSE(v.error.empty());
     }
+}
+
+ScoreRecord recordOf(int score, int level, std::string replay) {
+    ScoreRecord r;
+    r.score = score;
+    r.level = level;
+    r.countryName = "Poland";
+    r.countryCode = "pl";
+    r.name = "Ala";
+    r.replay = std::move(replay);
+    return r;
+}
+
+// Every game a player ends, the first of the program's run or a later one, at each level, by
+// the restart button, a full board or the training clock, checks out: the checker rebuilds the
+// very start the game began from.
+TEST(VerifyRecord, EveryGameAPlayerEndsChecksOut) {
+    int checked = 0;
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayedGame played(seed, 0, static_cast<int>(seed % 3));
+        Game& game = played.game();
+        RandomPlayer player(seed * 7);
+        int begun = game.gamesBegun();
+        for (int i = 0; i < 600; ++i) {
+            player.act(game);
+            // Now and then a long pause, so the training clock runs out.
+            game.advance(player.pick(40) == 0 ? 70'000 : player.pause());
+            if (game.gamesBegun() == begun) continue;
+            begun = game.gamesBegun();
+            const std::string& replay = game.finishedReplay();
+            if (replay.empty()) continue;
+            const Replay r = *readReplay(replay).replay;
+            const RecordVerdict v = verifyRecord(
+                buildScoreRecord(recordOf(game.finishedScore(), r.start.level, replay)));
+            EXPECT_TRUE(v.ok) << v.error << " (game " << begun << ", input " << i << ")";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// A replay whose start was made by hand, not by the new-game routine, is refused whatever its
+// inputs: a board full of near-lines, a longer training clock, points at the start, bonuses on.
+TEST(VerifyRecord, AStartTheNewGameRoutineDidNotMakeIsRefused) {
+    PlayedGame played(5, 0, 1); // a training game, just begun
+    Game& game = played.game();
+    game.advance(1000);
+    ASSERT_TRUE(game.pressButton("BtnRestart"));
+    const Replay genuine = *readReplay(game.finishedReplay()).replay;
+    ASSERT_EQ(genuine.start.level, 1);
+    ASSERT_TRUE(verifyRecord(buildScoreRecord(recordOf(0, 1, writeReplay(genuine)))).ok);
+
+    auto forged = [&](auto change) {
+        Replay r = genuine;
+        change(r);
+        return writeReplay(r);
+    };
+    struct Case {
+        const char* what;
+        std::string replay;
+        const char* reason; // part of the reason given
+    };
+    for (const Case& c : {
+             Case{"a board of near-lines", forged([](Replay& r) {
+                      for (int k = 0; k < 81; ++k)
+                          r.start.cells[static_cast<std::size_t>(k)] =
+                              k % 9 < 4 ? static_cast<uint8_t>(k / 9 % 5 + 1) : 0;
+                  }),
+                  "the board"},
+             Case{"another preview", forged([](Replay& r) {
+                      r.start.preview = {1, 1, 1};
+                  }),
+                  "the preview"},
+             Case{"a longer clock", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 6000;
+                  }),
+                  "timer"},
+             Case{"the clock's second later", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].dueIn += 500;
+                  }),
+                  "timer"},
+             Case{"the clock off", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)] = {};
+                  }),
+                  "timer"},
+             Case{"another random state", forged([](Replay& r) { ++r.start.randomState; }),
+                  "the random state"},
+             Case{"another state before the routine", forged([](Replay& r) { ++r.newGameRandom; }),
+                  "the "},
+             Case{"more colours", forged([](Replay& r) { r.start.colourCount = 3; }),
+                  "the colour count"},
+             Case{"a ball on its way", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerRuch)] = {true, 20, 2};
+                  }),
+                  "timer"},
+             Case{"no version-2 header", forged([](Replay& r) { r.version = 1; }),
+                  "how its game began"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const RecordVerdict v = verifyRecord(buildScoreRecord(recordOf(0, 1, c.replay)));
+        EXPECT_FALSE(v.ok);
+        EXPECT_NE(v.error.find(c.reason), std::string::npos) << v.error;
+    }
+
+    // Bonuses and points at the start: a normal game's start with the training game's panel,
+    // and an undo snapshot full of points, which the checker replaces by the new game's own.
+    Replay normal = genuine;
+    normal.start.level = 0;
+    normal.start.colourCount = 7;
+    EXPECT_NE(verifyRecord(buildScoreRecord(recordOf(0, 0, writeReplay(normal))))
+                  .error.find("does not start as a new game"),
+              std::string::npos);
+    Replay points = genuine;
+    points.start.undoScore = 100000;
+    points.start.undo.fill(0);
+    const RecordVerdict v = verifyRecord(buildScoreRecord(recordOf(0, 1, writeReplay(points))));
+    EXPECT_TRUE(v.ok) << "the old undo is not the game's: " << v.error;
+}
+
+TEST(VerifyRecord, TheCheckerStopsWhenItsBudgetIsSpent) {
+    PlayedGame played(9, 150, 2);
+    Game& game = played.game();
+    ASSERT_TRUE(game.pressButton("BtnRestart"));
+    const std::string record =
+        buildScoreRecord(recordOf(game.finishedScore(), 2, game.finishedReplay()));
+    int asked = 0;
+    const RecordVerdict stopped = verifyRecord(record, [&] { return ++asked < 3; });
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(asked, 3);
+    const RecordVerdict whole = verifyRecord(record, [] { return true; });
+    EXPECT_TRUE(whole.ok) << whole.error;
+    EXPECT_FALSE(whole.stopped);
 }
 
 } // namespace
