@@ -117,8 +117,12 @@ std::string firstDifference(const ReplayStart& a, const ReplayStart& b) {
 
 RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     RecordVerdict verdict;
-    auto fail = [&verdict](std::string why) {
+    using Fault = RecordVerdict::Fault;
+    Fault fault = Fault::Record;
+    auto fail = [&verdict, &fault](std::string why) {
         verdict.ok = false;
+        verdict.fault = fault;
+        verdict.stopped = fault == Fault::Stopped;
         verdict.error = std::move(why);
         return verdict;
     };
@@ -142,16 +146,23 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
         if (f != std::errc() || q != l.data() + l.size() || level < 0 || level > 2)
             return fail("the level is not 0, 1 or 2");
     }
+    fault = Fault::NoReplay;
     if (fields[9].empty()) return fail("the record holds no replay");
+    fault = Fault::Broken;
     const ReplayRead read = readReplay(fields[9]);
     if (!read.replay) return fail(read.error);
     Replay replay = *read.replay;
+    // The level the game was played at (a level button that ends it has switched already).
+    fault = Fault::Level;
+    if (replay.start.level != level) return fail("the replay is of another level");
+    fault = Fault::Broken;
     const std::optional<ReplayStart> rebuilt = rebuiltStart(replay);
     if (!rebuilt) return fail("the replay does not tell how its game began");
     // The undo snapshot the old game left is no part of the new one: the game is played with
     // the new game's own, so an undo before the first move cannot bring the old score back.
     replay.start.undo = rebuilt->undo;
     replay.start.undoScore = rebuilt->undoScore;
+    fault = Fault::NotNewGame;
     const std::string differs = firstDifference(replay.start, *rebuilt);
     if (!differs.empty()) return fail("the replay does not start as a new game: " + differs);
 
@@ -159,20 +170,17 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     Game& game = headless.game();
     const int begunBefore = game.gamesBegun();
     const std::string played = playReplay(game, replay, goOn);
-    if (played == ReplayStoppedText) {
-        verdict.stopped = true;
-        return fail(played);
-    }
+    fault = played == ReplayStoppedText ? Fault::Stopped : Fault::Refused;
     if (!played.empty()) return fail(played);
     const int64_t end = game.now();
+    fault = Fault::NotEnded;
     if (game.gamesBegun() == begunBefore) return fail("the game has not ended");
     if (game.gamesBegun() != begunBefore + 1) return fail("the replay holds more than one game");
     if (game.begunAt() != end) return fail("the game ended before the replay's end");
+    fault = Fault::Score;
     if (game.finishedScore() != score)
         return fail("the replay scores " + std::to_string(game.finishedScore()) + ", not " +
                     std::to_string(score));
-    // The level the game was played at: a level button that ends it has switched already.
-    if (replay.start.level != level) return fail("the replay is of another level");
     verdict.ok = true;
     verdict.score = score;
     return verdict;

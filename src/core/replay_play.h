@@ -51,8 +51,22 @@ std::optional<ReplayStart> rebuiltStart(const Replay& replay);
 std::string firstDifference(const ReplayStart& start, const ReplayStart& rebuilt);
 
 struct RecordVerdict {
+    // What is wrong, for a checker that words its own answer.
+    enum class Fault {
+        None,
+        Record,     // not a record of eleven fields with a score and level
+        NoReplay,   // field 10 is empty
+        Broken,     // the replay's text is no replay (tampered, cut, another version)
+        NotNewGame, // its start is not where a new game of its level starts
+        Refused,    // the game refused one of its inputs
+        NotEnded,   // the game did not end exactly at its end, or more than one ended
+        Score,      // it ended with another score
+        Level,      // it is a game of another level
+        Stopped     // `goOn` stopped it: no verdict on the record itself
+    };
     bool ok = false;
-    bool stopped = false; // `goOn` stopped it: no verdict on the record itself
+    bool stopped = false; // fault == Stopped
+    Fault fault = Fault::None;
     int32_t score = 0;
     std::string error;
 };
