@@ -439,12 +439,11 @@ class Session : public std::enable_shared_from_this<Session> {
         // An upload's replays are played on the verifier's workers first; the database's
         // thread then only stores it.
         auto upload = std::make_shared<HttpRequest>(std::move(in));
-        std::weak_ptr<Session> weak = shared_from_this();
+        // The verifier answers every upload it takes, by its deadline at the latest: the
+        // connection waits for it.
         const bool isUpload = core_.service.beginUpload(
-            *upload, [weak, upload](std::optional<HttpReply> refused,
-                                    std::shared_ptr<const Upload> checked) {
-                auto self = weak.lock();
-                if (!self) return;
+            *upload, [self = shared_from_this(), upload](std::optional<HttpReply> refused,
+                                                         std::shared_ptr<const Upload> checked) {
                 net::post(self->stream_.get_executor(),
                           [self, upload, checked, refused = std::move(refused)] {
                               if (refused) return self->answer(*upload, *refused);

@@ -49,8 +49,7 @@ ReplayVerifier::Admission ReplayVerifier::submit(const QString& clientKey,
     const int n = static_cast<int>(upload->records.size());
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || static_cast<int>(queue_.size()) + n > limits_.queueLimit)
-            return Admission::Full;
+        if (stopping_) return Admission::Full;
         // Addresses that have nothing under way and no CPU time in the last minute are
         // forgotten now and then, so many one-time clients do not pile up.
         if (clients_.size() > 4096) {
@@ -63,6 +62,10 @@ ReplayVerifier::Admission ReplayVerifier::submit(const QString& clientKey,
             use.spentLastMinute(now) >= limits_.cpuMsPerClientMinute) {
             if (use.underWay == 0 && use.spent.empty()) clients_.remove(clientKey);
             return Admission::ClientBusy;
+        }
+        if (static_cast<int>(queue_.size()) + n > limits_.queueLimit) {
+            if (use.underWay == 0 && use.spent.empty()) clients_.remove(clientKey);
+            return Admission::Full;
         }
         use.underWay += n;
         for (std::size_t i = 0; i < upload->records.size(); ++i)
