@@ -1,14 +1,13 @@
 // Uploads checked by their replays: the real server on each backend storing a genuine game as
-// verified, refusing forged, tampered and foreign replays, and the verifier's budgets.
-#include "replay_verifier.h"
+// verified, refusing forged, cut and foreign replays, and an address's replay budget. (The
+// verifier on its own is in server_units_test.cpp.)
 #include "score_store.h"
 #include "server_harness.h"
 
 #include "core/replay.h"
+#include "core/timers.h"
 
 #include <gtest/gtest.h>
-
-#include <future>
 
 namespace marblix::testing {
 namespace {
@@ -65,6 +64,17 @@ TEST_P(VerifiedUploadTest, AGenuineGameIsStoredVerifiedAndTheListReadsAsBefore) 
     ASSERT_TRUE(replay && *replay);
     EXPECT_EQ((*replay)->text, played.replay);
 
+    // The page says so in words.
+    auto page = [this] {
+        HttpCall call;
+        call.target = "/Score/toplist.php?level=0";
+        call.host = server_.host();
+        call.headers.emplaceBack("Accept-Language", "en");
+        return QString::fromUtf8(httpCall(server_.port(), call).body);
+    };
+    EXPECT_TRUE(page().contains(u"<span class=\"verified\"><span aria-hidden=\"true\">\u2713 "
+                                u"</span>verified</span>"));
+
     const ListAnswer list = parseList(server_.get("/Score/getScore.php?level=0&m=" + Mac).body);
     ASSERT_EQ(list.rows.size(), 1);
     EXPECT_EQ(list.rows[0].mid(0, 5),
@@ -79,6 +89,7 @@ TEST_P(VerifiedUploadTest, AGenuineGameIsStoredVerifiedAndTheListReadsAsBefore) 
     EXPECT_EQ(after[0].points, better.score);
     EXPECT_FALSE(after[0].verified);
     EXPECT_FALSE(*other_->replay(after[0].id));
+    EXPECT_FALSE(page().contains(u"class=\"verified\""));
     ASSERT_EQ(upload(server_, played).body, "ok");
     EXPECT_FALSE(stored(0)[0].verified);
 }
@@ -178,11 +189,12 @@ TEST(VerifiedUploadBudget, OneAddressSpendingItsReplayTimeLeavesOthersTheirs) {
     auto database = TestDatabase::create(Backend::Sqlite, &whyNot);
     ASSERT_TRUE(database) << whyNot.toStdString();
     const ScoreRecord quick = playedRecord(0, 6, "A");
-    // An hour more with the frame counter shown: every frame is drawn, which costs time.
+    // Ten hours more with the frame counter shown: every frame is drawn, which costs time
+    // (about a third of a second; a game like `quick` costs about a hundredth of that).
     ScoreRecord heavy = quick;
     Replay long_ = *readReplay(quick.replay).replay;
     long_.start.showFps = true;
-    long_.length += 3'600'000;
+    long_.length += 36'000'000;
     heavy.replay = writeReplay(long_);
 
     auto send = [](ServerProcess& server, const ScoreRecord& r, const char* source) {
@@ -196,7 +208,7 @@ TEST(VerifiedUploadBudget, OneAddressSpendingItsReplayTimeLeavesOthersTheirs) {
         return httpCall(server.port(), call);
     };
     ServerProcess server;
-    ASSERT_TRUE(server.start(database->url(), {"--replay-cpu-ms-per-address", "2"}));
+    ASSERT_TRUE(server.start(database->url(), {"--replay-cpu-ms-per-address", "150"}));
     const HttpResponse spent = send(server, heavy, "127.0.3.1");
     EXPECT_EQ(spent.status, 503) << "stopped at the address's budget: no verdict";
     const HttpResponse waits = send(server, quick, "127.0.3.1");
@@ -206,69 +218,10 @@ TEST(VerifiedUploadBudget, OneAddressSpendingItsReplayTimeLeavesOthersTheirs) {
     EXPECT_EQ(server.get("/Score/getScore.php?level=0&m=" + Mac).status, 200);
 
     ServerProcess stingy;
-    ASSERT_TRUE(stingy.start(database->url(), {"--replay-cpu-ms", "2"}));
+    ASSERT_TRUE(stingy.start(database->url(), {"--replay-cpu-ms", "150"}));
     EXPECT_EQ(send(stingy, heavy, "127.0.3.3").body,
               "error: Score WWWScore7 (7 ball colours) refused: checking the game's replay would "
               "take too long.");
-}
-
-// The verifier's share per client: replays under way at once, whoever else waits.
-TEST(ReplayVerifier, AClientWithItsReplaysUnderWayWaitsWhileOthersAreTaken) {
-    server::VerifierLimits limits;
-    limits.workers = 1;
-    limits.concurrentPerClient = 1;
-    limits.queueLimit = 2;
-    server::ReplayVerifier verifier(limits);
-    const std::string record = buildScoreRecord(playedRecord(2, 8));
-    using Admission = server::ReplayVerifier::Admission;
-    using Result = server::ReplayVerifier::Result;
-
-    // The one worker is held by a first client's upload until released.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<std::vector<Result>> first, second;
-    std::promise<void> entered;
-    ASSERT_EQ(verifier.submit("a", {record},
-                              [&](std::vector<Result> r) {
-                                  entered.set_value();
-                                  released.wait();
-                                  first.set_value(std::move(r));
-                              }),
-              Admission::Taken);
-    entered.get_future().wait(); // the queue is empty again
-    EXPECT_EQ(verifier.submit("b", {record},
-                              [&](std::vector<Result> r) { second.set_value(std::move(r)); }),
-              Admission::Taken);
-    EXPECT_EQ(verifier.submit("b", {record}, [](auto) {}), Admission::ClientBusy);
-    EXPECT_EQ(verifier.submit("c", {record, record}, [](auto) {}), Admission::ClientBusy)
-        << "two replays at once are more than a client's share";
-    EXPECT_EQ(verifier.submit("d", {record}, [](auto) {}), Admission::Taken);
-    EXPECT_EQ(verifier.submit("e", {record}, [](auto) {}), Admission::Full);
-    release.set_value();
-    const auto a = first.get_future().get();
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].outcome, server::ReplayVerifier::Outcome::Verified) << a[0].verdict.error;
-    EXPECT_GT(a[0].cpuMs, 0);
-    EXPECT_EQ(second.get_future().get()[0].outcome, server::ReplayVerifier::Outcome::Verified);
-}
-
-// A replay still waiting when its upload's deadline passes is not played.
-TEST(ReplayVerifier, AReplayPastItsDeadlineIsAnsweredBusy) {
-    server::VerifierLimits limits;
-    limits.workers = 1;
-    limits.deadlineMs = 10;
-    server::ReplayVerifier verifier(limits);
-    const std::string record = buildScoreRecord(playedRecord(2, 9));
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    ASSERT_EQ(verifier.submit("a", {record}, [&](auto) { released.wait(); }),
-              server::ReplayVerifier::Admission::Taken);
-    std::promise<std::vector<server::ReplayVerifier::Result>> late;
-    ASSERT_EQ(verifier.submit("b", {record}, [&](auto r) { late.set_value(std::move(r)); }),
-              server::ReplayVerifier::Admission::Taken);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    release.set_value();
-    EXPECT_EQ(late.get_future().get()[0].outcome, server::ReplayVerifier::Outcome::Busy);
 }
 
 } // namespace
