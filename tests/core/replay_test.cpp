@@ -276,18 +276,22 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
     shorter.length = whole.inputs.back().time; // ends before the press that ended the game
     shorter.inputs.pop_back();
     cut.replay = writeReplay(shorter);
+    using Fault = RecordVerdict::Fault;
     struct Case {
         const char* what;
         std::string record;
+        Fault fault;
     };
-    for (const Case& c : {Case{"a score the game did not reach", buildScoreRecord(more)},
-                          Case{"another level", buildScoreRecord(otherLevel)},
-                          Case{"no replay", buildScoreRecord(none)},
-                          Case{"a game that has not ended", buildScoreRecord(cut)},
-                          Case{"a broken record", "12|0|5.0"}}) {
+    for (const Case& c :
+         {Case{"a score the game did not reach", buildScoreRecord(more), Fault::Score},
+          Case{"another level", buildScoreRecord(otherLevel), Fault::Level},
+          Case{"no replay", buildScoreRecord(none), Fault::NoReplay},
+          Case{"a game that has not ended", buildScoreRecord(cut), Fault::NotEnded},
+          Case{"a broken record", "12|0|5.0", Fault::Record}}) {
         SCOPED_TRACE(c.what);
         const RecordVerdict v = verifyRecord(c.record);
         EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.fault, c.fault) << v.error;
         EXPECT_FALSE(v.error.empty());
     }
 }
