@@ -14,6 +14,7 @@ play=(
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
   libicu-dev # the countries' names in Polish
+  libboost-dev # Boost.Beast's HTTP parser (header-only) for the online list's answers
   # bringing the game forward on Wayland: the activation protocol and Qt's platform interface
   libwayland-dev wayland-protocols qt6-base-private-dev
 )
@@ -25,9 +26,9 @@ test=(
   clang-format
   python3-pyatspi at-spi2-core dbus-bin # the screen-reader test reads the game through AT-SPI
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
-  # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
-  # PostgreSQL server, and a browser that opens the top-list page
-  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  # the score server and its tests: Qt SQL drivers, a throw-away PostgreSQL server, and a
+  # browser that opens the top-list page (Boost.Beast comes with the game's own list)
+  libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
   zlib1g-dev libbrotli-dev # the page goes compressed
   default-jre-headless curl # the HTML checker of the page's test
 )

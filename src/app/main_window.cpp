@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -658,6 +660,15 @@ MainWindowHooks TForm1::shellHooks() {
         imageBonusBomba_->setProperty("code", -1);
     };
     hooks.sync = [this] { syncFromModel(); };
+    hooks.copyPixels = [](const QObject* control, QSize picture, qreal ratio) -> qint64 {
+        // The nine balls are kept scaled to the tile's width (in the board's units) less 6,
+        // as dense as the ball set, which on a dense screen may be twice as dense.
+        if (control->objectName() != QLatin1String("ImageQuad")) return 0;
+        const int units = qRound(picture.width() / std::max(ratio, 1.0));
+        const qreal density = std::max(1.0, qGuiApp->devicePixelRatio());
+        const qint64 side = qCeil(marblix::Game::ballSizeForTile(units) * density);
+        return 9 * side * side;
+    };
     return hooks;
 }
 

@@ -496,8 +496,14 @@ void TFrmSet::attachMainWindow(MainWindowHooks hooks) {
     for (const char* name : {"ImageBgn", "ImageQuad", "ImageStart"}) {
         const QString n = QString::fromLatin1(name);
         TImage* slot = pictureSlot(w, n, main_.picture ? main_.picture(n) : QImage(), false);
-        connect(slot, &TImage::pictureChanged, this, [this, n](const QImage& picture) {
+        connect(slot, &TImage::pictureChanged, this, [this, n, slot](const QImage& picture) {
             if (main_.setPicture) main_.setPicture(n, picture);
+            // The main window may keep the picture converted to the form it paints fastest;
+            // the slot then holds that copy too, so no picture is kept twice.
+            const QImage kept = main_.picture ? main_.picture(n) : QImage();
+            if (!kept.isNull() && kept.cacheKey() != picture.cacheKey() &&
+                kept.size() == picture.size())
+                slot->setPicture(kept);
         });
     }
     w->installEventFilter(new LanguageWatch(this, [this] { showPicturesInLanguage(); }));
@@ -655,6 +661,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
         }
     });
     target.setBudget(&skinBudget_);
+    if (mainWindow) target.setCopyPixels(main_.copyPixels);
     // A skin that fails halfway keeps the texts it set before the failing line.
     marblix::MessageTable texts = game_.state().messages;
     const auto failure =

@@ -139,11 +139,14 @@ namespace {
 // does a file that, after links are followed, lies outside the skin's folder, whose real path is
 // `realFolder`: a skin names a hundred pictures in a few folders, and finding a real path asks the
 // file system about every part of it. A null picture and `error` set on failure. What is decoded is
-// taken from the budget; `tooLarge` tells a picture over it.
+// taken from the budget, with what `copies` says the window draws from a picture of that many
+// pixels at that density; `tooLarge` tells a
+// picture over it.
 QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& file,
                     const QString& realFolder, QString* error, QHash<QString, QString>& realFolders,
                     SkinLanguageFolders& languages, SkinPictureBudget& budget,
-                    bool* tooLarge = nullptr) {
+                    bool* tooLarge = nullptr,
+                    const std::function<qint64(QSize, qreal)>& drawn = {}) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
@@ -164,7 +167,13 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
     if (real.isEmpty())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
     const QFileInfo info(real);
-    // The skin that brings back the built-in look ships copies of the built-in pictures.
+    const auto copiesAt = [&drawn](qreal ratio) {
+        return drawn ? std::function<qint64(QSize)>(
+                           [&drawn, ratio](QSize size) { return drawn(size, ratio); })
+                     : std::function<qint64(QSize)>();
+    };
+    // The skin that brings back the built-in look ships copies of the built-in pictures; what
+    // the window draws from them is the built-in look's own.
     if (QImage same = pictures.builtInPictureLike(real); !same.isNull()) return same;
     // On a denser screen the picture's form at twice the pixels ("X@2x.png" beside it) stands
     // in for it where the skin brings one that reads; the picture itself everywhere else.
@@ -175,18 +184,30 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
         QString ignored;
         PictureFile read = dense.isEmpty() ? PictureFile()
                                            : readPictureFile(dense, budget.pixelsLeft, &ignored,
-                                                             info.suffix().toLower().toLatin1());
+                                                             info.suffix().toLower().toLatin1(),
+                                                             false, copiesAt(2.0));
         if (!read.picture.isNull()) {
-            budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+            budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height() +
+                                 (drawn ? drawn(read.picture.size(), 2.0) : 0);
             read.picture.setDevicePixelRatio(2.0);
             return read.picture;
         }
     }
     QString why;
-    PictureFile read =
-        readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());
+    const std::function<qint64(QSize)> copies = copiesAt(1.0);
+    PictureFile read = readPictureFile(real, budget.pixelsLeft, &why,
+                                       info.suffix().toLower().toLatin1(), false, copies);
     if (read.picture.isNull()) {
         if (tooLarge) *tooLarge = read.tooLarge;
+        if (read.tooLarge && copies && copies(read.size) > 0)
+            return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels and "
+                                       "the %4 million pixels drawn from it, more than the %5 "
+                                       "million pixels left to this skin.")
+                            .arg(written)
+                            .arg(read.size.width())
+                            .arg(read.size.height())
+                            .arg((copies(read.size) + 999999) / 1000000)
+                            .arg(budget.pixelsLeft / 1000000));
         if (read.tooLarge)
             return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels, more "
                                        "than the %4 million pixels left to this skin.")
@@ -196,7 +217,8 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
                             .arg(budget.pixelsLeft / 1000000));
         return fail(why.replace(real, written));
     }
-    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height() +
+                         (copies ? copies(read.picture.size()) : 0);
     return read.picture;
 }
 } // namespace
@@ -390,8 +412,12 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             // large for what is left of the skin's budget is an error, as for any key.
             QString why;
             bool tooLarge = false;
-            const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
-                                                realFolders_, languages_, *budget_, &tooLarge);
+            std::function<qint64(QSize, qreal)> copies;
+            if (copyPixels_)
+                copies = [this, w](QSize size, qreal ratio) { return copyPixels_(w, size, ratio); };
+            const QImage picture =
+                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, languages_,
+                             *budget_, &tooLarge, copies);
             if (tooLarge) {
                 error = why.toStdString();
                 return false;

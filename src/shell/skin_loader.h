@@ -72,6 +72,12 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
 
     // Pictures are taken from this budget (one of the window's own unless set).
     void setBudget(SkinPictureBudget* budget) { budget_ = budget ? budget : &ownBudget_; }
+    // What the window makes of a picture shown by one of its controls, in pixels besides the
+    // picture itself: the scaled copies it draws from it. `picture` is in pixels, `ratio` its
+    // density (2 for a skin's "@2x" form). They are taken from the budget too, and a picture
+    // whose copies do not fit is refused as too large.
+    using CopyPixels = std::function<qint64(const QObject* control, QSize picture, qreal ratio)>;
+    void setCopyPixels(CopyPixels copies) { copyPixels_ = std::move(copies); }
 
     // The window's control of that name, ignoring case; controls of other windows (a child
     // window shares the object tree) are not found.
@@ -96,4 +102,5 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
     SkinPictureBudget ownBudget_;
     SkinPictureBudget* budget_;
     std::function<void(marblix::skin::Key, int32_t)> board_;
+    CopyPixels copyPixels_;
 };
