@@ -294,6 +294,9 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::afterAdvance() {
     if (!board_) return;
+    // The measured rate goes to the game between its steps, never inside a frame, so that
+    // its replay sees it at the same moment.
+    game_.setFrameRate(board_->frameRate());
     // The game paces and presents its own frames; the score counts up on them, and its
     // timers may have changed the panel.
     showScore();
@@ -357,7 +360,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
-    board_->wake();
+    // The game wakes its own frames for the inputs it takes; a wake from here would be one
+    // its replay does not know.
     syncWidgets();
 }
 
@@ -516,9 +520,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
-    const bool fps = game_.state().ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    if (game_.state().ShowFps != fps) board_->wake();
 }
 
 // The focus frame lives in the board widget; the game only ever sees the click it makes, the

@@ -158,8 +158,16 @@ void Game::pumpEvents() {
     --pumping_;
 }
 
+void Game::startUp() {
+    if (ZmienGraf.Enabled) return;
+    recordInput(ReplayInput::Kind::Shown, 0);
+    setTimer(ZmienGraf, true);
+}
+
 void Game::startRenderingNow() {
-    if (!ZmienGraf.Enabled) return;
+    if (!ZmienGraf.Enabled || !clock_.isOn(TimerId::ZmienGraf)) return;
+    Entry entry(*this);
+    recordInput(ReplayInput::Kind::Shown, 1);
     // Left running, the start-up timer would fall due inside the start's own rounds of
     // events and build the board a second time.
     clock_.setTimer(TimerId::ZmienGraf, false, ZmienGraf.Interval);
@@ -335,6 +343,7 @@ std::vector<TimerId> Game::runningTimers() const {
 }
 
 void Game::resumeTimers(const std::vector<TimerId>& ids) {
+    recordInput(ReplayInput::Kind::Resume, 0);
     // Each timer goes on where it stood when the save froze it, so the game's replay stays
     // true.
     for (TimerId id : ids) {

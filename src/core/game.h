@@ -12,6 +12,7 @@
 #include "core/host.h"
 #include "core/messages.h"
 #include "core/panel.h"
+#include "core/players/saved_game.h"
 #include "core/random.h"
 #include "core/replay.h"
 #include "core/score_list.h"
@@ -94,7 +95,6 @@ struct GameState {
 
 class Players;
 struct GameTestAccess;
-struct SavedGame;
 
 // One game of Marblix and everything the main window shows about it: the board, the preview,
 // the score, the bonus panel, the timers and the score list. It is driven by input (clicks,
@@ -151,7 +151,7 @@ class Game : private GameState {
     // taken nor recorded.
     // The current game's replay up to now; empty when it records none (a game restored from a
     // save without one, or one that outgrew the replay's bounds).
-    std::string replayText() const;
+    std::string replayText();
     // The replay of the game that ended last, up to its end, and the score it ended with.
     const std::string& finishedReplay() const { return finishedReplay_; }
     int finishedScore() const { return finishedScore_; }
@@ -174,7 +174,7 @@ class Game : private GameState {
     // Does not seed the generator; the caller does (the window from the clock).
     void FormCreate();
     // The program entry's last step: arm the one-shot start-up timer.
-    void startUp() { setTimer(ZmienGraf, true); }
+    void startUp();
     // The window is on screen before the start-up timer fell due: the board starts now, in
     // the timer's place.
     void startRenderingNow();
@@ -367,6 +367,12 @@ class Game : private GameState {
     // froze the game for a save that did not end the session.
     std::vector<TimerId> runningTimers() const;
     void resumeTimers(const std::vector<TimerId>& ids);
+    // The players' storage saves the game: its timers stop, and the game as saved comes back.
+    SavedGame freezeForSave();
+    // The players' storage loads the game saved at the last freeze (with the training clock's
+    // seconds and the level it read beside it): the replay records the load, or stops when
+    // what was read is not what the freeze saved.
+    void recordLoad(const SavedGame& saved, std::optional<int> clock, std::optional<int32_t> level);
 
     // ---- Setting up a position (the headless driver) ----
     // Puts the 81 cell codes on the board, each ball resting on its cell, with no selection
@@ -403,8 +409,8 @@ class Game : private GameState {
     // The clock's answer: the frame timer paced, the others followed by the pace's check.
     void onClock(TimerId id);
     void paceFrames(FrameNeed need);
-    // Inputs and timers enter through these; when the outermost one ends after a new game
-    // began, the new game's record starts.
+    // Inputs, timers and the players' storage enter through these; when the outermost one
+    // ends after a new game began, the new game's record starts from the state it left.
     struct Entry {
         explicit Entry(Game& g) : game(g) { ++game.entryDepth_; }
         ~Entry();
@@ -439,6 +445,12 @@ class Game : private GameState {
     int finishedScore_ = 0;
     int gamesBegun_ = 0;
     int64_t begunAt_ = 0;
+    // The last freeze for a save: the game as saved, its level, the timers it stopped.
+    bool frozen_ = false;
+    bool freezeWithStart_ = false;
+    SavedGame lastSaved_;
+    int lastSavedLevel_ = 0;
+    std::vector<TimerId> frozenTimers_;
 
     Host& host_;
     GameClock& clock_;

@@ -1,6 +1,9 @@
 // The game's record of itself: where a game starts, the inputs it took, and putting a game
 // back where a replay starts.
 #include "core/game.h"
+#include "core/players/players.h"
+
+#include <algorithm>
 
 namespace marblix {
 
@@ -27,8 +30,9 @@ Game::Entry::~Entry() {
 }
 
 void Game::gameBegins() {
-    // The game that ends now: its record up to this moment, and its score.
-    finishedReplay_ = replayText();
+    // The game that ends now: its record up to this moment, and its score. (One that began
+    // within the same input has no record yet.)
+    finishedReplay_ = newGame_ ? std::string() : replayText();
     finishedScore_ = score();
     // What the new-game routine starts from: a checker runs the routine from it again.
     record_.version = 2;
@@ -74,6 +78,7 @@ void Game::startRecording() {
     s.moveRefused = board.MoveRefused;
     s.inputHeld = !InputEnabled;
     s.bonus1Enabled = Bonus1.Enabled;
+    s.startUpWaits = ZmienGraf.Enabled && !clock_.isOn(TimerId::ZmienGraf);
     s.selectedIndex = SelectedIndex;
     s.markerTag = KulkaAnim.Tag;
     s.floatFrames = FloatText.empty() ? 0 : FloatFrames;
@@ -100,9 +105,18 @@ void Game::startRecording() {
     recordStart_ = clock_.now();
     recordBytes_ = (writeReplay(record_).size() - ReplayTag.size()) * 3 / 4;
     recording_ = true;
+    if (freezeWithStart_) {
+        // Its replay saves at once too, so that a later load has the same game to load.
+        freezeWithStart_ = false;
+        record_.inputs.push_back({0, ReplayInput::Kind::Freeze, 0});
+        recordBytes_ += 2;
+    }
 }
 
 void Game::recordInput(ReplayInput::Kind kind, uint32_t value) {
+    // Inside the input that began a new game, what follows is part of where it starts.
+    if (newGame_ && entryDepth_ > 0) return;
+    if (newGame_) startRecording();
     if (!recording_) return;
     const int64_t t = clock_.now() - recordStart_;
     const int64_t last = record_.inputs.empty() ? 0 : record_.inputs.back().time;
@@ -120,7 +134,8 @@ void Game::recordInput(ReplayInput::Kind kind, uint32_t value) {
     record_.inputs.push_back({t, kind, value});
 }
 
-std::string Game::replayText() const {
+std::string Game::replayText() {
+    if (newGame_) startRecording();
     if (!recording_) return {};
     const int64_t length = clock_.now() - recordStart_;
     if (length > MaxReplayMs) return {};
@@ -131,8 +146,13 @@ std::string Game::replayText() const {
 
 void Game::continueReplay(std::string_view text) {
     newGame_ = false;
-    recording_ = false;
     const ReplayRead read = readReplay(text);
+    // The game on screen is the one saved (a load in the same run): its record goes on as it is.
+    if (recording_ && read.replay && read.replay->start == record_.start &&
+        read.replay->inputs.size() <= record_.inputs.size() &&
+        std::equal(read.replay->inputs.begin(), read.replay->inputs.end(), record_.inputs.begin()))
+        return;
+    recording_ = false;
     if (!read.replay) return;
     record_ = *read.replay;
     // The saved game's clock went on to the save; this one goes on from there.
@@ -190,7 +210,44 @@ void Game::beginFrom(const ReplayStart& s) {
         model.Enabled = r.on;
         if (r.on) clock_.startAt(t->id, model.Interval, clock_.now() + r.dueIn);
     }
+    if (s.startUpWaits) ZmienGraf.Enabled = true; // the window's showing starts the board
     wakeFrames();
+}
+
+SavedGame Game::freezeForSave() {
+    // A save inside the step that began a new game: the record starts frozen.
+    if (newGame_ && entryDepth_ > 0) freezeWithStart_ = true;
+    recordInput(ReplayInput::Kind::Freeze, 0);
+    frozenTimers_.clear();
+    for (TimerModel* t : {&TimerRuch, &TimerBonusX3, &TimerBonusOOOO, &TimerBonusBlack, &TimerZnik,
+                          &TimerTrening}) {
+        if (t->Enabled) frozenTimers_.push_back(t->id);
+        setTimer(*t, false);
+    }
+    lastSaved_ = SavedGame::capture(*this);
+    lastSavedLevel_ = Level;
+    frozen_ = true;
+    return lastSaved_;
+}
+
+void Game::recordLoad(const SavedGame& saved, std::optional<int> clock,
+                      std::optional<int32_t> level) {
+    if (!recording_) return;
+    // The replay loads what its own freeze saved; a load of anything else it cannot follow.
+    if (frozen_) {
+        const SavedGame& f = lastSaved_;
+        const bool same = saved.SaveP == f.SaveP && saved.SaveB == f.SaveB &&
+                          saved.SaveC == f.SaveC && saved.PktC == f.PktC &&
+                          saved.Punkty == f.Punkty &&
+                          clock == std::optional<int>(Players::savedClockSeconds(f.TB1)) &&
+                          level == std::optional<int32_t>(lastSavedLevel_);
+        if (!same) {
+            recording_ = false;
+            record_.inputs.clear();
+            return;
+        }
+    }
+    recordInput(ReplayInput::Kind::Load, 0);
 }
 
 bool Game::takes(const ReplayInput& input) const {
@@ -209,6 +266,8 @@ bool Game::takes(const ReplayInput& input) const {
         if (!b || !b->Enabled) return false;
         return name.starts_with("BtnLevel") || !moveInProgress();
     }
+    case Kind::Load:
+        return frozen_;
     case Kind::Key:
         return input.value == U'F';
     default:
@@ -243,6 +302,25 @@ bool Game::applyInput(const ReplayInput& input) {
         break;
     case Kind::Surface:
         rebuildSurface(nullptr);
+        break;
+    case Kind::Freeze:
+        freezeForSave();
+        break;
+    case Kind::Load: {
+        Entry entry(*this);
+        resetBonusPanel();
+        Players::loadSavedGame(*this, &lastSaved_, Players::savedClockSeconds(lastSaved_.TB1),
+                               lastSavedLevel_);
+        break;
+    }
+    case Kind::Resume:
+        resumeTimers(frozenTimers_);
+        break;
+    case Kind::Shown:
+        if (input.value == 0)
+            startUp();
+        else
+            startRenderingNow();
         break;
     case Kind::PlayingArea:
         setPlayingArea(BoardLeft + 8, BoardTop + 8, static_cast<int>(input.value),

@@ -77,7 +77,10 @@ class Reader {
     explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
     bool atEnd() const { return pos_ == bytes_.size(); }
     // One varint of at most 5 bytes, or nullopt (the error says why).
+    // Once a field has failed, every later one fails too, so that checking the last of a
+    // group checks them all.
     std::optional<uint32_t> get(const char* what) {
+        if (!error.empty()) return std::nullopt;
         uint64_t v = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             if (pos_ == bytes_.size()) return fail(std::string("the text ends inside ") + what);
@@ -106,6 +109,37 @@ class Reader {
     const std::vector<uint8_t>& bytes_;
     std::size_t pos_ = 0;
 };
+
+// Why a start is none a new game can leave (empty when it is one): the moves, the countdowns
+// and the shop stopped, each timer due within its interval, the undo snapshot made of codes
+// the game writes.
+std::string startProblem(const ReplayStart& s) {
+    if (s.colourCount != 7 - 2 * s.level) return "the colour count does not fit the level";
+    if (s.floatFrames > 50) return "the message runs longer than a new game's";
+    // In TimerId order: the frames, the move, the vanish, the start-up, the triple points,
+    // the four suffice, the black balls, the training clock.
+    constexpr int Interval[8] = {20, 60, 200, 100, 1000, 1000, 1000, 1000};
+    constexpr bool MayRun[8] = {true, false, true, true, false, false, false, true};
+    for (std::size_t i = 0; i < s.timers.size(); ++i) {
+        const ReplayTimer& t = s.timers[i];
+        if (t.on && (!MayRun[i] || t.dueIn > Interval[i]))
+            return "a timer runs that a new game has stopped";
+        // A stopped countdown keeps the tag it ended with; the training clock counts 600
+        // seconds at most.
+        if (t.tag < 0 || t.tag > 0xFFFFFF || (i == 7 && t.tag > 600))
+            return "a timer's tag is out of range";
+    }
+    for (std::size_t i = 0; i < 84; ++i)
+        if (s.undo[i] > 8) return "the undo snapshot holds a code no ball has";
+    for (std::size_t i : {84u, 85u, 87u, 93u})
+        if (s.undo[i] > 1) return "the undo snapshot holds a bonus flag out of range";
+    if (s.undo[86] != 0 && s.undo[86] != 9 && s.undo[86] != 99)
+        return "the undo snapshot holds a two-moves state out of range";
+    if (s.undo[88] > 8 || s.undo[90] > 180 || s.undo[91] > 30 || s.undo[92] > 180)
+        return "the undo snapshot holds a bonus out of range";
+    if (s.undoScore < 0) return "the undo score is negative";
+    return {};
+}
 
 } // namespace
 
@@ -140,7 +174,8 @@ std::string writeReplay(const Replay& r) {
     w.put(static_cast<uint32_t>(s.cellSize));
     w.put(static_cast<uint32_t>(s.ballSpeed));
     w.put((s.showFps ? 1u : 0u) | (s.inactive ? 2u : 0u) | (s.slowRate ? 4u : 0u) |
-          (s.moveRefused ? 8u : 0u) | (s.inputHeld ? 16u : 0u) | (s.bonus1Enabled ? 32u : 0u));
+          (s.moveRefused ? 8u : 0u) | (s.inputHeld ? 16u : 0u) | (s.bonus1Enabled ? 32u : 0u) |
+          (s.startUpWaits ? 64u : 0u));
     w.put(static_cast<uint32_t>(s.selectedIndex));
     w.put(static_cast<uint32_t>(s.markerTag));
     w.put(static_cast<uint32_t>(s.floatFrames));
@@ -198,7 +233,7 @@ ReplayRead readReplay(std::string_view text) {
     auto colours = in.get("the colour count", 3, 7);
     auto cellSize = in.get("the cell size", 1, 4096);
     auto speed = in.get("the ball speed", 0, 10);
-    auto flags = in.get("the flags", 0, 63);
+    auto flags = in.get("the flags", 0, 127);
     auto selected = in.get("the selected cell", 0, 81);
     auto marker = in.get("the selection marker", 0, 81);
     auto floatFrames = in.get("the message's frames", 0, 1000);
@@ -214,6 +249,7 @@ ReplayRead readReplay(std::string_view text) {
     s.moveRefused = *flags & 8;
     s.inputHeld = *flags & 16;
     s.bonus1Enabled = *flags & 32;
+    s.startUpWaits = *flags & 64;
     s.selectedIndex = static_cast<int>(*selected);
     s.markerTag = static_cast<int>(*marker);
     s.floatFrames = static_cast<int>(*floatFrames);
@@ -252,6 +288,8 @@ ReplayRead readReplay(std::string_view text) {
         t.tag = static_cast<int32_t>(unzigzag(*tag));
     }
 
+    if (const std::string why = startProblem(s); !why.empty()) return fail(why);
+
     int64_t time = 0;
     while (!in.atEnd()) {
         if (r.inputs.size() == MaxReplayInputs) return fail("more than 100000 inputs");
@@ -278,6 +316,12 @@ ReplayRead readReplay(std::string_view text) {
             case ReplayInput::Kind::BallSpeed:
                 return value <= 10;
             case ReplayInput::Kind::Surface:
+                return value == 0;
+            case ReplayInput::Kind::Shown:
+                return value <= 1;
+            case ReplayInput::Kind::Freeze:
+            case ReplayInput::Kind::Load:
+            case ReplayInput::Kind::Resume:
                 return value == 0;
             case ReplayInput::Kind::PlayingArea:
                 return value >= 1 && value <= 4096 * 9;

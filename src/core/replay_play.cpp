@@ -16,9 +16,9 @@ HeadlessGame::HeadlessGame(uint32_t seed) : game_(host_, clock_, random_) {
 namespace {
 
 std::string_view kindName(ReplayInput::Kind kind) {
-    static constexpr std::string_view names[] = {"click",      "press",   "key",
-                                                 "activation", "rate",    "ball speed",
-                                                 "input hold", "surface", "playing area"};
+    static constexpr std::string_view names[] = {
+        "click",   "press",        "key",     "activation", "rate", "ball speed", "input hold",
+        "surface", "playing area", "showing", "save",       "load", "resume"};
     return names[static_cast<int>(kind)];
 }
 
@@ -72,6 +72,8 @@ std::optional<ReplayStart> rebuiltStart(const Replay& replay) {
     rebuilt.inactive = s.inactive;
     rebuilt.slowRate = s.slowRate;
     rebuilt.inputHeld = s.inputHeld;
+    // Whether the window has shown the board yet: its showing (a Shown input) starts it.
+    rebuilt.startUpWaits = s.startUpWaits;
     // The old game's selection: no ball is selected when a game begins, so it only decides
     // which cell a refused click lights.
     rebuilt.selectedIndex = s.selectedIndex;
@@ -152,10 +154,6 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     const ReplayRead read = readReplay(fields[9]);
     if (!read.replay) return fail(read.error);
     Replay replay = *read.replay;
-    // The level the game was played at (a level button that ends it has switched already).
-    fault = Fault::Level;
-    if (replay.start.level != level) return fail("the replay is of another level");
-    fault = Fault::Broken;
     const std::optional<ReplayStart> rebuilt = rebuiltStart(replay);
     if (!rebuilt) return fail("the replay does not tell how its game began");
     // The undo snapshot the old game left is no part of the new one: the game is played with
@@ -172,15 +170,25 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     const std::string played = playReplay(game, replay, goOn);
     fault = played == ReplayStoppedText ? Fault::Stopped : Fault::Refused;
     if (!played.empty()) return fail(played);
+    // A game that ended (a new game began) must have ended at the very end of its replay;
+    // one that goes on is taken at its score now.
     const int64_t end = game.now();
+    int reached = game.score();
     fault = Fault::NotEnded;
-    if (game.gamesBegun() == begunBefore) return fail("the game has not ended");
-    if (game.gamesBegun() != begunBefore + 1) return fail("the replay holds more than one game");
-    if (game.begunAt() != end) return fail("the game ended before the replay's end");
+    if (game.gamesBegun() != begunBefore) {
+        if (game.gamesBegun() != begunBefore + 1)
+            return fail("the replay holds more than one game");
+        if (game.begunAt() != end) return fail("the game ended before the replay's end");
+        reached = game.finishedScore();
+    }
     fault = Fault::Score;
-    if (game.finishedScore() != score)
-        return fail("the replay scores " + std::to_string(game.finishedScore()) + ", not " +
+    if (reached != score)
+        return fail("the replay scores " + std::to_string(reached) + ", not " +
                     std::to_string(score));
+    // The level the game has at the end is the level its record names (a level button ends a
+    // game with the new level's number, as the record always did).
+    fault = Fault::Level;
+    if (game.state().Level != level) return fail("the replay ends at another level");
     verdict.ok = true;
     verdict.score = score;
     return verdict;

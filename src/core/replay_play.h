@@ -72,8 +72,9 @@ struct RecordVerdict {
 };
 // Checks a best-result record (`WWWScore<c>`, eleven fields) by the replay in its field 10:
 // its start must be where a new game of its level starts (rebuiltStart), and played from
-// there the game must end exactly at the replay's end, with the record's score, at the
-// record's level.
+// there the game must reach the record's score at the record's level, either ending exactly
+// at the replay's end (the record a finished game writes) or still going on there (the record
+// of a game in progress).
 RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn = {});
 
 } // namespace marblix

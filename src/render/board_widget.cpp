@@ -122,7 +122,6 @@ void BoardWidget::present(bool now) {
     framesThisSecond_ += static_cast<int>(std::max<uint32_t>(1, next.periods));
     if (fpsClock_.elapsed() >= 1000) {
         fps_ = static_cast<int>(framesThisSecond_ * 1000 / fpsClock_.restart());
-        game_.setFrameRate(fps_);
         framesThisSecond_ = 0;
     }
 

@@ -66,6 +66,11 @@ void QtTimerService::schedule() {
 }
 
 void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
+    // Not inside a step of the clock or a long action: the game hears of it between steps.
+    if (busy_ > 0 || game_.pumpingEvents()) {
+        QTimer::singleShot(0, this, [this, state] { applicationStateChanged(state); });
+        return;
+    }
     catchUp();
     game_.setApplicationActive(state == Qt::ApplicationActive);
     schedule();

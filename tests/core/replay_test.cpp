@@ -195,7 +195,7 @@ TEST(ReplayText, BrokenOrOversizedTextsAreNoReplays) {
     Replay late = r;
     late.inputs.back().time = 2000;
     Replay badKind = r;
-    badKind.inputs.back().kind = static_cast<ReplayInput::Kind>(12);
+    badKind.inputs.back().kind = static_cast<ReplayInput::Kind>(15);
     Replay badCell = r;
     badCell.inputs.front().value = 82;
 
@@ -270,12 +270,21 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
     otherLevel.level = (level + 1) % 3;
     ScoreRecord none = r;
     none.replay.clear();
+    // Cut before the press that ended the game, the replay holds a game still going on, at
+    // the same score.
     ScoreRecord cut = r;
     const Replay whole = *readReplay(replay).replay;
     Replay shorter = whole;
-    shorter.length = whole.inputs.back().time; // ends before the press that ended the game
+    shorter.length = whole.inputs.back().time;
     shorter.inputs.pop_back();
     cut.replay = writeReplay(shorter);
+    const RecordVerdict goingOn = verifyRecord(buildScoreRecord(cut));
+    EXPECT_TRUE(goingOn.ok) << goingOn.error;
+    // Longer than the game, it holds the next one too.
+    ScoreRecord longer = r;
+    Replay more2 = whole;
+    more2.length += 5000;
+    longer.replay = writeReplay(more2);
     using Fault = RecordVerdict::Fault;
     struct Case {
         const char* what;
@@ -286,7 +295,8 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
          {Case{"a score the game did not reach", buildScoreRecord(more), Fault::Score},
           Case{"another level", buildScoreRecord(otherLevel), Fault::Level},
           Case{"no replay", buildScoreRecord(none), Fault::NoReplay},
-          Case{"a game that has not ended", buildScoreRecord(cut), Fault::NotEnded},
+          Case{"a game that ended before the replay's end", buildScoreRecord(longer),
+               Fault::NotEnded},
           Case{"a broken record", "12|0|5.0", Fault::Record}}) {
         SCOPED_TRACE(c.what);
         const RecordVerdict v = verifyRecord(c.record);
@@ -326,9 +336,9 @@ TEST(VerifyRecord, EveryGameAPlayerEndsChecksOut) {
             begun = game.gamesBegun();
             const std::string& replay = game.finishedReplay();
             if (replay.empty()) continue;
-            const Replay r = *readReplay(replay).replay;
+            // The record names the level the game has now (a level button has switched it).
             const RecordVerdict v = verifyRecord(
-                buildScoreRecord(recordOf(game.finishedScore(), r.start.level, replay)));
+                buildScoreRecord(recordOf(game.finishedScore(), game.state().Level, replay)));
             EXPECT_TRUE(v.ok) << v.error << " (game " << begun << ", input " << i << ")";
             ++checked;
         }
@@ -352,9 +362,13 @@ TEST(VerifyRecord, AStartTheNewGameRoutineDidNotMakeIsRefused) {
         change(r);
         return writeReplay(r);
     };
+    // Some starts no new game can leave at all, which the reader refuses (Broken); the others
+    // only the rebuilt start tells apart (NotNewGame).
+    using Fault = RecordVerdict::Fault;
     struct Case {
         const char* what;
         std::string replay;
+        Fault fault;
         const char* reason; // part of the reason given
     };
     for (const Case& c : {
@@ -363,39 +377,44 @@ TEST(VerifyRecord, AStartTheNewGameRoutineDidNotMakeIsRefused) {
                           r.start.cells[static_cast<std::size_t>(k)] =
                               k % 9 < 4 ? static_cast<uint8_t>(k / 9 % 5 + 1) : 0;
                   }),
-                  "the board"},
+                  Fault::NotNewGame, "the board"},
              Case{"another preview", forged([](Replay& r) {
                       r.start.preview = {1, 1, 1};
                   }),
-                  "the preview"},
+                  Fault::NotNewGame, "the preview"},
              Case{"a longer clock", forged([](Replay& r) {
                       r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 6000;
                   }),
-                  "timer"},
+                  Fault::Broken, "timer"},
              Case{"the clock's second later", forged([](Replay& r) {
                       r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].dueIn += 500;
                   }),
-                  "timer"},
+                  Fault::Broken, "timer"},
              Case{"the clock off", forged([](Replay& r) {
                       r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)] = {};
                   }),
-                  "timer"},
+                  Fault::NotNewGame, "TimerTrening"},
+             Case{"a shorter clock", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 300;
+                  }),
+                  Fault::NotNewGame, "TimerTrening"},
              Case{"another random state", forged([](Replay& r) { ++r.start.randomState; }),
-                  "the random state"},
+                  Fault::NotNewGame, "the random state"},
              Case{"another state before the routine", forged([](Replay& r) { ++r.newGameRandom; }),
-                  "the "},
-             Case{"more colours", forged([](Replay& r) { r.start.colourCount = 3; }),
-                  "the colour count"},
+                  Fault::NotNewGame, "the "},
+             Case{"more colours", forged([](Replay& r) { r.start.colourCount = 3; }), Fault::Broken,
+                  "colour count"},
              Case{"a ball on its way", forged([](Replay& r) {
                       r.start.timers[static_cast<std::size_t>(TimerId::TimerRuch)] = {true, 20, 2};
                   }),
-                  "timer"},
-             Case{"no version-2 header", forged([](Replay& r) { r.version = 1; }),
+                  Fault::Broken, "timer"},
+             Case{"no version-2 header", forged([](Replay& r) { r.version = 1; }), Fault::Broken,
                   "how its game began"},
          }) {
         SCOPED_TRACE(c.what);
         const RecordVerdict v = verifyRecord(buildScoreRecord(recordOf(0, 1, c.replay)));
         EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.fault, c.fault) << v.error;
         EXPECT_NE(v.error.find(c.reason), std::string::npos) << v.error;
     }
 

@@ -364,14 +364,14 @@ TEST_F(SavedGameTest, TheReplayIsSavedBesideTheGameAndGoesOnAfterALoad) {
     game().clickCell(cellX(ball), cellY(ball));
     game().clickCell(cellX(empty), cellY(empty));
     run->timers.advance(4000);
-    const std::string replay = game().replayText();
-    ASSERT_FALSE(replay.empty());
+    ASSERT_FALSE(game().replayText().empty());
     save();
-    EXPECT_EQ(stored("1", "SaveR"), replay);
+    const std::string replay = stored("1", "SaveR");
 
     const ReplayRead read = readReplay(replay);
     ASSERT_TRUE(read.replay) << read.error;
-    EXPECT_EQ(read.replay->inputs.size(), 2u);
+    ASSERT_EQ(read.replay->inputs.size(), 3u);
+    EXPECT_EQ(read.replay->inputs.back().kind, ReplayInput::Kind::Freeze);
     HeadlessGame again;
     ASSERT_EQ(playReplay(again.game(), *read.replay), "");
     EXPECT_EQ(boardText(again.game().state().board), boardText(game().state().board));
@@ -381,7 +381,11 @@ TEST_F(SavedGameTest, TheReplayIsSavedBesideTheGameAndGoesOnAfterALoad) {
     const ReplayRead goneOn = readReplay(game().replayText());
     ASSERT_TRUE(goneOn.replay) << goneOn.error;
     EXPECT_EQ(goneOn.replay->start, read.replay->start);
-    EXPECT_EQ(goneOn.replay->inputs, read.replay->inputs);
+    ASSERT_EQ(goneOn.replay->inputs.size(), 4u) << "the saved inputs and the load";
+    EXPECT_EQ(goneOn.replay->inputs.back().kind, ReplayInput::Kind::Load);
+    HeadlessGame loaded;
+    ASSERT_EQ(playReplay(loaded.game(), *goneOn.replay), "");
+    EXPECT_EQ(boardText(loaded.game().state().board), boardText(game().state().board));
 
     registry.writeString("1", "SaveR", "");
     restart();

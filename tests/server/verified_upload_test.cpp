@@ -127,19 +127,21 @@ TEST_P(VerifiedUploadTest, ForgedTamperedAndForeignReplaysAreRefusedAndNothingIs
                             r.start.cells[k] = k % 9 < 4 ? static_cast<uint8_t>(k / 9 % 5 + 1) : 0;
                     }),
          "does not begin with a new game."},
-        {"a longer training clock",
+        {"a training game without its clock",
          withReplay(training,
                     [](Replay& r) {
-                        r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 6000;
+                        r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)] = {};
                     }),
          "does not begin with a new game."},
-        {"a replay that stops before the game ends",
+        {"a replay that holds fewer inputs than its score needs",
          withReplay(normal,
                     [](Replay& r) {
-                        r.length = r.inputs.back().time;
-                        r.inputs.pop_back();
+                        r.length = r.inputs.front().time;
+                        r.inputs.clear();
                     }),
-         "does not end with the game."},
+         "scores other points."},
+        {"a replay that goes on past its game's end",
+         withReplay(normal, [](Replay& r) { r.length += 5000; }), "does not end with the game."},
         {"an input the game refuses",
          withReplay(normal,
                     [](Replay& r) {
