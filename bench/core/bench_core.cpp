@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/replay_play.h"
 #include "core/game_test_access.h"
 #include "core/path_search.h"
+#include "core/replay_play.h"
 
 using namespace marblix;
 
@@ -160,14 +160,14 @@ void BM_ReplayWholeGame(benchmark::State& state) {
         if (balls.empty() || empty.empty()) break;
         const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
         const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
-        const int begun = game.gamesBegun();
+        const int ended = game.gamesEnded();
         game.clickCell(cellX(from), cellY(from));
         game.clickCell(cellX(to), cellY(to));
         for (int t = 0; t < 400 && (game.state().TimerRuch.Enabled || !game.state().InputEnabled);
              ++t)
             game.advance(20);
         game.advance(static_cast<int64_t>(bot.Random(500)));
-        if (game.gamesBegun() != begun) replay = game.finishedReplay();
+        if (game.gamesEnded() != ended) replay = game.finishedReplay();
     }
     const ReplayRead read = readReplay(replay);
     if (!read.replay) {

@@ -20,10 +20,10 @@ std::string wholeGame(int level, int pause, bool frameCounter) {
     game.startUp();
     game.advance(200);
     game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
-    const int begun = game.gamesBegun();
+    const int begun = game.gamesEnded();
     if (frameCounter) game.FormKeyPress(U'F'); // every frame drawn from now on
     std::mt19937 pick(5);
-    while (game.gamesBegun() == begun) {
+    while (game.gamesEnded() == begun) {
         std::vector<int> balls, free;
         for (int k = 1; k <= CellTotal; ++k)
             (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);

@@ -325,8 +325,8 @@ Both instances served the same list after the uploads: $pg_same_list.
 
 The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite):
 
-| N | ours: requests/s \| p50 ms \| p99 ms | nginx: requests/s \| p50 ms \| p99 ms | requests | p99 |
-|---|---|---|---|---|
+| N | requests/s | p50 ms | p99 ms | nginx requests/s | nginx p50 ms | nginx p99 ms | requests/s against nginx | p99 against nginx |
+|---|---|---|---|---|---|---|---|---|
 ${scale_rows}
 Under abuse (SQLite, the server's file limit 1024):
 

@@ -14,6 +14,8 @@ class PlayerSession;
 class TFrmSet;
 class WindowGroup;
 struct MainWindowHooks;
+class ClockLabel;
+class NoBonusPanel;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
@@ -87,9 +89,10 @@ class TForm1 : public QWidget, public marblix::Host {
     void afterAdvance();
     // The widgets as the model stands, without waking the frame timer.
     void syncWidgets();
-    std::string shownScore_; // the score counter's text as shown
+    std::string shownScore_;       // the score counter's text as shown
+    uint64_t shownTimerTicks_ = 0; // the game's timer firings the panel shows
     void showScore();
-    marblix::GameClock clock_;
+    marblix::GameClock gameClock_;
     marblix::RandomSource random_;
     PictureStore& pictures_;
     marblix::Game game_;
@@ -102,6 +105,10 @@ class TForm1 : public QWidget, public marblix::Host {
     ScoreLabel* punkty_ = nullptr;
     ScoreListWidget* scoreList_ = nullptr;
     QLabel* lonline_ = nullptr;
+    ClockLabel* clock_ = nullptr;
+    // The children's level has no bonuses: a cover lies over the panel's controls.
+    NoBonusPanel* noBonuses_ = nullptr;
+    void showBonusPanel(bool shown);
     std::map<QString, TQVPngButton*> buttons_;
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;

@@ -71,6 +71,8 @@ void Game::FormKeyPress(char32_t key) {
 void Game::setTimer(TimerModel& timer, bool enabled) {
     if (timer.Enabled == enabled) return;
     timer.Enabled = enabled;
+    // A clock switched while the clocks stand still starts (or stays stopped) when they go on.
+    if (clocksPaused_ && isClock(timer)) return;
     clock_.setTimer(timer.id, enabled, timer.Interval);
 }
 
@@ -113,6 +115,7 @@ void Game::onClock(TimerId id) {
         frameDue();
         return;
     }
+    ++gameTimerTicks_;
     onTimer(id);
     afterGameTimer();
 }
@@ -275,10 +278,11 @@ void Game::Kursor_Na_Wynik() {
             break;
         onlineFetched_ = scores.source && scores.source->ScoreFromNet(scores, p);
         if (onlineFetched_) break;
-        // No list from the server: the ALL view takes its place, without the online count.
+        // No list from the server: the ALL view takes its place; the count line says so when
+        // the server could not be reached.
         BtnListOnline.Down = false;
         BtnListALL.Down = true;
-        LOnline.Visible = false;
+        LOnline.Visible = onlineUnreachable_;
         scores.view = ScoreView::All;
         [[fallthrough]];
     case ScoreView::All:
@@ -408,7 +412,13 @@ void Game::setTileWidth(int width) {
 }
 
 void Game::showOnlineCount(std::string_view count) {
+    onlineUnreachable_ = false;
     LOnline.Caption = messages.get(3) + " " + std::string(count);
+}
+
+void Game::showOnlineUnreachable() {
+    onlineUnreachable_ = true;
+    LOnline.Caption = translateText("Game", "Lista Online niedostępna");
 }
 
 void Game::placeBoard(const std::array<uint8_t, CellTotal>& codes) {

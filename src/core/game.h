@@ -39,6 +39,10 @@ struct GameState {
     uint32_t FrameCounter = 0;
     bool ShowFps = false;
     std::string FloatText;
+    // A line under the floating message that says what it means; shown only under the
+    // message it was written for.
+    std::string FloatDetail;
+    std::string FloatDetailFor;
     int FloatFrames = 0;
     int FloatSize = 0;
     int FloatX = 0;
@@ -50,6 +54,18 @@ struct GameState {
     // while it runs (0 otherwise).
     bool SlideInProgress = false;
     int ScoreCounterSteps = 0;
+
+    // The moment a game ends: the full board stays with the result over it until a click, a
+    // key or GameOverPeriods more frame periods, then the new game starts.
+    bool GameOver = false;
+    int GameOverPeriods = 0;
+    int GameOverPlace = 0; // the own table's place the result took (1: a new best), 0: none
+
+    // A refused click shows for RefusalPeriods frame periods: a mark on the clicked cell and
+    // on the ball that could not go there (0: none).
+    int RefusedCell = 0;
+    int RefusedBall = 0;
+    int RefusalPeriods = 0;
 
     // The frame `Board` (left, top, width, height), before and after the margin is added.
     int BoardLeft = 227;
@@ -120,6 +136,9 @@ class Game : private GameState {
     int64_t now() const { return clock_.now(); }
     // When the game next needs time to pass (its clock's next due timer), or -1 for never.
     int64_t nextDue() const { return clock_.nextDue(); }
+    // How many of the game's timers other than the frame timer have fired: the window shows
+    // the panel again only when one did.
+    uint64_t gameTimerTicks() const { return gameTimerTicks_; }
     // A long action is letting events run: the clock must not move under it.
     bool pumpingEvents() const { return pumping_ > 0; }
     // The application became active or inactive: frames run only while it is active; the
@@ -155,10 +174,10 @@ class Game : private GameState {
     // The replay of the game that ended last, up to its end, and the score it ended with.
     const std::string& finishedReplay() const { return finishedReplay_; }
     int finishedScore() const { return finishedScore_; }
-    // How many games have begun (the new-game routine ran) since the game was made.
-    int gamesBegun() const { return gamesBegun_; }
-    // The clock time at which the last game began.
-    int64_t begunAt() const { return begunAt_; }
+    // How many games have ended (the end-of-game moment began, or a new game cut one short)
+    // since the game was made, and the clock time the last one ended at.
+    int gamesEnded() const { return gamesEnded_; }
+    int64_t endedAt() const { return endedAt_; }
     // A saved game came back: its replay goes on from its end (none when `text` is empty or
     // no replay).
     void continueReplay(std::string_view text);
@@ -215,6 +234,26 @@ class Game : private GameState {
     void Nowe();
     void Nastepne();
     void Restart();
+    // ---- Game over ----
+    // The board filled up (or the clock ran out): the result enters the table and stays on
+    // the full board; nothing moves until endGameOver.
+    void beginGameOver(bool timeUp = false);
+    // A click, a key or the end of the moment: the new game, once.
+    void endGameOver();
+    // A game a slip would lose: it has points or a bonus in hand, and is not over. A new
+    // game or another level asks first then.
+    bool worthKeeping() const;
+    // ---- Clocks standing still ----
+    // While the player reads the rules the clock and the timed bonuses stand still: their
+    // timers stay on in the model but do not run, and go on from where they stood.
+    void pauseClocks(bool paused);
+    bool clocksPaused() const { return clocksPaused_; }
+    // ---- Refused clicks ----
+    // A click the game refuses (the error sound) is marked on the board as well, so it is
+    // seen with the sound off too.
+    void markRefusal(int cell, int ball);
+    static constexpr int RefusalMoment = 20;   // frame periods, 0.4 s
+    static constexpr int GameOverMoment = 200; // frame periods, 4 s
     // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
     // smoothed path, or empty when refused. Changes nothing.
     std::vector<PathCell> tryPath(int sx, int sy, int tx, int ty) const;
@@ -266,6 +305,10 @@ class Game : private GameState {
     // The random bonus and its draw.
     void Bonus1Click();
     void BonusLosowy();
+    // The draw's floating message gets a line that says what the outcome means, and stays
+    // long enough to be read.
+    void explainDrawOutcome(int v);
+    static constexpr int DrawMessageFrames = 125;
     // Draw outcomes that clear the board in stripes (columns or rows) or fill it.
     void clearStripes(bool columns);
     void fillBoard();
@@ -361,6 +404,8 @@ class Game : private GameState {
     void setInputEnabled(bool enabled);
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
+    // The score server could not be reached: the count line says the list is offline.
+    void showOnlineUnreachable();
     // Stops the frame timer (the main window closes).
     void stopFrames() { setTimer(DXTimer, false); }
     // The timers that run now, and switching them on again after the players' storage
@@ -400,7 +445,7 @@ class Game : private GameState {
     TimerModel& timer(TimerId id);
     void setTimer(TimerModel& timer, bool enabled);
     void setPreview(ButtonModel& slot, int code);
-    void restoreSelection();
+    void restoreSelection(int clicked);
     void ZmienGrafTimer();
     void TimerBonusX3Timer();
     void TimerBonusOOOOTimer();
@@ -421,6 +466,8 @@ class Game : private GameState {
     void recordInput(ReplayInput::Kind kind, uint32_t value);
     void startRecording();
     void gameBegins();
+    // The game on the board has ended: its replay and its score are kept as the last game's.
+    void gameEnds();
 
     // Lets the host run pending events in a long action; input that arrives meanwhile is
     // refused, as the disabled window refuses it.
@@ -434,6 +481,7 @@ class Game : private GameState {
     } pace_;
     int frameRate_ = 50;
     int pumping_ = 0;
+    uint64_t gameTimerTicks_ = 0;
 
     int entryDepth_ = 0;
     bool newGame_ = false;
@@ -443,8 +491,9 @@ class Game : private GameState {
     Replay record_;
     std::string finishedReplay_;
     int finishedScore_ = 0;
-    int gamesBegun_ = 0;
-    int64_t begunAt_ = 0;
+    int gamesEnded_ = 0;
+    int64_t endedAt_ = 0;
+    bool endedByMoment_ = false; // the game on the board has ended; the next one is to begin
     // The last freeze for a save: the game as saved, its level, the timers it stopped.
     bool frozen_ = false;
     bool freezeWithStart_ = false;
@@ -457,8 +506,11 @@ class Game : private GameState {
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;
+    bool clocksPaused_ = false;
+    bool isClock(const TimerModel& timer) const;
     // The Online view's rows came from the server (not from the view before it).
     bool onlineFetched_ = false;
+    bool onlineUnreachable_ = false;
     std::vector<std::string> soundLog_;
 };
 

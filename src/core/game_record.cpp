@@ -29,16 +29,23 @@ Game::Entry::~Entry() {
     if (--game.entryDepth_ == 0 && game.newGame_) game.startRecording();
 }
 
-void Game::gameBegins() {
-    // The game that ends now: its record up to this moment, and its score. (One that began
-    // within the same input has no record yet.)
+void Game::gameEnds() {
+    // (One that began within the same input has no record yet.)
     finishedReplay_ = newGame_ ? std::string() : replayText();
     finishedScore_ = score();
+    ++gamesEnded_;
+    endedAt_ = clock_.now();
+    recording_ = false;
+    endedByMoment_ = true;
+}
+
+void Game::gameBegins() {
+    // The game that ends now, unless its end-of-game moment ended it already.
+    if (!endedByMoment_) gameEnds();
+    endedByMoment_ = false;
     // What the new-game routine starts from: a checker runs the routine from it again.
     record_.version = 2;
     record_.newGameRandom = random_.state();
-    ++gamesBegun_;
-    begunAt_ = clock_.now();
     recording_ = false;
     newGame_ = true;
 }
@@ -79,6 +86,7 @@ void Game::startRecording() {
     s.inputHeld = !InputEnabled;
     s.bonus1Enabled = Bonus1.Enabled;
     s.startUpWaits = ZmienGraf.Enabled && !clock_.isOn(TimerId::ZmienGraf);
+    s.clocksPaused = clocksPaused_;
     s.selectedIndex = SelectedIndex;
     s.markerTag = KulkaAnim.Tag;
     s.floatFrames = FloatText.empty() ? 0 : FloatFrames;
@@ -96,8 +104,10 @@ void Game::startRecording() {
     for (std::size_t i = 0; i < timers.size(); ++i) {
         const TimerId id = timers[i]->id;
         ReplayTimer& t = s.timers[static_cast<std::size_t>(id)];
-        t.on = clock_.isOn(id);
-        t.dueIn = t.on ? clock_.dueOf(id) - clock_.now() : 0;
+        // A clock that stands still while the rules are read is on, due when it goes on.
+        const bool paused = clocksPaused_ && isClock(*timers[i]) && timers[i]->Enabled;
+        t.on = clock_.isOn(id) || paused;
+        t.dueIn = clock_.isOn(id) ? clock_.dueOf(id) - clock_.now() : 0;
         t.tag = timers[i]->Tag;
     }
     record_.inputs.clear();
@@ -165,6 +175,7 @@ void Game::beginFrom(const ReplayStart& s) {
     Entry entry(*this);
     newGame_ = false;
     recording_ = false;
+    clocksPaused_ = false;
     for (const TimerModel* t : allTimers())
         setTimer(timer(t->id), false);
     resetBonusPanel();
@@ -208,9 +219,11 @@ void Game::beginFrom(const ReplayStart& s) {
         const ReplayTimer& r = s.timers[static_cast<std::size_t>(t->id)];
         model.Tag = r.tag;
         model.Enabled = r.on;
-        if (r.on) clock_.startAt(t->id, model.Interval, clock_.now() + r.dueIn);
+        if (r.on && !(s.clocksPaused && isClock(model)))
+            clock_.startAt(t->id, model.Interval, clock_.now() + r.dueIn);
     }
     if (s.startUpWaits) ZmienGraf.Enabled = true; // the window's showing starts the board
+    clocksPaused_ = s.clocksPaused;
     wakeFrames();
 }
 
@@ -263,11 +276,14 @@ bool Game::takes(const ReplayInput& input) const {
         if (!mainEnabled_) return false;
         if (name == "BtnRestart") return true;
         const ButtonModel* b = buttonByName(name);
+        if (GameOver && b) return true; // any press ends the end-of-game moment
         if (!b || !b->Enabled) return false;
         return name.starts_with("BtnLevel") || !moveInProgress();
     }
     case Kind::Load:
         return frozen_;
+    case Kind::EndMoment:
+        return GameOver;
     case Kind::Key:
         return input.value == U'F';
     default:

@@ -175,7 +175,7 @@ std::string writeReplay(const Replay& r) {
     w.put(static_cast<uint32_t>(s.ballSpeed));
     w.put((s.showFps ? 1u : 0u) | (s.inactive ? 2u : 0u) | (s.slowRate ? 4u : 0u) |
           (s.moveRefused ? 8u : 0u) | (s.inputHeld ? 16u : 0u) | (s.bonus1Enabled ? 32u : 0u) |
-          (s.startUpWaits ? 64u : 0u));
+          (s.startUpWaits ? 64u : 0u) | (s.clocksPaused ? 128u : 0u));
     w.put(static_cast<uint32_t>(s.selectedIndex));
     w.put(static_cast<uint32_t>(s.markerTag));
     w.put(static_cast<uint32_t>(s.floatFrames));
@@ -233,7 +233,7 @@ ReplayRead readReplay(std::string_view text) {
     auto colours = in.get("the colour count", 3, 7);
     auto cellSize = in.get("the cell size", 1, 4096);
     auto speed = in.get("the ball speed", 0, 10);
-    auto flags = in.get("the flags", 0, 127);
+    auto flags = in.get("the flags", 0, 255);
     auto selected = in.get("the selected cell", 0, 81);
     auto marker = in.get("the selection marker", 0, 81);
     auto floatFrames = in.get("the message's frames", 0, 1000);
@@ -250,6 +250,7 @@ ReplayRead readReplay(std::string_view text) {
     s.inputHeld = *flags & 16;
     s.bonus1Enabled = *flags & 32;
     s.startUpWaits = *flags & 64;
+    s.clocksPaused = *flags & 128;
     s.selectedIndex = static_cast<int>(*selected);
     s.markerTag = static_cast<int>(*marker);
     s.floatFrames = static_cast<int>(*floatFrames);
@@ -322,7 +323,10 @@ ReplayRead readReplay(std::string_view text) {
             case ReplayInput::Kind::Freeze:
             case ReplayInput::Kind::Load:
             case ReplayInput::Kind::Resume:
+            case ReplayInput::Kind::EndMoment:
                 return value == 0;
+            case ReplayInput::Kind::ClocksPaused:
+                return value <= 1;
             case ReplayInput::Kind::PlayingArea:
                 return value >= 1 && value <= 4096 * 9;
             }

@@ -14,7 +14,7 @@
 //           ran, from which a checker rebuilds the start;] random state; Level; ColourCount;
 //           CellSize; SliderBallSpeed; flags (1 frame rate shown, 2 application inactive, 4 slow
 //           display, 8 move refused, 16 input held off, 32 Bonus1 enabled, 64 the board not
-//           shown yet); SelectedIndex;
+//           shown yet, 128 the clocks paused); SelectedIndex;
 //           KulkaAnim.Tag; FloatFrames; the 81 cell codes; the 3 preview codes; BallX, BallY,
 //           MovingColour; the undo snapshot's 94 codes and score (zig-zag);
 //           for each of the 8 timers (in TimerId order): 0 when off, else 1 + ms to its next
@@ -46,27 +46,29 @@ inline constexpr int64_t MaxReplayMs = 24LL * 3600 * 1000;
 
 struct ReplayInput {
     enum class Kind : uint8_t {
-        Click,       // value: cell index 1 … 81
-        Press,       // value: the button's place in replayButtonNames()
-        Key,         // value: the character (only "F" has a use)
-        Active,      // value: 1 active, 0 inactive
-        SlowRate,    // value: 1 when the display's frame rate fell below 10, 0 when it rose again
-        BallSpeed,   // value: 0 … 10
-        InputHold,   // value: 1 input enabled, 0 held off (the player window)
-        Surface,     // the board surface was built anew
-        PlayingArea, // value: the playing area's width in pixels
-        Shown,       // value: 0 the program's start arms the start-up timer, 1 the window is on
-                     // screen before it fell due and starts the board at once
-        Freeze,      // the game is saved: its timers stop until a load or a resume
-        Load,        // the game saved at the last freeze is loaded again
-        Resume       // the timers stopped by the last freeze run on where they stood
+        Click,        // value: cell index 1 … 81
+        Press,        // value: the button's place in replayButtonNames()
+        Key,          // value: the character (only "F" has a use)
+        Active,       // value: 1 active, 0 inactive
+        SlowRate,     // value: 1 when the display's frame rate fell below 10, 0 when it rose again
+        BallSpeed,    // value: 0 … 10
+        InputHold,    // value: 1 input enabled, 0 held off (the player window)
+        Surface,      // the board surface was built anew
+        PlayingArea,  // value: the playing area's width in pixels
+        Shown,        // value: 0 the program's start arms the start-up timer, 1 the window is on
+                      // screen before it fell due and starts the board at once
+        Freeze,       // the game is saved: its timers stop until a load or a resume
+        Load,         // the game saved at the last freeze is loaded again
+        Resume,       // the timers stopped by the last freeze run on where they stood
+        ClocksPaused, // value: 1 the clocks stand still (the rules are read), 0 they run on
+        EndMoment     // the end-of-game moment is cut short (a key), the next game begins
     };
     int64_t time = 0; // ms since the start
     Kind kind = Kind::Click;
     uint32_t value = 0;
     friend bool operator==(const ReplayInput&, const ReplayInput&) = default;
 };
-inline constexpr uint32_t ReplayKindCount = 13;
+inline constexpr uint32_t ReplayKindCount = 15;
 
 struct ReplayTimer {
     bool on = false;
@@ -89,6 +91,7 @@ struct ReplayStart {
     bool inputHeld = false;
     bool bonus1Enabled = false;
     bool startUpWaits = false; // the window has yet to show the board (the start-up timer's place)
+    bool clocksPaused = false; // the clocks stand still while the rules are read
     int selectedIndex = 0;
     int markerTag = 0;
     int floatFrames = 0;

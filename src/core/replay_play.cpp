@@ -74,6 +74,8 @@ std::optional<ReplayStart> rebuiltStart(const Replay& replay) {
     rebuilt.inputHeld = s.inputHeld;
     // Whether the window has shown the board yet: its showing (a Shown input) starts it.
     rebuilt.startUpWaits = s.startUpWaits;
+    // Clocks paused while the player reads the rules: a ClocksPaused input does the same.
+    rebuilt.clocksPaused = s.clocksPaused;
     // The old game's selection: no ball is selected when a game begins, so it only decides
     // which cell a refused click lights.
     rebuilt.selectedIndex = s.selectedIndex;
@@ -166,7 +168,7 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
 
     HeadlessGame headless;
     Game& game = headless.game();
-    const int begunBefore = game.gamesBegun();
+    const int endedBefore = game.gamesEnded();
     const std::string played = playReplay(game, replay, goOn);
     fault = played == ReplayStoppedText ? Fault::Stopped : Fault::Refused;
     if (!played.empty()) return fail(played);
@@ -175,10 +177,10 @@ RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     const int64_t end = game.now();
     int reached = game.score();
     fault = Fault::NotEnded;
-    if (game.gamesBegun() != begunBefore) {
-        if (game.gamesBegun() != begunBefore + 1)
+    if (game.gamesEnded() != endedBefore) {
+        if (game.gamesEnded() != endedBefore + 1)
             return fail("the replay holds more than one game");
-        if (game.begunAt() != end) return fail("the game ended before the replay's end");
+        if (game.endedAt() != end) return fail("the game ended before the replay's end");
         reached = game.finishedScore();
     }
     fault = Fault::Score;

@@ -6,6 +6,11 @@
 namespace marblix {
 
 void Game::SpeedButtonClick() {
+    // At the end of a game a click on the board starts the next one.
+    if (GameOver) {
+        endGameOver();
+        return;
+    }
     if (!InputEnabled) return;
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
@@ -34,10 +39,12 @@ void Game::SpeedButtonClick() {
         const TBoardCell& selected = board.BoardCells[KulkaAnim.Tag];
         if (KulkaAnim.Visible && (selected.Colour == 0 || selected.taken()))
             KulkaAnim.Visible = false;
-        if (KulkaAnim.Visible)
+        if (KulkaAnim.Visible) {
             Ruch(KulkaAnim.Tag, k);
-        else
+        } else {
             KPlaySound("Sounderror");
+            markRefusal(k, 0);
+        }
         cell.Selected = false;
     } else {
         KulkaAnim.Visible = true;
@@ -45,13 +52,14 @@ void Game::SpeedButtonClick() {
         cell.Selected = true;
         SelectedIndex = k;
     }
-    restoreSelection();
+    restoreSelection(k);
 }
 
 // After a refused move every later click of this kind complains until a move is tried again.
-void Game::restoreSelection() {
+void Game::restoreSelection(int clicked) {
     if (!board.MoveRefused) return;
     KPlaySound("SoundError");
+    markRefusal(clicked, SelectedIndex);
     if (SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 
@@ -185,7 +193,7 @@ void Game::Nowe() {
 void Game::Nastepne() {
     const int free = board.emptyCells(3);
     if (free == 0) {
-        Restart();
+        beginGameOver();
         return;
     }
     auto draw = [this] { return static_cast<int>(random_.Random(ColourCount)) + 1; };
@@ -197,6 +205,9 @@ void Game::Nastepne() {
 void Game::Restart() {
     Entry entry(*this);
     gameBegins();
+    // After the end-of-game moment the result is in the table already.
+    const bool resultEntered = GameOver;
+    GameOver = false;
     FloatText = translateText("Game", "RESTART");
     FloatFrames = 50;
     FloatSize = 10;
@@ -209,7 +220,7 @@ void Game::Restart() {
     KulkaAnim.Visible = false;
 
     bool showList = false;
-    if (ScoreQualifies) {
+    if (ScoreQualifies && !resultEntered) {
         KPlaySound("SoundClap");
         FinalScore = score();
         setMainEnabled(false);

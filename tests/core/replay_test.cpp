@@ -327,13 +327,13 @@ TEST(VerifyRecord, EveryGameAPlayerEndsChecksOut) {
         PlayedGame played(seed, 0, static_cast<int>(seed % 3));
         Game& game = played.game();
         RandomPlayer player(seed * 7);
-        int begun = game.gamesBegun();
+        int begun = game.gamesEnded();
         for (int i = 0; i < 600; ++i) {
             player.act(game);
             // Now and then a long pause, so the training clock runs out.
             game.advance(player.pick(40) == 0 ? 70'000 : player.pause());
-            if (game.gamesBegun() == begun) continue;
-            begun = game.gamesBegun();
+            if (game.gamesEnded() == begun) continue;
+            begun = game.gamesEnded();
             const std::string& replay = game.finishedReplay();
             if (replay.empty()) continue;
             // The record names the level the game has now (a level button has switched it).

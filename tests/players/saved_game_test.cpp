@@ -169,6 +169,13 @@ TEST_F(SavedGameTest, MissingOrBrokenValuesRejectTheGame) {
     registry.erase("1", "SaveB");
     load();
     EXPECT_EQ(game().score(), 0);
+    // A check sum of 0 is a check sum like any other: it does not match this game.
+    game().setScore(300);
+    save();
+    ASSERT_NE(registry.readInteger("1", "Tavrel"), std::optional<int32_t>(0));
+    registry.setInteger("1", "Tavrel", 0);
+    load();
+    EXPECT_EQ(game().score(), 0) << "a saved game with check sum 0";
 }
 
 TEST_F(SavedGameTest, ACheckSumThatMatchesCodesNoBallHasIsRejected) {
