@@ -11,8 +11,8 @@
 #
 #     FUZZ_RUNS=10000000 FUZZ_JOBS=2 bash scripts/fuzz.sh skin_file
 #
-# Targets: skin_file saved_game settings_file online_answers http_answer score_record replay_text
-# server_upload.
+# Targets: skin_file saved_game settings_file online_answers http_answer score_record
+# replay_text server_upload.
 # Each run starts from the committed corpus fuzz/corpus/<target>/ and keeps what it finds new
 # in build/fuzz/corpus/<target>/; a crash leaves its input in build/fuzz/crashes/. Copy such a
 # reproducer into fuzz/corpus/<target>/ once the fault is mended, so ctest replays it.
@@ -21,7 +21,8 @@ cd "$(dirname "$0")/.."
 
 target="${1:-all}"
 seconds="${2:-60}"
-all=(skin_file saved_game settings_file online_answers http_answer score_record replay_text server_upload)
+all=(skin_file saved_game settings_file online_answers http_answer score_record replay_text
+     server_upload)
 
 if [[ "$target" == all ]]; then
     targets=("${all[@]}")

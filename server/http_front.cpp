@@ -453,7 +453,22 @@ class Session : public std::enable_shared_from_this<Session> {
 
         HttpReply out;
         if (core_.service.fastReply(in, &out)) return answer(in, out);
-        askService(std::move(in));
+        // An upload's replays are played on the verifier's workers first; the database's
+        // thread then only stores it.
+        auto upload = std::make_shared<HttpRequest>(std::move(in));
+        // The verifier answers every upload it takes, by its deadline at the latest: the
+        // connection waits for it.
+        const bool isUpload = core_.service.beginUpload(
+            *upload, [self = shared_from_this(), upload](std::optional<HttpReply> refused,
+                                                         std::shared_ptr<const Upload> checked) {
+                net::post(self->stream_.get_executor(),
+                          [self, upload, checked, refused = std::move(refused)] {
+                              if (refused) return self->answer(*upload, *refused);
+                              upload->checkedUpload = checked;
+                              self->askService(std::move(*upload));
+                          });
+            });
+        if (!isUpload) askService(std::move(*upload));
     }
 
     // The database's thread handles it; when it has not by the time limit, 503, and the work

@@ -14,6 +14,7 @@ struct ListedResult {
     QString country;     // lowercase alpha-2
     qint64 achieved = 0; // seconds since the epoch
     bool hasPhoto = false;
+    bool verified = false; // stored with a replay that reaches its points
 };
 
 inline constexpr int ListRowLimit = 1000;

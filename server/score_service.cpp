@@ -170,7 +170,8 @@ ScoreService::ScoreService(ScoreStore& store, const ServerOptions& options, Cloc
                            QObject* parent)
     : QObject(parent), store_(store), options_(options),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); })),
-      lists_(store), limiter_(options.uploadLimit) {
+      lists_(store), limiter_(options.uploadLimit),
+      verifier_(std::make_unique<ReplayVerifier>(options.verifier)) {
     QDirIterator flags(QStringLiteral(":/flags"), {QStringLiteral("*.png")});
     while (flags.hasNext()) {
         const QString path = flags.next();
@@ -323,7 +324,10 @@ void ScoreService::prune() {
             client = machines.isEmpty() ? machinesByClient_.erase(client) : std::next(client);
         }
     }
-    limiter_.prune(now);
+    {
+        QMutexLocker lock(&limiterMutex_);
+        limiter_.prune(now);
+    }
     store_.prunePresence(now - Presence::OnlineWindowMs);
 }
 
@@ -446,27 +450,190 @@ bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
     return true;
 }
 
-HttpReply ScoreService::setScore(const HttpRequest& request) {
+std::optional<HttpReply> ScoreService::admitUpload(const HttpRequest& request,
+                                                   std::optional<Upload>* upload) {
     const qint64 now = clock_();
     const QString client = clientKey(request);
-    if (!limiter_.allow(client, now)) {
-        HttpReply reply =
-            refusal(429, textsFor(request),
-                    QT_TRANSLATE_NOOP("ScoreService",
-                                      "Za dużo wysyłanych wyników. Spróbuj ponownie za minutę."));
-        reply.headers.emplaceBack("Retry-After",
-                                  QByteArray::number(limiter_.retryAfterSeconds(client, now)));
-        return reply;
+    {
+        QMutexLocker lock(&limiterMutex_);
+        if (!limiter_.allow(client, now)) {
+            HttpReply reply = refusal(
+                429, textsFor(request),
+                QT_TRANSLATE_NOOP("ScoreService",
+                                  "Za dużo wysyłanych wyników. Spróbuj ponownie za minutę."));
+            reply.headers.emplaceBack("Retry-After",
+                                      QByteArray::number(limiter_.retryAfterSeconds(client, now)));
+            return reply;
+        }
     }
     if (request.body.size() > MaxUploadBytes)
         return refusal(
             413, textsFor(request),
             QT_TRANSLATE_NOOP("ScoreService", "Przesłane dane są za duże (najwyżej 512 KB)."));
 
-    const UploadCheck check = parseUpload(request.body, textsFor(request));
+    const PageTexts texts = textsFor(request);
+    UploadCheck check = parseUpload(request.body, texts);
     if (!check.upload)
         return text(200, check.error); // the game shows an "error:" answer word for word
-    const Upload& upload = *check.upload;
+    if (options_.requireReplays) {
+        for (const ScoreRecord& r : check.upload->records) {
+            if (!r.replay.empty()) continue;
+            HttpReply reply = text(
+                200,
+                QStringLiteral("error: ") +
+                    texts.translate("UploadForm", "Odrzucono wynik %1 (%2 kolorów kulek): %3.")
+                        .arg(QString::fromStdString(scoreRecordKey(colourCountOfLevel(r.level))),
+                             QString::number(colourCountOfLevel(r.level)),
+                             texts.translate("ScoreService",
+                                             "ten serwer przyjmuje tylko wyniki z powtórką "
+                                             "gry")));
+            reply.headers.emplaceBack("Vary", "Accept-Language");
+            return reply;
+        }
+    }
+    *upload = std::move(check.upload);
+    return std::nullopt;
+}
+
+std::vector<std::string> ScoreService::replayRecords(const Upload& upload, QVector<int>* index) {
+    std::vector<std::string> records;
+    for (qsizetype i = 0; i < upload.records.size(); ++i) {
+        const ScoreRecord& r = upload.records[i];
+        if (r.replay.empty()) continue;
+        records.push_back(buildScoreRecord(r));
+        index->append(static_cast<int>(i));
+    }
+    return records;
+}
+
+std::optional<HttpReply>
+ScoreService::replayRefusal(const PageTexts& texts, const Upload& upload, const QVector<int>& index,
+                            const std::vector<ReplayVerifier::Result>& results, int retryAfter) {
+    using Outcome = ReplayVerifier::Outcome;
+    using Fault = RecordVerdict::Fault;
+    // Too busy to check them all: the game sends again later.
+    for (const ReplayVerifier::Result& r : results) {
+        if (r.outcome != Outcome::Busy) continue;
+        HttpReply reply =
+            refusal(503, texts,
+                    QT_TRANSLATE_NOOP("ScoreService", "Serwer wyników nie zdążył sprawdzić "
+                                                      "powtórki gry. Spróbuj ponownie później."));
+        reply.headers.emplaceBack("Retry-After", QByteArray::number(retryAfter));
+        return reply;
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const ReplayVerifier::Result& r = results[i];
+        if (r.outcome == Outcome::Verified) continue;
+        const char* reason = QT_TRANSLATE_NOOP("ScoreService", "powtórka gry jest uszkodzona");
+        if (r.outcome == Outcome::TooCostly)
+            reason =
+                QT_TRANSLATE_NOOP("ScoreService", "sprawdzenie powtórki gry trwałoby zbyt długo");
+        else
+            switch (r.verdict.fault) {
+            case Fault::NotNewGame:
+                reason =
+                    QT_TRANSLATE_NOOP("ScoreService", "powtórka gry nie zaczyna się od nowej gry");
+                break;
+            case Fault::Refused:
+                reason = QT_TRANSLATE_NOOP("ScoreService",
+                                           "powtórka gry zawiera ruch, którego gra nie przyjmuje");
+                break;
+            case Fault::NotEnded:
+                reason =
+                    QT_TRANSLATE_NOOP("ScoreService", "powtórka gry nie kończy się razem z grą");
+                break;
+            case Fault::Score:
+                reason = QT_TRANSLATE_NOOP("ScoreService", "powtórka gry daje inną liczbę punktów");
+                break;
+            case Fault::Level:
+                reason = QT_TRANSLATE_NOOP("ScoreService", "powtórka gry jest z innego poziomu");
+                break;
+            default:
+                break;
+            }
+        const ScoreRecord& record = upload.records[index[static_cast<qsizetype>(i)]];
+        const int colours = colourCountOfLevel(record.level);
+        HttpReply reply = text(
+            200, QStringLiteral("error: ") +
+                     texts.translate("UploadForm", "Odrzucono wynik %1 (%2 kolorów kulek): %3.")
+                         .arg(QString::fromStdString(scoreRecordKey(colours)),
+                              QString::number(colours), texts.translate("ScoreService", reason)));
+        reply.headers.emplaceBack("Vary", "Accept-Language");
+        return reply;
+    }
+    return std::nullopt;
+}
+
+bool ScoreService::beginUpload(const HttpRequest& request, UploadDone done) {
+    if (request.method != "POST" || request.url.path() != u"/Score/setScore.php") return false;
+    std::optional<Upload> admitted;
+    if (auto refused = admitUpload(request, &admitted)) {
+        done(std::move(refused), nullptr);
+        return true;
+    }
+    auto upload = std::make_shared<const Upload>(std::move(*admitted));
+    QVector<int> index;
+    std::vector<std::string> records = replayRecords(*upload, &index);
+    if (records.empty()) {
+        done(std::nullopt, upload);
+        return true;
+    }
+    const PageTexts texts = textsFor(request);
+    const QString client = clientKey(request);
+    ReplayVerifier* verifier = verifier_.get();
+    const auto admission =
+        verifier_->submit(client, std::move(records),
+                          [texts, upload, index, done, client,
+                           verifier](std::vector<ReplayVerifier::Result> results) {
+                              auto refused = replayRefusal(texts, *upload, index, results,
+                                                           verifier->retryAfterSeconds(client));
+                              if (refused)
+                                  done(std::move(refused), nullptr);
+                              else
+                                  done(std::nullopt, upload);
+                          });
+    if (admission != ReplayVerifier::Admission::Taken) {
+        // Too many of this client's replays under way, or of everyone's: come back later.
+        HttpReply reply =
+            refusal(503, texts,
+                    QT_TRANSLATE_NOOP("ScoreService", "Serwer wyników nie zdążył sprawdzić "
+                                                      "powtórki gry. Spróbuj ponownie później."));
+        const int retry = admission == ReplayVerifier::Admission::ClientBusy
+                              ? verifier_->retryAfterSeconds(client)
+                              : 1;
+        reply.headers.emplaceBack("Retry-After", QByteArray::number(retry));
+        done(std::move(reply), nullptr);
+    }
+    return true;
+}
+
+HttpReply ScoreService::setScore(const HttpRequest& request) {
+    const qint64 now = clock_();
+    const QString client = clientKey(request);
+    std::shared_ptr<const Upload> checked = request.checkedUpload;
+    if (!checked) {
+        // Not through beginUpload (handle() called directly): the same checks, the replays
+        // played here, each within its CPU budget.
+        std::optional<Upload> admitted;
+        if (auto refused = admitUpload(request, &admitted)) return *refused;
+        QVector<int> index;
+        const std::vector<std::string> records = replayRecords(*admitted, &index);
+        std::vector<ReplayVerifier::Result> results;
+        for (const std::string& record : records) {
+            const double cpuStart = threadCpuMs();
+            const int budget = options_.verifier.cpuMsPerReplay;
+            ReplayVerifier::Result r;
+            r.verdict = verifyRecord(record, [&] { return threadCpuMs() - cpuStart <= budget; });
+            r.outcome = r.verdict.ok        ? ReplayVerifier::Outcome::Verified
+                        : r.verdict.stopped ? ReplayVerifier::Outcome::TooCostly
+                                            : ReplayVerifier::Outcome::Refused;
+            results.push_back(std::move(r));
+        }
+        if (auto refused = replayRefusal(textsFor(request), *admitted, index, results, 1))
+            return *refused;
+        checked = std::make_shared<const Upload>(std::move(*admitted));
+    }
+    const Upload& upload = *checked;
     {
         QMutexLocker lock(&shared_);
         noteMachineLocked(client, upload.machineId, now, false);

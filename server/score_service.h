@@ -1,9 +1,11 @@
 #pragma once
 #include "presence.h"
 #include "rate_limiter.h"
+#include "replay_verifier.h"
 #include "score_lists.h"
 #include "score_store.h"
 #include "server_options.h"
+#include "upload_form.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -16,6 +18,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace marblix::server {
 
@@ -30,6 +34,9 @@ struct HttpRequest {
     QByteArray acceptLanguage; // the Accept-Language header: the language people are answered in
     QByteArray acceptEncoding; // the Accept-Encoding header: how the body may travel
     QString peerKey;           // clientKeyOf(peer) when already known, else empty
+    // An upload already counted, read and checked by its replays (beginUpload): what
+    // handle() stores.
+    std::shared_ptr<const Upload> checkedUpload;
 };
 
 struct HttpReply {
@@ -68,6 +75,15 @@ class ScoreService : public QObject {
     // Writes what is still held in memory (recent sightings) before the process ends.
     void stop();
 
+    // Safe from any thread. For an upload (POST to setScore.php): counts it against the
+    // client's limit, reads it and has its replays played on the verifier's workers, off the
+    // caller's thread. `done` runs once, on the caller's thread or a worker's: with the answer
+    // when the upload is refused, else with the checked upload for handle() to store (put it
+    // in HttpRequest::checkedUpload). False, and `done` never called, for any other request.
+    using UploadDone =
+        std::function<void(std::optional<HttpReply> refused, std::shared_ptr<const Upload>)>;
+    bool beginUpload(const HttpRequest& request, UploadDone done);
+
     // The address a request counts against: the peer, or the client a trusted proxy names.
     QString clientAddress(const HttpRequest& request) const;
     // What limits count under: the client address, an IPv6 client's /64 network.
@@ -78,6 +94,15 @@ class ScoreService : public QObject {
   private:
     HttpReply getScore(const HttpRequest& request);
     HttpReply setScore(const HttpRequest& request);
+    // The checks of an upload that need no database: the limit, the size, the form and each
+    // record. The refusal, or nullopt with *upload set.
+    std::optional<HttpReply> admitUpload(const HttpRequest& request, std::optional<Upload>* upload);
+    // The replays' records of an upload, in order, with where each came from.
+    static std::vector<std::string> replayRecords(const Upload& upload, QVector<int>* index);
+    // The refusal an upload gets for its replays' results, if any.
+    static std::optional<HttpReply>
+    replayRefusal(const PageTexts& texts, const Upload& upload, const QVector<int>& index,
+                  const std::vector<ReplayVerifier::Result>& results, int retryAfter);
     HttpReply topList(const HttpRequest& request);
     HttpReply photo(const HttpRequest& request);
     // A file of the page's that never changes while the server runs, compressed ahead of time
@@ -105,7 +130,9 @@ class ScoreService : public QObject {
     Clock clock_;
     ScoreLists lists_;
     Presence presence_;
+    QMutex limiterMutex_; // the limiter is asked from the HTTP threads
     RateLimiter limiter_;
+    std::unique_ptr<ReplayVerifier> verifier_;
     QHash<QString, QByteArray> flags_;
     HttpReply css_;
     QHash<QString, HttpReply> rootFiles_; // favicon.ico, robots.txt

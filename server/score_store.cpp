@@ -44,6 +44,10 @@ QStringList schema(bool postgres) {
                        " result_id BIGINT PRIMARY KEY REFERENCES results (id) ON DELETE CASCADE,"
                        " jpeg %1 NOT NULL)")
             .arg(blob),
+        // The replay of a verified result: a result is verified when its row here exists.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS replays ("
+                       " result_id BIGINT PRIMARY KEY REFERENCES results (id) ON DELETE CASCADE,"
+                       " replay TEXT NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS list_versions ("
                        " level SMALLINT PRIMARY KEY, version BIGINT NOT NULL)"),
         QStringLiteral("INSERT INTO list_versions (level, version) VALUES (0, 0), (1, 0), (2, 0)"
@@ -55,13 +59,14 @@ QStringList schema(bool postgres) {
 }
 
 constexpr const char* ListColumns =
-    "SELECT id, points, name, year, country, achieved, has_photo FROM results ";
+    "SELECT id, points, name, year, country, achieved, has_photo,"
+    " EXISTS (SELECT 1 FROM replays WHERE replays.result_id = results.id) FROM results ";
 // SQLite hands text to Qt's driver as UTF-16, guessing the byte order from a U+FEFF or U+FFFE
 // in front and turning U+FFFE inside into U+FFFD: names and years travel as their UTF-8 bytes
 // instead, written with a cast to text and read back as bytes.
 constexpr const char* SqliteListColumns =
-    "SELECT id, points, CAST(name AS BLOB), CAST(year AS BLOB), country, achieved, has_photo "
-    "FROM results ";
+    "SELECT id, points, CAST(name AS BLOB), CAST(year AS BLOB), country, achieved, has_photo,"
+    " EXISTS (SELECT 1 FROM replays WHERE replays.result_id = results.id) FROM results ";
 constexpr const char* ResultValues = "(?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* SqliteResultValues =
     "(?, ?, CAST(? AS TEXT), ?, ?, CAST(? AS TEXT), ?, ?, ?)";
@@ -135,11 +140,13 @@ std::optional<DatabaseConfig> parseDatabaseUrl(const QString& text, QString* err
 
 struct ScoreStore::Queries {
     explicit Queries(const QSqlDatabase& db)
-        : upsertResult(db), upsertPhoto(db), dropPhoto(db), bumpVersion(db), notify(db),
-          readVersion(db), readList(db), readCountry(db), readPhoto(db), readVersions(db),
-          upsertPresence(db), countOnline(db), prunePresence(db) {}
-    QSqlQuery upsertResult, upsertPhoto, dropPhoto, bumpVersion, notify, readVersion, readList,
-        readCountry, readPhoto, readVersions, upsertPresence, countOnline, prunePresence;
+        : upsertResult(db), upsertPhoto(db), dropPhoto(db), upsertReplay(db), dropReplay(db),
+          bumpVersion(db), notify(db), readVersion(db), readList(db), readCountry(db),
+          readPhoto(db), readReplay(db), readVersions(db), upsertPresence(db), countOnline(db),
+          prunePresence(db) {}
+    QSqlQuery upsertResult, upsertPhoto, dropPhoto, upsertReplay, dropReplay, bumpVersion, notify,
+        readVersion, readList, readCountry, readPhoto, readReplay, readVersions, upsertPresence,
+        countOnline, prunePresence;
 };
 
 ScoreStore::ScoreStore(DatabaseConfig config, QString connectionName, QObject* parent)
@@ -280,6 +287,14 @@ bool ScoreStore::prepareAll() {
          QStringLiteral("INSERT INTO photos (result_id, jpeg) VALUES (?, ?)"
                         " ON CONFLICT (result_id) DO UPDATE SET jpeg = excluded.jpeg")},
         {q_->dropPhoto, QStringLiteral("DELETE FROM photos WHERE result_id = ?")},
+        {q_->upsertReplay,
+         QStringLiteral("INSERT INTO replays (result_id, replay) VALUES (?, ?)"
+                        " ON CONFLICT (result_id) DO UPDATE SET replay = excluded.replay")},
+        {q_->dropReplay, QStringLiteral("DELETE FROM replays WHERE result_id = ?")},
+        {q_->readReplay,
+         QStringLiteral("SELECT replays.replay, results.level, results.points FROM replays"
+                        " JOIN results ON results.id = replays.result_id"
+                        " WHERE replays.result_id = ?")},
         {q_->bumpVersion,
          QStringLiteral("UPDATE list_versions SET version = version + 1 WHERE level = ?")},
         {q_->notify, isPostgres() ? QStringLiteral("SELECT pg_notify('marblix_lists', ?)")
@@ -387,6 +402,11 @@ ScoreStore::storeResults(const QString& machineId, const QList<ScoreRecord>& rec
                                           static_cast<qsizetype>(r.photo.size())));
         }
         if (!run(photo, "store photo")) return rollback();
+        // A better result without a replay is no longer verified.
+        QSqlQuery& replay = r.replay.empty() ? q_->dropReplay : q_->upsertReplay;
+        replay.bindValue(0, id);
+        if (!r.replay.empty()) replay.bindValue(1, QString::fromStdString(r.replay));
+        if (!run(replay, "store replay")) return rollback();
         if (r.level >= 0 && r.level < LevelCount && entersList(r.level, r.score))
             bump[static_cast<std::size_t>(r.level)] = true;
     }
@@ -419,6 +439,7 @@ QVector<ListedResult> ScoreStore::readRows(QSqlQuery& query) {
         r.country = query.value(4).toString();
         r.achieved = query.value(5).toLongLong();
         r.hasPhoto = query.value(6).toInt() != 0;
+        r.verified = query.value(7).toBool();
         rows.append(std::move(r));
     }
     query.finish();
@@ -459,6 +480,19 @@ std::optional<QByteArray> ScoreStore::photo(qint64 resultId) {
     if (q_->readPhoto.next()) data = q_->readPhoto.value(0).toByteArray();
     q_->readPhoto.finish();
     return data;
+}
+
+std::optional<std::optional<ScoreStore::StoredReplay>> ScoreStore::replay(qint64 resultId) {
+    if (!ensureOpen()) return std::nullopt;
+    q_->readReplay.bindValue(0, resultId);
+    if (!run(q_->readReplay, "read replay")) return std::nullopt;
+    std::optional<StoredReplay> found;
+    if (q_->readReplay.next()) {
+        found = StoredReplay{q_->readReplay.value(0).toString().toStdString(),
+                             q_->readReplay.value(1).toInt(), q_->readReplay.value(2).toLongLong()};
+    }
+    q_->readReplay.finish();
+    return found;
 }
 
 std::optional<std::array<qint64, LevelCount>> ScoreStore::listVersions() {

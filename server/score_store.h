@@ -67,8 +67,10 @@ class ScoreStore : public QObject {
     QVariant textValue(const QString& text) const;
     QString lastError() const { return lastError_; }
 
-    // Keeps each record that beats the stored best of (machine, name, level), with its photo,
-    // all in one transaction. For a stored record, entersList(level, points) tells whether the
+    // Keeps each record that beats the stored best of (machine, name, level), with its photo
+    // and its replay (the caller passes only replays it has verified: a stored replay marks
+    // its result verified; a better result without one drops the old one), all in one
+    // transaction. For a stored record, entersList(level, points) tells whether the
     // cached list of that level changes; those levels get a new list version in the same
     // transaction (and, on PostgreSQL, a notification to the other instances). Returns for each
     // record whether it was stored; nullopt when the database failed (nothing stored then).
@@ -89,6 +91,15 @@ class ScoreStore : public QObject {
     // The photo of a stored result; an empty array when it has none.
     std::optional<QByteArray> photo(qint64 resultId);
     std::optional<std::array<qint64, LevelCount>> listVersions();
+
+    struct StoredReplay {
+        std::string text;
+        int level = 0;
+        qint64 points = 0;
+    };
+    // The verified replay of a stored result, none when it has none; nullopt when the
+    // database failed.
+    std::optional<std::optional<StoredReplay>> replay(qint64 resultId);
 
     // Machine identifiers with the time (ms since the epoch) they were last seen.
     bool writePresence(const QHash<QString, qint64>& seenMs);

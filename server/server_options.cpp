@@ -41,6 +41,15 @@ QString usageText() {
         "                          machine identifiers one address may add to the online\n"
         "                          count (4)\n"
         "  --store-timeout-ms N    database work not done within N ms answers 503 (2000)\n"
+        "  --verify-threads N      threads that play uploaded replays (2)\n"
+        "  --replay-deadline-ms N  an upload's replays must be played within N ms (15000)\n"
+        "  --replay-cpu-ms N       CPU time one replay may take (5000)\n"
+        "  --replays-per-address N replays of one client address under way at once (2)\n"
+        "  --replay-cpu-ms-per-address N\n"
+        "                          CPU time one client address's replays may take a minute\n"
+        "                          (20000)\n"
+        "  --require-replays       refuse records without a replay instead of storing them\n"
+        "                          unverified\n"
         "  --help                  show this text\n"
         "\n"
         "Answers GET /Score/getScore.php, POST /Score/setScore.php, GET /Score/toplist.php,\n"
@@ -142,6 +151,18 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& args, QString
             if (!takeNumber(&options.machinesPerAddress, 0)) return std::nullopt;
         } else if (name == u"--store-timeout-ms") {
             if (!takeNumber(&options.storeTimeoutMs, 10)) return std::nullopt;
+        } else if (name == u"--verify-threads") {
+            if (!takeNumber(&options.verifier.workers, 1)) return std::nullopt;
+        } else if (name == u"--replay-deadline-ms") {
+            if (!takeNumber(&options.verifier.deadlineMs, 10)) return std::nullopt;
+        } else if (name == u"--replay-cpu-ms") {
+            if (!takeNumber(&options.verifier.cpuMsPerReplay, 1)) return std::nullopt;
+        } else if (name == u"--replays-per-address") {
+            if (!takeNumber(&options.verifier.concurrentPerClient, 1)) return std::nullopt;
+        } else if (name == u"--replay-cpu-ms-per-address") {
+            if (!takeNumber(&options.verifier.cpuMsPerClientMinute, 1)) return std::nullopt;
+        } else if (name == u"--require-replays") {
+            options.requireReplays = true;
         } else if (name == u"--trusted-proxy") {
             if (!takeValue()) return std::nullopt;
             QHostAddress proxy;

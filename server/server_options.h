@@ -1,4 +1,5 @@
 #pragma once
+#include "replay_verifier.h"
 #include "score_store.h"
 
 #include <QHostAddress>
@@ -29,6 +30,10 @@ struct ServerOptions {
     qint64 bodyMemoryPerAddressBytes = 0; // of that, one client's at most; 0: bodyShareOf(total)
     int machinesPerAddress = 4;           // machine identifiers counted online per client address
     int storeTimeoutMs = 2000;            // work for the database not done by then answers 503
+
+    // Checking uploads by their replays.
+    VerifierLimits verifier;
+    bool requireReplays = false; // a record without a replay is refused, not stored unverified
     bool help = false;
 };
 

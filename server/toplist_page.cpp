@@ -98,6 +98,12 @@ QString table(const QVector<ListedResult>& rows, const QString& empty, const Pag
                 : QStringLiteral("<span class=\"year\">%1</span>")
                       .arg(texts.translate("TopListPage", "rocznik %1")
                                .arg(QStringLiteral("<bdi>%1</bdi>").arg(htmlEscape(year))));
+        // A result stored with a replay that reaches its points: said in words, not by colour.
+        const QString verifiedMark =
+            r.verified ? QStringLiteral("<span class=\"verified\"><span aria-hidden=\"true\">"
+                                        "\u2713 </span>%1</span>")
+                             .arg(texts.translate("TopListPage", "sprawdzony"))
+                       : QString();
         out += QStringLiteral("<tr%1><td class=\"place\"><span>%2</span></td>"
                               "<td class=\"who\"><div class=\"player\">%3<span "
                               "class=\"name\"><bdi>%4</bdi></span>%5</div></td>"
@@ -106,7 +112,7 @@ QString table(const QVector<ListedResult>& rows, const QString& empty, const Pag
                    .arg(place <= 3 ? QStringLiteral(" class=\"medal-%1\"").arg(place) : QString())
                    .arg(place)
                    .arg(portrait(r), htmlEscape(r.name), yearText, flagImage(r.country),
-                        locale.toString(r.points),
+                        locale.toString(r.points) + verifiedMark,
                         locale.toString(QDateTime::fromSecsSinceEpoch(r.achieved), dateFormat));
     }
     out += QStringLiteral("</tbody>\n</table>\n");

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
-        <translation>field 10 of the record must be empty or hold the game's replay</translation>
+        <translation>field 10 of the record must be empty or hold the game&apos;s replay</translation>
     </message>
     <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
@@ -124,6 +124,42 @@
     <message>
         <source>Nie ma takiego zdjęcia.</source>
         <translation>No such photo.</translation>
+    </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>this server takes only results with the game&apos;s replay</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>The score server could not check the game&apos;s replay in time. Try again later.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>the game&apos;s replay is damaged</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>checking the game&apos;s replay would take too long</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>the game&apos;s replay does not begin with a new game</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>the game&apos;s replay holds a move the game does not take</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>the game&apos;s replay does not end with the game</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>the game&apos;s replay scores other points</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>the game&apos;s replay is of another level</translation>
     </message>
 </context>
 <context>
@@ -235,6 +271,10 @@
     <message>
         <source>Światowa lista najlepszych wyników gry Marblix: najlepsi gracze świata i każdego kraju na trzech poziomach gry.</source>
         <translation>The world high-score list of Marblix: the best players of the world and of every country on the game&apos;s three levels.</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>verified</translation>
     </message>
 </context>
 <context>

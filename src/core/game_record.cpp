@@ -43,6 +43,9 @@ void Game::gameBegins() {
     // The game that ends now, unless its end-of-game moment ended it already.
     if (!endedByMoment_) gameEnds();
     endedByMoment_ = false;
+    // What the new-game routine starts from: a checker runs the routine from it again.
+    record_.version = 2;
+    record_.newGameRandom = random_.state();
     recording_ = false;
     newGame_ = true;
 }

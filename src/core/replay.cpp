@@ -143,6 +143,10 @@ std::string startProblem(const ReplayStart& s) {
 
 } // namespace
 
+bool hasReplayTag(std::string_view text) {
+    return text.starts_with(ReplayTag) || text.starts_with(ReplayTagV1);
+}
+
 const std::vector<std::string_view>& replayButtonNames() {
     static const std::vector<std::string_view> names = {
         "BtnRestart", "Bonus1",     "BonusBomba", "Bonus2",    "Bonus3",
@@ -163,6 +167,7 @@ std::string writeReplay(const Replay& r) {
     Writer w;
     const ReplayStart& s = r.start;
     w.put(static_cast<uint64_t>(r.length));
+    if (r.version >= 2) w.put(r.newGameRandom);
     w.put(s.randomState);
     w.put(static_cast<uint32_t>(s.level));
     w.put(static_cast<uint32_t>(s.colourCount));
@@ -195,7 +200,7 @@ std::string writeReplay(const Replay& r) {
               16 * static_cast<uint64_t>(in.value));
         last = in.time;
     }
-    return std::string(ReplayTag) + base64url(w.bytes);
+    return std::string(r.version >= 2 ? ReplayTag : ReplayTagV1) + base64url(w.bytes);
 }
 
 ReplayRead readReplay(std::string_view text) {
@@ -206,16 +211,23 @@ ReplayRead readReplay(std::string_view text) {
         return result;
     };
     if (text.size() > MaxReplayText) return fail("the replay is longer than 256 KB");
-    if (text.substr(0, ReplayTag.size()) != ReplayTag)
+    if (!hasReplayTag(text))
         return fail(text.empty() ? "no replay" : "not a replay of this version");
+    const int version = text.starts_with(ReplayTag) ? 2 : 1;
     const auto bytes = fromBase64url(text.substr(ReplayTag.size()));
     if (!bytes) return fail("the replay is not base64url text");
 
     Reader in(*bytes);
     Replay r;
+    r.version = version;
     ReplayStart& s = r.start;
     const uint32_t Day = static_cast<uint32_t>(MaxReplayMs);
     auto length = in.get("the length", 0, Day);
+    if (version >= 2) {
+        auto before = in.get("the random state before the new game");
+        if (!before) return fail(in.error);
+        r.newGameRandom = *before;
+    }
     auto random = in.get("the random state");
     auto level = in.get("the level", 0, 2);
     auto colours = in.get("the colour count", 3, 7);

@@ -5,15 +5,16 @@
 // The text form (stored as the player value `SaveR` beside the saved game, and as field 10 of
 // the best-result record) is
 //
-//     "MR1." base64url( varint... )            (no padding; at most MaxReplayText characters)
+//     "MR2." base64url( varint... )            (no padding; at most MaxReplayText characters)
 //
 // where every varint is an unsigned LEB128 number of at most 5 bytes (signed values zig-zag
 // coded), in this order:
 //
-//   start   length of the game in ms; random state; Level; ColourCount; CellSize;
-//           SliderBallSpeed; flags (1 frame rate shown, 2 application inactive, 4 slow display,
-//           8 move refused, 16 input held off, 32 Bonus1 enabled, 64 the board not shown
-//           yet, 128 the clocks paused); SelectedIndex;
+//   start   length of the game in ms; [MR2 only: the random state before the new-game routine
+//           ran, from which a checker rebuilds the start;] random state; Level; ColourCount;
+//           CellSize; SliderBallSpeed; flags (1 frame rate shown, 2 application inactive, 4 slow
+//           display, 8 move refused, 16 input held off, 32 Bonus1 enabled, 64 the board not
+//           shown yet, 128 the clocks paused); SelectedIndex;
 //           KulkaAnim.Tag; FloatFrames; the 81 cell codes; the 3 preview codes; BallX, BallY,
 //           MovingColour; the undo snapshot's 94 codes and score (zig-zag);
 //           for each of the 8 timers (in TimerId order): 0 when off, else 1 + ms to its next
@@ -21,7 +22,9 @@
 //   inputs  until the text ends, pairs: ms since the previous input (the first: since the
 //           start), then kind + 16 * value (see ReplayInput::Kind)
 //
-// A version other than "MR1", more than MaxReplayText characters, more than MaxReplayInputs
+// "MR1" is the same without the random state before the new game: it is still read (a saved
+// game's replay goes on in the version it began in), but a checker cannot rebuild its start.
+// A version other than these, more than MaxReplayText characters, more than MaxReplayInputs
 // inputs, a clock past MaxReplayMs, a value out of its range or a text that ends inside a
 // field make the replay invalid; readReplay then says why.
 #include <array>
@@ -33,7 +36,10 @@
 
 namespace marblix {
 
-inline constexpr std::string_view ReplayTag = "MR1.";
+inline constexpr std::string_view ReplayTag = "MR2.";   // what is written now
+inline constexpr std::string_view ReplayTagV1 = "MR1."; // read, not written for new games
+// Whether `text` begins with the tag of a version readReplay reads.
+bool hasReplayTag(std::string_view text);
 inline constexpr std::size_t MaxReplayText = 256 * 1024;
 inline constexpr std::size_t MaxReplayInputs = 100'000;
 inline constexpr int64_t MaxReplayMs = 24LL * 3600 * 1000;
@@ -99,6 +105,11 @@ struct ReplayStart {
 };
 
 struct Replay {
+    int version = 2; // 1: no newGameRandom
+    // The random state when the new-game routine began: the start is what that routine makes
+    // of it at the game's level (only the window's own values and what the old game leaves
+    // may differ; see verifyRecord).
+    uint32_t newGameRandom = 0;
     ReplayStart start;
     int64_t length = 0; // ms from the start to the end of the record
     std::vector<ReplayInput> inputs;

@@ -1,6 +1,8 @@
 #include "core/replay_play.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 namespace marblix {
@@ -22,24 +24,109 @@ std::string_view kindName(ReplayInput::Kind kind) {
 
 } // namespace
 
-std::string playReplay(Game& game, const Replay& replay) {
+std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn) {
     game.beginFrom(replay.start);
     const int64_t start = game.now();
+    // Runs the clock to `t` ms after the start, a second of game time at a time when asked to
+    // stop on the way (the same game whatever the steps).
+    auto runTo = [&](int64_t t) {
+        if (!goOn) {
+            game.advance(start + t - game.now());
+            return true;
+        }
+        while (game.now() < start + t) {
+            game.advance(std::min<int64_t>(1000, start + t - game.now()));
+            if (!goOn()) return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < replay.inputs.size(); ++i) {
         const ReplayInput& input = replay.inputs[i];
-        game.advance(start + input.time - game.now());
+        if (!runTo(input.time)) return std::string(ReplayStoppedText);
+        if (goOn && i % 256 == 255 && !goOn()) return std::string(ReplayStoppedText);
         if (!game.applyInput(input))
             return "input " + std::to_string(i + 1) + " (" + std::string(kindName(input.kind)) +
                    ") refused at " + std::to_string(input.time) + " ms";
     }
-    game.advance(start + replay.length - game.now());
+    if (!runTo(replay.length)) return std::string(ReplayStoppedText);
     return {};
 }
 
-RecordVerdict verifyRecord(std::string_view record) {
+std::optional<ReplayStart> rebuiltStart(const Replay& replay) {
+    if (replay.version < 2) return std::nullopt;
+    const ReplayStart& s = replay.start;
+    // A game that has run no game before: the routine clears the old board anyway, and what
+    // else it leaves behind is taken from the replay below.
+    HeadlessGame headless;
+    Game& game = headless.game();
+    game.setLevel(s.level, false);
+    game.random().seed(replay.newGameRandom);
+    game.Restart();
+    const ReplayRead made = readReplay(game.replayText());
+    if (!made.replay) return std::nullopt;
+    ReplayStart rebuilt = made.replay->start;
+    // The window's values: each is what an input at the start could set as well.
+    rebuilt.cellSize = s.cellSize;
+    rebuilt.ballSpeed = s.ballSpeed;
+    rebuilt.showFps = s.showFps;
+    rebuilt.inactive = s.inactive;
+    rebuilt.slowRate = s.slowRate;
+    rebuilt.inputHeld = s.inputHeld;
+    // Whether the window has shown the board yet: its showing (a Shown input) starts it.
+    rebuilt.startUpWaits = s.startUpWaits;
+    // Clocks paused while the player reads the rules: a ClocksPaused input does the same.
+    rebuilt.clocksPaused = s.clocksPaused;
+    // The old game's selection: no ball is selected when a game begins, so it only decides
+    // which cell a refused click lights.
+    rebuilt.selectedIndex = s.selectedIndex;
+    rebuilt.markerTag = s.markerTag;
+    rebuilt.moveRefused = s.moveRefused;
+    // Where the old game's last ball went: every move sets them before any rule reads them,
+    // and no ball moves when a game begins (its timer is off).
+    rebuilt.ballX = s.ballX;
+    rebuilt.ballY = s.ballY;
+    rebuilt.movingColour = s.movingColour;
+    // The window's own timers: the frames (on once the window has built its board, which a
+    // Surface input at the start does as well; the first frame within the slowest pace of
+    // four periods) and the start-up timer that builds the board (on only in the window's
+    // first moments; its first run within its interval).
+    auto windowTimer = [&](TimerId id, int64_t maxDue) {
+        const ReplayTimer& t = s.timers[static_cast<std::size_t>(id)];
+        if (!t.on || (t.dueIn <= maxDue && t.tag == 0))
+            rebuilt.timers[static_cast<std::size_t>(id)] = t;
+    };
+    // A timer that is off holds the old game's last count: each sets its count when it starts.
+    for (std::size_t i = 0; i < rebuilt.timers.size(); ++i)
+        if (!s.timers[i].on && !rebuilt.timers[i].on) rebuilt.timers[i].tag = s.timers[i].tag;
+    windowTimer(TimerId::DXTimer, 4 * 20);
+    windowTimer(TimerId::ZmienGraf, 1000);
+    return rebuilt;
+}
+
+std::string firstDifference(const ReplayStart& a, const ReplayStart& b) {
+    if (a.randomState != b.randomState) return "the random state";
+    if (a.level != b.level) return "the level";
+    if (a.colourCount != b.colourCount) return "the colour count";
+    if (a.cells != b.cells) return "the board";
+    if (a.preview != b.preview) return "the preview";
+    if (a.bonus1Enabled != b.bonus1Enabled) return "the bonus panel";
+    if (a.floatFrames != b.floatFrames) return "the message";
+    if (a.undo != b.undo || a.undoScore != b.undoScore) return "the undo snapshot";
+    for (std::size_t i = 0; i < a.timers.size(); ++i)
+        if (a.timers[i] != b.timers[i])
+            return "the timer " + std::string(timerName(static_cast<TimerId>(i)));
+    if (a != b) return "the window's values";
+    return {};
+}
+
+RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn) {
     RecordVerdict verdict;
-    auto fail = [&verdict](std::string why) {
+    using Fault = RecordVerdict::Fault;
+    Fault fault = Fault::Record;
+    auto fail = [&verdict, &fault](std::string why) {
         verdict.ok = false;
+        verdict.fault = fault;
+        verdict.stopped = fault == Fault::Stopped;
         verdict.error = std::move(why);
         return verdict;
     };
@@ -63,28 +150,46 @@ RecordVerdict verifyRecord(std::string_view record) {
         if (f != std::errc() || q != l.data() + l.size() || level < 0 || level > 2)
             return fail("the level is not 0, 1 or 2");
     }
+    fault = Fault::NoReplay;
     if (fields[9].empty()) return fail("the record holds no replay");
+    fault = Fault::Broken;
     const ReplayRead read = readReplay(fields[9]);
     if (!read.replay) return fail(read.error);
+    Replay replay = *read.replay;
+    const std::optional<ReplayStart> rebuilt = rebuiltStart(replay);
+    if (!rebuilt) return fail("the replay does not tell how its game began");
+    // The undo snapshot the old game left is no part of the new one: the game is played with
+    // the new game's own, so an undo before the first move cannot bring the old score back.
+    replay.start.undo = rebuilt->undo;
+    replay.start.undoScore = rebuilt->undoScore;
+    fault = Fault::NotNewGame;
+    const std::string differs = firstDifference(replay.start, *rebuilt);
+    if (!differs.empty()) return fail("the replay does not start as a new game: " + differs);
 
     HeadlessGame headless;
     Game& game = headless.game();
     const int endedBefore = game.gamesEnded();
-    const std::string played = playReplay(game, *read.replay);
+    const std::string played = playReplay(game, replay, goOn);
+    fault = played == ReplayStoppedText ? Fault::Stopped : Fault::Refused;
     if (!played.empty()) return fail(played);
     // A game that ended (a new game began) must have ended at the very end of its replay;
     // one that goes on is taken at its score now.
     const int64_t end = game.now();
     int reached = game.score();
+    fault = Fault::NotEnded;
     if (game.gamesEnded() != endedBefore) {
         if (game.gamesEnded() != endedBefore + 1)
             return fail("the replay holds more than one game");
         if (game.endedAt() != end) return fail("the game ended before the replay's end");
         reached = game.finishedScore();
     }
+    fault = Fault::Score;
     if (reached != score)
         return fail("the replay scores " + std::to_string(reached) + ", not " +
                     std::to_string(score));
+    // The level the game has at the end is the level its record names (a level button ends a
+    // game with the new level's number, as the record always did).
+    fault = Fault::Level;
     if (game.state().Level != level) return fail("the replay ends at another level");
     verdict.ok = true;
     verdict.score = score;

@@ -2,6 +2,7 @@
 // Playing a replay on virtual time, and checking a best-result record by its replay: the
 // code the game's driver runs and the score server will run.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,19 +31,50 @@ class HeadlessGame {
     Game game_;
 };
 
+// Asked while a replay plays, after every second of game time and every 256 inputs: false
+// stops the play (a checker's deadline or CPU budget).
+using ReplayGoOn = std::function<bool()>;
+
 // Plays `replay` on `game` from its start to its end: every input at its time. Empty when it
-// played through; else why not (an input the game refused).
-std::string playReplay(Game& game, const Replay& replay);
+// played through; else why not (an input the game refused, or ReplayStoppedText when `goOn`
+// said stop).
+std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn = {});
+inline constexpr std::string_view ReplayStoppedText = "the replay was stopped";
+
+// Where the new-game routine leads from `replay.newGameRandom` at the replay's level, with the
+// values that only the window sets (cell size, frame rate, activation, ball speed, the frames
+// counter shown, held input) and what the old game leaves that no rule of the new one reads
+// (the selection, where the last ball went) taken from the replay's start. The undo snapshot is the
+// new game's own, not the old game's. Empty for a replay of version 1.
+std::optional<ReplayStart> rebuiltStart(const Replay& replay);
+// The first field of `start` that differs from `rebuilt`, by name ("" when none).
+std::string firstDifference(const ReplayStart& start, const ReplayStart& rebuilt);
 
 struct RecordVerdict {
+    // What is wrong, for a checker that words its own answer.
+    enum class Fault {
+        None,
+        Record,     // not a record of eleven fields with a score and level
+        NoReplay,   // field 10 is empty
+        Broken,     // the replay's text is no replay (tampered, cut, another version)
+        NotNewGame, // its start is not where a new game of its level starts
+        Refused,    // the game refused one of its inputs
+        NotEnded,   // the game did not end exactly at its end, or more than one ended
+        Score,      // it ended with another score
+        Level,      // it is a game of another level
+        Stopped     // `goOn` stopped it: no verdict on the record itself
+    };
     bool ok = false;
+    bool stopped = false; // fault == Stopped
+    Fault fault = Fault::None;
     int32_t score = 0;
     std::string error;
 };
 // Checks a best-result record (`WWWScore<c>`, eleven fields) by the replay in its field 10:
-// played from its start, the game must reach the record's score at the record's level, either
-// ending exactly at the replay's end (the record a finished game writes) or still going on
-// there (the record of a game in progress).
-RecordVerdict verifyRecord(std::string_view record);
+// its start must be where a new game of its level starts (rebuiltStart), and played from
+// there the game must reach the record's score at the record's level, either ending exactly
+// at the replay's end (the record a finished game writes) or still going on there (the record
+// of a game in progress).
+RecordVerdict verifyRecord(std::string_view record, const ReplayGoOn& goOn = {});
 
 } // namespace marblix

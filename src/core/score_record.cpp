@@ -272,7 +272,7 @@ RecordCheck parseScoreRecord(std::string_view text, int colourCount) {
     if (!f[9].empty()) {
         const std::string_view replay = f[9];
         const bool looksLikeReplay =
-            replay.size() <= MaxReplayText && replay.starts_with(ReplayTag) &&
+            replay.size() <= MaxReplayText && hasReplayTag(replay) &&
             std::all_of(replay.begin() + static_cast<std::ptrdiff_t>(ReplayTag.size()),
                         replay.end(), [](char c) {
                             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||

@@ -205,7 +205,7 @@ TEST(ReplayText, BrokenOrOversizedTextsAreNoReplays) {
     };
     for (const Case& c : {
              Case{"empty", ""},
-             Case{"another version", "MR2." + good.substr(4)},
+             Case{"another version", "MR3." + good.substr(4)},
              Case{"not base64url", good + "*"},
              Case{"cut inside the start", good.substr(0, 40)},
              Case{"cut inside an input", good.substr(0, good.size() - 1)},
@@ -285,21 +285,168 @@ TEST(VerifyRecord, TheRecordsReplayMustReachItsScoreAndLevel) {
     Replay more2 = whole;
     more2.length += 5000;
     longer.replay = writeReplay(more2);
+    using Fault = RecordVerdict::Fault;
     struct Case {
         const char* what;
         std::string record;
+        Fault fault;
     };
     for (const Case& c :
-         {Case{"a score the game did not reach", buildScoreRecord(more)},
-          Case{"another level", buildScoreRecord(otherLevel)},
-          Case{"no replay", buildScoreRecord(none)},
-          Case{"a game that ended before the replay's end", buildScoreRecord(longer)},
-          Case{"a broken record", "12|0|5.0"}}) {
+         {Case{"a score the game did not reach", buildScoreRecord(more), Fault::Score},
+          Case{"another level", buildScoreRecord(otherLevel), Fault::Level},
+          Case{"no replay", buildScoreRecord(none), Fault::NoReplay},
+          Case{"a game that ended before the replay's end", buildScoreRecord(longer),
+               Fault::NotEnded},
+          Case{"a broken record", "12|0|5.0", Fault::Record}}) {
         SCOPED_TRACE(c.what);
         const RecordVerdict v = verifyRecord(c.record);
         EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.fault, c.fault) << v.error;
         EXPECT_FALSE(v.error.empty());
     }
+}
+
+ScoreRecord recordOf(int score, int level, std::string replay) {
+    ScoreRecord r;
+    r.score = score;
+    r.level = level;
+    r.countryName = "Poland";
+    r.countryCode = "pl";
+    r.name = "Ala";
+    r.replay = std::move(replay);
+    return r;
+}
+
+// Every game a player ends, the first of the program's run or a later one, at each level, by
+// the restart button, a full board or the training clock, checks out: the checker rebuilds the
+// very start the game began from.
+TEST(VerifyRecord, EveryGameAPlayerEndsChecksOut) {
+    int checked = 0;
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayedGame played(seed, 0, static_cast<int>(seed % 3));
+        Game& game = played.game();
+        RandomPlayer player(seed * 7);
+        int begun = game.gamesEnded();
+        for (int i = 0; i < 600; ++i) {
+            player.act(game);
+            // Now and then a long pause, so the training clock runs out.
+            game.advance(player.pick(40) == 0 ? 70'000 : player.pause());
+            if (game.gamesEnded() == begun) continue;
+            begun = game.gamesEnded();
+            const std::string& replay = game.finishedReplay();
+            if (replay.empty()) continue;
+            // The record names the level the game has now (a level button has switched it).
+            const RecordVerdict v = verifyRecord(
+                buildScoreRecord(recordOf(game.finishedScore(), game.state().Level, replay)));
+            EXPECT_TRUE(v.ok) << v.error << " (game " << begun << ", input " << i << ")";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// A replay whose start was made by hand, not by the new-game routine, is refused whatever its
+// inputs: a board full of near-lines, a longer training clock, points at the start, bonuses on.
+TEST(VerifyRecord, AStartTheNewGameRoutineDidNotMakeIsRefused) {
+    PlayedGame played(5, 0, 1); // a training game, just begun
+    Game& game = played.game();
+    game.advance(1000);
+    ASSERT_TRUE(game.pressButton("BtnRestart"));
+    const Replay genuine = *readReplay(game.finishedReplay()).replay;
+    ASSERT_EQ(genuine.start.level, 1);
+    ASSERT_TRUE(verifyRecord(buildScoreRecord(recordOf(0, 1, writeReplay(genuine)))).ok);
+
+    auto forged = [&](auto change) {
+        Replay r = genuine;
+        change(r);
+        return writeReplay(r);
+    };
+    // Some starts no new game can leave at all, which the reader refuses (Broken); the others
+    // only the rebuilt start tells apart (NotNewGame).
+    using Fault = RecordVerdict::Fault;
+    struct Case {
+        const char* what;
+        std::string replay;
+        Fault fault;
+        const char* reason; // part of the reason given
+    };
+    for (const Case& c : {
+             Case{"a board of near-lines", forged([](Replay& r) {
+                      for (int k = 0; k < 81; ++k)
+                          r.start.cells[static_cast<std::size_t>(k)] =
+                              k % 9 < 4 ? static_cast<uint8_t>(k / 9 % 5 + 1) : 0;
+                  }),
+                  Fault::NotNewGame, "the board"},
+             Case{"another preview", forged([](Replay& r) {
+                      r.start.preview = {1, 1, 1};
+                  }),
+                  Fault::NotNewGame, "the preview"},
+             Case{"a longer clock", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 6000;
+                  }),
+                  Fault::Broken, "timer"},
+             Case{"the clock's second later", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].dueIn += 500;
+                  }),
+                  Fault::Broken, "timer"},
+             Case{"the clock off", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)] = {};
+                  }),
+                  Fault::NotNewGame, "TimerTrening"},
+             Case{"a shorter clock", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerTrening)].tag = 300;
+                  }),
+                  Fault::NotNewGame, "TimerTrening"},
+             Case{"another random state", forged([](Replay& r) { ++r.start.randomState; }),
+                  Fault::NotNewGame, "the random state"},
+             Case{"another state before the routine", forged([](Replay& r) { ++r.newGameRandom; }),
+                  Fault::NotNewGame, "the "},
+             Case{"more colours", forged([](Replay& r) { r.start.colourCount = 3; }), Fault::Broken,
+                  "colour count"},
+             Case{"a ball on its way", forged([](Replay& r) {
+                      r.start.timers[static_cast<std::size_t>(TimerId::TimerRuch)] = {true, 20, 2};
+                  }),
+                  Fault::Broken, "timer"},
+             Case{"no version-2 header", forged([](Replay& r) { r.version = 1; }), Fault::Broken,
+                  "how its game began"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const RecordVerdict v = verifyRecord(buildScoreRecord(recordOf(0, 1, c.replay)));
+        EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.fault, c.fault) << v.error;
+        EXPECT_NE(v.error.find(c.reason), std::string::npos) << v.error;
+    }
+
+    // Bonuses and points at the start: a normal game's start with the training game's panel,
+    // and an undo snapshot full of points, which the checker replaces by the new game's own.
+    Replay normal = genuine;
+    normal.start.level = 0;
+    normal.start.colourCount = 7;
+    EXPECT_NE(verifyRecord(buildScoreRecord(recordOf(0, 0, writeReplay(normal))))
+                  .error.find("does not start as a new game"),
+              std::string::npos);
+    Replay points = genuine;
+    points.start.undoScore = 100000;
+    points.start.undo.fill(0);
+    const RecordVerdict v = verifyRecord(buildScoreRecord(recordOf(0, 1, writeReplay(points))));
+    EXPECT_TRUE(v.ok) << "the old undo is not the game's: " << v.error;
+}
+
+TEST(VerifyRecord, TheCheckerStopsWhenItsBudgetIsSpent) {
+    PlayedGame played(9, 150, 2);
+    Game& game = played.game();
+    ASSERT_TRUE(game.pressButton("BtnRestart"));
+    const std::string record =
+        buildScoreRecord(recordOf(game.finishedScore(), 2, game.finishedReplay()));
+    int asked = 0;
+    const RecordVerdict stopped = verifyRecord(record, [&] { return ++asked < 3; });
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(asked, 3);
+    const RecordVerdict whole = verifyRecord(record, [] { return true; });
+    EXPECT_TRUE(whole.ok) << whole.error;
+    EXPECT_FALSE(whole.stopped);
 }
 
 } // namespace

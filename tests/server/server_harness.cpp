@@ -1,5 +1,6 @@
 #include "server_harness.h"
 
+#include "core/replay_play.h"
 #include "score_store.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QTcpSocket>
 
 #include <atomic>
+#include <random>
 
 #include <sys/resource.h>
 
@@ -277,6 +279,34 @@ ScoreRecord sampleRecord(int colourCount, std::int32_t score, const std::string&
     const QByteArray photo = samplePhoto();
     r.photo.assign(photo.begin(), photo.end());
     return r;
+}
+
+ScoreRecord playedRecord(int level, std::uint32_t seed, const std::string& name) {
+    for (std::uint32_t attempt = seed;; attempt += 1000) {
+        HeadlessGame headless(attempt);
+        Game& game = headless.game();
+        game.startUp();
+        game.advance(200);
+        game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
+        std::mt19937 pick(attempt);
+        // Moves a random ball to a random free cell, thirty times, each given time to finish.
+        for (int move = 0; move < 30; ++move) {
+            std::vector<int> balls, free;
+            for (int k = 1; k <= CellTotal; ++k)
+                (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);
+            if (balls.empty() || free.empty()) break;
+            const int from = balls[pick() % balls.size()], to = free[pick() % free.size()];
+            game.clickCell(cellX(from), cellY(from));
+            game.advance(100);
+            game.clickCell(cellX(to), cellY(to));
+            game.advance(1500);
+        }
+        if (game.score() == 0) continue;
+        game.pressButton("BtnRestart");
+        ScoreRecord r = sampleRecord(colourCountOfLevel(level), game.finishedScore(), name);
+        r.replay = game.finishedReplay();
+        if (!r.replay.empty()) return r;
+    }
 }
 
 QByteArray formEncode(const QByteArray& value) {

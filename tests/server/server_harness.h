@@ -100,6 +100,9 @@ class ServerProcess {
 // A best-result record the way the game builds it, with a small JPEG photo.
 ScoreRecord sampleRecord(int colourCount, std::int32_t score, const std::string& name);
 QByteArray samplePhoto();
+// A game played to its end on the core from `seed` at `level`: its record (as sampleRecord,
+// with the game's score and replay) scores more than nothing.
+ScoreRecord playedRecord(int level, std::uint32_t seed, const std::string& name = "Gracz");
 // "WWWScore7=…&WWWScore5=…&mac=…", form-encoded like the game's upload.
 QByteArray uploadBody(const QList<QPair<int, std::string>>& records, const QByteArray& mac);
 QByteArray formEncode(const QByteArray& value);

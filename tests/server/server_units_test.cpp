@@ -1,13 +1,17 @@
 // The server's parts that need no database: limits, presence, form decoding, the list text,
-// escaping, the command line, client addresses and the connection table.
+// escaping, the command line, client addresses, the connection table and the replay verifier
+// (whose threads the test process starts before any server process is forked: a thread
+// started after that would stop ThreadSanitizer).
 #include "connection_table.h"
 #include "content_coding.h"
 #include "list_format.h"
 #include "page_language.h"
 #include "presence.h"
 #include "rate_limiter.h"
+#include "replay_verifier.h"
 #include "request_log.h"
 #include "score_service.h"
+#include "server_harness.h"
 #include "server_options.h"
 #include "toplist_page.h"
 #include "upload_form.h"
@@ -15,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <future>
 
 namespace marblix::testing {
 namespace {
@@ -490,6 +496,65 @@ TEST(MemoryBudget, TheDefaultShareIsAnEighthButAtLeastTwoUploads) {
     EXPECT_EQ(bodyShareOf(32LL << 20), 4LL << 20);
     EXPECT_EQ(bodyShareOf(4LL << 20), 1LL << 20);
     EXPECT_EQ(bodyShareOf(512 << 10), 512 << 10);
+}
+
+// The verifier's share per client: replays under way at once, whoever else waits.
+TEST(ReplayVerifier, AClientWithItsReplaysUnderWayWaitsWhileOthersAreTaken) {
+    VerifierLimits limits;
+    limits.workers = 1;
+    limits.concurrentPerClient = 1;
+    limits.queueLimit = 2;
+    ReplayVerifier verifier(limits);
+    const std::string record = buildScoreRecord(playedRecord(2, 8));
+    using Admission = ReplayVerifier::Admission;
+    using Result = ReplayVerifier::Result;
+
+    // The one worker is held by a first client's upload until released.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<std::vector<Result>> first, second;
+    std::promise<void> entered;
+    ASSERT_EQ(verifier.submit("a", {record},
+                              [&](std::vector<Result> r) {
+                                  entered.set_value();
+                                  released.wait();
+                                  first.set_value(std::move(r));
+                              }),
+              Admission::Taken);
+    entered.get_future().wait(); // the queue is empty again
+    EXPECT_EQ(verifier.submit("b", {record},
+                              [&](std::vector<Result> r) { second.set_value(std::move(r)); }),
+              Admission::Taken);
+    EXPECT_EQ(verifier.submit("b", {record}, [](auto) {}), Admission::ClientBusy);
+    EXPECT_EQ(verifier.submit("c", {record, record}, [](auto) {}), Admission::ClientBusy)
+        << "two replays at once are more than a client's share";
+    EXPECT_EQ(verifier.submit("d", {record}, [](auto) {}), Admission::Taken);
+    EXPECT_EQ(verifier.submit("e", {record}, [](auto) {}), Admission::Full);
+    release.set_value();
+    const auto a = first.get_future().get();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].outcome, ReplayVerifier::Outcome::Verified) << a[0].verdict.error;
+    EXPECT_GT(a[0].cpuMs, 0);
+    EXPECT_EQ(second.get_future().get()[0].outcome, ReplayVerifier::Outcome::Verified);
+}
+
+// A replay still waiting when its upload's deadline passes is not played.
+TEST(ReplayVerifier, AReplayPastItsDeadlineIsAnsweredBusy) {
+    VerifierLimits limits;
+    limits.workers = 1;
+    limits.deadlineMs = 10;
+    ReplayVerifier verifier(limits);
+    const std::string record = buildScoreRecord(playedRecord(2, 9));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_EQ(verifier.submit("a", {record}, [&](auto) { released.wait(); }),
+              ReplayVerifier::Admission::Taken);
+    std::promise<std::vector<ReplayVerifier::Result>> late;
+    ASSERT_EQ(verifier.submit("b", {record}, [&](auto r) { late.set_value(std::move(r)); }),
+              ReplayVerifier::Admission::Taken);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release.set_value();
+    EXPECT_EQ(late.get_future().get()[0].outcome, ReplayVerifier::Outcome::Busy);
 }
 
 } // namespace
