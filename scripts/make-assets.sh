@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates the main window's built-in assets under assets/:
-#   fonts/        Comic Neue and Liberation Serif, copied from the Debian font packages
+#   fonts/        Comic Neue, Comfortaa (its Cyrillic) and Liberation Serif, copied from the
+#                 Debian font packages
 #   sounds/       the nine sound clips, synthesised by assets/sounds/make-sounds.sh (sox)
-#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6); images/main/en/
-#                 holds the English variants of the pictures that carry words
+#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6); images/main/<code>/
+#                 holds each other language's variants of the pictures that carry words
 #   assets.qrc    the resource list the game is built with
 # The generated files are committed, so building the game never needs this script.
 #
@@ -37,6 +38,10 @@ copy /usr/share/doc/fonts-comic-neue/copyright ComicNeue-LICENSE.txt fonts-comic
 copy "$liberation/LiberationSerif-Bold.ttf" LiberationSerif-Bold.ttf fonts-liberation2
 copy "$liberation/LiberationSerif-Regular.ttf" LiberationSerif-Regular.ttf fonts-liberation2
 copy /usr/share/doc/fonts-liberation2/copyright LiberationSerif-LICENSE.txt fonts-liberation2
+comfortaa=/usr/share/fonts/truetype/comfortaa
+copy "$comfortaa/Comfortaa-Bold.ttf" Comfortaa-Bold.ttf fonts-comfortaa
+copy "$comfortaa/Comfortaa-Regular.ttf" Comfortaa-Regular.ttf fonts-comfortaa
+copy /usr/share/doc/fonts-comfortaa/copyright Comfortaa-LICENSE.txt fonts-comfortaa
 
 # --- Sounds --------------------------------------------------------------------------------
 "$assets/sounds/make-sounds.sh" >/dev/null
@@ -48,11 +53,14 @@ images="$assets/images/main"
 mkdir -p "$images"
 rm -f "$images"/*.png # pictures the generator no longer makes must not linger
 "$build/marblix-artgen" --fonts "$fonts" "$images"
-# English: the pictures whose words read differently, beside the Polish ones.
-english="$(mktemp -d)"
-"$build/marblix-artgen" --fonts "$fonts" --lang en "$english"
-"$root/scripts/language-variants.sh" "$images" "$english" "$images/en"
-rm -rf "$english"
+# The other languages: the pictures whose words read differently, beside the Polish ones.
+languages=(en de fr es it pt_BR cs ru uk)
+for code in "${languages[@]}"; do
+    painted="$(mktemp -d)"
+    "$build/marblix-artgen" --fonts "$fonts" --lang "$code" "$painted"
+    "$root/scripts/language-variants.sh" "$images" "$painted" "$images/$code"
+    rm -rf "$painted"
+done
 if [ -n "$preview" ]; then
     "$build/marblix-artgen" --fonts "$fonts" --preview "$preview" "$images"
 fi
@@ -66,7 +74,8 @@ fi
     (
         cd "$assets"
         {
-            ls images/main/*.png images/main/en/*.png
+            ls images/main/*.png
+            for code in "${languages[@]}"; do ls images/main/"$code"/*.png; done
             ls sounds/*.wav
             ls fonts/*.otf fonts/*.ttf fonts/*.txt
         } | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'

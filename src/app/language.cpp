@@ -14,7 +14,12 @@ std::string translateCoreText(const char* context, const char* source) {
 } // namespace
 
 QString systemUiLanguage() {
-    return QLocale::system().uiLanguages().value(0);
+    // The first of the system's languages the game speaks ("LANGUAGE=uk:ru" gives Ukrainian,
+    // "LANGUAGE=nl:de" German), else the first of all.
+    const QStringList languages = QLocale::system().uiLanguages();
+    for (const QString& tag : languages)
+        if (marblix::systemLanguage(tag.toStdString())) return tag;
+    return languages.value(0);
 }
 
 Translations::Translations() {
@@ -35,12 +40,16 @@ void Translations::apply(marblix::Language language) {
     if (std::exchange(applied_, true) && language == language_) return; // nothing changes
     language_ = language;
     const bool polish = language == marblix::Language::Polish;
-    QLocale::setDefault(polish ? QLocale(QLocale::Polish, QLocale::Poland)
-                               : QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString code = QString::fromLatin1(marblix::languageCode(language));
+    // English is American English (as it was); every other code names its language's main
+    // country's locale ("de" → de_DE, "pt_BR").
+    QLocale::setDefault(language == marblix::Language::English
+                            ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : QLocale(code));
     if (std::exchange(gameInstalled_, false)) QCoreApplication::removeTranslator(&game_);
     if (std::exchange(qtInstalled_, false)) QCoreApplication::removeTranslator(&qt_);
-    const QString code = QString::fromLatin1(marblix::languageCode(language).data());
     // The game's texts are written in Polish: only the other languages have a translation.
+    // Only the chosen language's file is read; the others stay unread in the program.
     if (!polish && game_.load(QStringLiteral(":/i18n/marblix_%1.qm").arg(code)))
         gameInstalled_ = QCoreApplication::installTranslator(&game_);
     if (qt_.load(QStringLiteral("qtbase_%1").arg(code),

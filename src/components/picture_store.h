@@ -39,13 +39,13 @@ class PictureStore {
     void finishPrefetch();
 
     // The built-in picture at a resource path (":/images/..."), decoded on first use, in the
-    // game's language: a picture that carries words may have an English variant in the
-    // folder's "en" subfolder (":/images/main/en/BtnSetting_up.png"), which stands in for it
-    // while the language (`QLocale()`) is not Polish.
+    // game's language: a picture that carries words may have a variant in a subfolder named
+    // by a language's code (":/images/main/de/BtnSetting_up.png", components/
+    // language_folders.h), which stands in for it while that is the language (`QLocale()`).
     QImage builtInPicture(const QString& resourcePath);
     // The resource path `builtInPicture` reads for a picture in the game's language now.
     static QString inLanguage(const QString& resourcePath);
-    // Whether the picture has a variant in another language (it carries words).
+    // Whether the picture has a variant in any other language (it carries words).
     static bool hasLanguageVariant(const QString& resourcePath);
 
     // The shared copy of the built-in picture whose file bytes equal the file at `filePath`,

@@ -58,6 +58,7 @@ class TFormInfo : public QWidget {
   private:
     QWidget* mainWindow_;
     QImage polishBackground_;
+    PictureStore& pictures_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;
 };
