@@ -4,7 +4,8 @@
 //       writes all pictures into <images dir>, lettering in Comic Neue from <dir>;
 //   marblix-artgen --fonts <dir> --preview <file.png> <images dir>
 //       composes a picture of the whole window from the pictures already in <images dir>;
-//   --lang en paints the words in English (the default, pl, in Polish).
+//   --lang <code> paints the words in that language (assets/lettering.h; the default, pl, in
+//   Polish). A word too wide for its room is reported and fails the run.
 #include "paint.h"
 #include "pictures.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: marblix-artgen --fonts <dir> [--lang pl|en] [--preview <file.png>] "
+                 "usage: marblix-artgen --fonts <dir> [--lang <code>] [--preview <file.png>] "
                  "<images dir>\n");
     return 2;
 }
@@ -30,6 +31,9 @@ bool loadFonts(const QString& dir) {
         QDir(dir).entryList({"ComicNeue-*.otf", "ComicNeue-*.ttf"}, QDir::Files, QDir::Name);
     for (const QString& f : files)
         any |= QFontDatabase::addApplicationFont(QDir(dir).filePath(f)) >= 0;
+    for (const QString& f : QDir(dir).entryList({"Comfortaa-*.ttf"}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(QDir(dir).filePath(f));
+    lettering::mapFallbackFonts();
     return any;
 }
 
@@ -47,9 +51,7 @@ int main(int argc, char** argv) {
             fontDir = args[1];
         else if (args[0] == "--preview")
             preview = args[1];
-        else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
-            lettering::language() = args[1];
-        else
+        else if (args[0] != "--lang" || !lettering::paintIn(args[1]))
             return usage();
         args = args.mid(2);
     }
@@ -73,5 +75,5 @@ int main(int argc, char** argv) {
     ok &= art::savePng(art::makePreviewSlot(), out.filePath("preview_slot.png"));
     for (const auto& [name, img] : art::makeButtons())
         ok &= art::savePng(img, out.filePath(name));
-    return ok ? 0 : 1;
+    return ok && lettering::reportFit() ? 0 : 1;
 }

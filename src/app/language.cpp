@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -12,6 +13,22 @@ std::string translateCoreText(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 } // namespace
+
+void loadCyrillicFonts() {
+    // Comic Neue, the windows' face, has no Cyrillic letters; Comfortaa, as rounded and as
+    // friendly, has them and stands in for them. Registered only once a language that needs it
+    // is chosen, so that the others pay nothing for it.
+    static const bool loaded = [] {
+        for (const char* file : {":/fonts/Comfortaa-Bold.ttf", ":/fonts/Comfortaa-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+bool needsCyrillic(marblix::Language language) {
+    return language == marblix::Language::Russian || language == marblix::Language::Ukrainian;
+}
 
 QString systemUiLanguage() {
     // The first of the system's languages the game speaks ("LANGUAGE=uk:ru" gives Ukrainian,
@@ -46,6 +63,7 @@ void Translations::apply(marblix::Language language) {
     QLocale::setDefault(language == marblix::Language::English
                             ? QLocale(QLocale::English, QLocale::UnitedStates)
                             : QLocale(code));
+    if (needsCyrillic(language)) loadCyrillicFonts();
     if (std::exchange(gameInstalled_, false)) QCoreApplication::removeTranslator(&game_);
     if (std::exchange(qtInstalled_, false)) QCoreApplication::removeTranslator(&qt_);
     // The game's texts are written in Polish: only the other languages have a translation.

@@ -7,6 +7,11 @@
 
 #include "core/players/language.h"
 
+// Registers the fonts that draw the Cyrillic letters the windows' own face lacks (once).
+void loadCyrillicFonts();
+// Whether the language is written in Cyrillic letters.
+bool needsCyrillic(marblix::Language language);
+
 // The system's user-interface language as a tag ("pl-PL", "de-DE"); empty when unknown.
 QString systemUiLanguage();
 

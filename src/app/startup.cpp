@@ -59,7 +59,11 @@ void skipHopelessBusLaunch() {
 void loadFonts() {
     for (const char* file : {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    // Letters Comic Neue lacks (Cyrillic) come from Comfortaa, registered with the languages
+    // that need it (app/language.cpp), before any system font.
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa")});
+    QFont::insertSubstitution(QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
 }

@@ -71,11 +71,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("en"))) &&
+    if ((args.size() == 5 || (args.size() == 6 && lettering::knownLanguage(args[5]))) &&
         args[1] == QLatin1String("forms")) {
-        if (args.size() == 6) lettering::language() = args[5];
+        if (args.size() == 6) lettering::paintIn(args[5]);
         loadFonts(args[2]);
-        return forms(args[3], args[4]);
+        lettering::mapFallbackFonts();
+        const int result = forms(args[3], args[4]);
+        return lettering::reportFit() ? result : 1;
     }
     if (args.size() == 6 && args[1] == QLatin1String("classic"))
         return gen::writeClassicSkin(args[2], args[3], args[4], args[5]) ? 0 : 1;
@@ -85,8 +87,9 @@ int main(int argc, char* argv[]) {
         QFontDatabase::addApplicationFont(args[4]);
         return gen::writeContent(args[2], args[3], args[4]) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [en]\n"
-                         "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
-                         "<fonts>\n");
+    std::fprintf(stderr,
+                 "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>]\n"
+                 "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
+                 "<fonts>\n");
     return 2;
 }
