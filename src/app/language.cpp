@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +14,18 @@ std::string translateCoreText(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 } // namespace
+
+void loadWindowFonts() {
+    for (const char* file : {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // Letters Comic Neue lacks (Cyrillic) come from Comfortaa, registered with the languages
+    // that need it (loadCyrillicFonts), before any system font.
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa")});
+    QFont::insertSubstitution(QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+}
 
 void loadCyrillicFonts() {
     // Comic Neue, the windows' face, has no Cyrillic letters; Comfortaa, as rounded and as
