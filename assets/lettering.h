@@ -155,6 +155,8 @@ inline constexpr const char* Words[][LanguageCount] = {
      "Звичайний"},
     {"Treningowy", "Training", "Training", "Entraînement", "Práctica", "Allenamento", "Treino",
      "Trénink", "Тренировка", "Тренування"},
+    {"Trening", "Training", "Training", "Entraînement", "Práctica", "Allenamento", "Treino",
+     "Trénink", "Тренировка", "Тренування"},
     {"Dla dzieci", "Children", "Kinder", "Enfants", "Infantil", "Bambini", "Infantil", "Pro děti",
      "Детский", "Дитячий"},
     {"Wybierz Gracza", "Choose a Player", "Spieler wählen", "Choisir un joueur", "Elige jugador",

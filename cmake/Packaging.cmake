@@ -19,7 +19,8 @@ set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
 set(CPACK_PACKAGE_VERSION_PATCH 0)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ball puzzle: line up five marbles of one colour")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://marblix.github.io/")
+# The home page the information window opens and the metainfo names.
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://marblix.pl/")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
 # The program looks for its skins and ball sets in the folder it was built for.

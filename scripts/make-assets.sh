@@ -3,8 +3,9 @@
 #   fonts/        Comic Neue, Comfortaa (its Cyrillic) and Liberation Serif, copied from the
 #                 Debian font packages
 #   sounds/       the nine sound clips, synthesised by assets/sounds/make-sounds.sh (sox)
-#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6); images/main/<code>/
-#                 holds each other language's variants of the pictures that carry words
+#   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6), each also at
+#                 twice the pixels as <name>@2x.png; images/main/en/ holds the English
+#                 variants of the pictures that carry words
 #   assets.qrc    the resource list the game is built with
 # The generated files are committed, so building the game never needs this script.
 #
@@ -52,13 +53,26 @@ cmake --build "$build" -j2 >/dev/null
 images="$assets/images/main"
 mkdir -p "$images"
 rm -f "$images"/*.png # pictures the generator no longer makes must not linger
-"$build/marblix-artgen" --fonts "$fonts" "$images"
-# The other languages: the pictures whose words read differently, beside the Polish ones.
+# Each picture at 1x and, as "<name>@2x.png" beside it, at twice the pixels for screens of
+# twice the density. The other languages: the pictures whose words read differently, in a
+# folder named by the language beside the Polish ones.
+paint() { # paint <language> <folder>
+    mkdir -p "$2"
+    "$build/marblix-artgen" --fonts "$fonts" --lang "$1" "$2"
+    local double
+    double="$(mktemp -d)"
+    "$build/marblix-artgen" --fonts "$fonts" --lang "$1" --scale 2 "$double"
+    for picture in "$double"/*.png; do
+        install -m 0644 "$picture" "$2/$(basename "${picture%.png}")@2x.png"
+    done
+    rm -rf "$double"
+}
+paint pl "$images"
 languages=(en de fr es it pt_BR cs ru uk)
-for code in "${languages[@]}"; do
+for language in "${languages[@]}"; do
     painted="$(mktemp -d)"
-    "$build/marblix-artgen" --fonts "$fonts" --lang "$code" "$painted"
-    "$root/scripts/language-variants.sh" "$images" "$painted" "$images/$code"
+    paint "$language" "$painted"
+    "$root/scripts/language-variants.sh" "$images" "$painted" "$images/$language"
     rm -rf "$painted"
 done
 if [ -n "$preview" ]; then
@@ -74,8 +88,8 @@ fi
     (
         cd "$assets"
         {
+            for language in "${languages[@]}"; do ls "images/main/$language"/*.png; done
             ls images/main/*.png
-            for code in "${languages[@]}"; do ls images/main/"$code"/*.png; done
             ls sounds/*.wav
             ls fonts/*.otf fonts/*.ttf fonts/*.txt
         } | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'

@@ -8,22 +8,27 @@
 set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsdl2-2.0-0 libsdl2-dev libasound2-dev # the sound module: SDL 2's audio, ALSA kept quiet
   qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
   qt6-translations-l10n        # Qt's own texts (dialog buttons) in the game's languages
   libgl-dev
   libicu-dev # the countries' names in Polish
+  libboost-dev # Boost.Beast's HTTP parser (header-only) for the online list's answers
+  # bringing the game forward on Wayland: the activation protocol and Qt's platform interface
+  libwayland-dev wayland-protocols qt6-base-private-dev
 )
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox
   pulseaudio pulseaudio-utils # the sound tests' private sound server and its recorder
+  weston qt6-wayland # the game as a Wayland client
   clang-format
+  python3-pyatspi at-spi2-core dbus-bin # the screen-reader test reads the game through AT-SPI
   desktop-file-utils appstream # the install checks validate the desktop entry and metainfo
-  # the score server and its tests: Boost.Beast (header-only), Qt SQL drivers, a throw-away
-  # PostgreSQL server, and a browser that opens the top-list page
-  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
+  # the score server and its tests: Qt SQL drivers, a throw-away PostgreSQL server, and a
+  # browser that opens the top-list page (Boost.Beast comes with the game's own list)
+  libqt6sql6-sqlite libqt6sql6-psql postgresql chromium
   zlib1g-dev libbrotli-dev # the page goes compressed
   default-jre-headless curl # the HTML checker of the page's test
 )

@@ -19,6 +19,6 @@ cmake --build build/sanitize -j"$jobs"
 # The threaded parts (the picture worker, the score server) under ThreadSanitizer.
 bash scripts/tsan.sh
 
-# The game alone, as a packager without googletest, Google Benchmark or Boost builds it.
+# The game alone, as a packager without googletest, Google Benchmark or the score server builds it.
 cmake --preset minimal >/dev/null
 cmake --build build/minimal -j"$jobs" --target marblix

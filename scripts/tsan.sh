@@ -14,7 +14,13 @@ fi
 cmake --build build/tsan -j"$jobs" --target "${targets[@]}"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
-build/tsan/tests/components/marblix-components-tests --gtest_brief=1
+# The picture worker's suites. The components' painting tests stay out: Qt's raster engine
+# splits large fills over its own pool threads, whose shared queue Qt Core (not built with
+# ThreadSanitizer) guards with a futex the sanitizer cannot see, so it reports races inside Qt
+# alone, between two of Qt's own threads.
+build/tsan/tests/components/marblix-components-tests --gtest_brief=1 \
+  --gtest_filter='PictureStore*:PackedPicture*'
+
 if [ "$server" = yes ]; then
   # The server processes the suite starts run under ThreadSanitizer too (the same options).
   # Left out: the cases that measure wall-clock deadlines and a database held locked for

@@ -485,9 +485,9 @@ class Session : public std::enable_shared_from_this<Session> {
         // Logged before the answer leaves, so the line exists once the client has the answer.
         logRequest(head_ ? QByteArrayView("HEAD") : QByteArrayView(in.method), in.url, out.status,
                    msSince(started_));
-        pending_.reset();
         HttpReply encoded = out;
         encodeReply(in.acceptEncoding, &encoded);
+        pending_.reset(); // `in` may be the pending request: not to be read after this
         send(encoded, head_);
     }
 

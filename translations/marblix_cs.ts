@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>prázdné pole</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>červená kulička</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>zelená kulička</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>modrá kulička</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>žlutá kulička</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>fialová kulička</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>tyrkysová kulička</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bílá kulička</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>černá kulička</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Deska %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>sloupec %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>řádek %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>řádek %1, sloupec %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, vybraná</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -420,12 +479,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Úroveň pro děti (3 barvy kuliček, bez bonusů)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Body: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Další kulička %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Bonus Náhoda: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bomba, body bomby: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Barva k odstranění: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Barva bomby: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Výsledky online</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Výsledky všech hráčů</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Výsledky hráče %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Seznam výsledků</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Konec hry, výsledek: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Nový nejlepší výsledek!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>Výsledek se dostal do tabulky.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Body: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – O hře</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Domovská stránka hry</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Otevře stránku hry v prohlížeči</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
@@ -797,6 +924,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Úroveň pro děti (3 barvy kuliček, bez bonusů)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Jméno hráče</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Rok narození</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Fotka hráče</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Klikni a vyber jinou fotku</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Hrát</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Zavřít a hrát</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -885,6 +1044,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin „%1“, řádek %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Kuličky</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Rychlost kuliček: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

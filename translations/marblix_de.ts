@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>leeres Feld</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>grüne Kugel</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>violette Kugel</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>türkise Kugel</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>weiße Kugel</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Brett %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>Zeile %1, Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -418,12 +477,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Kinderstufe (3 Kugelfarben, keine Boni)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Nächste Kugel %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Zufallsbonus: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bombe, Bombenpunkte: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Farbe zum Entfernen: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Farbe der Bombe: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Online-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Ergebnisse aller Spieler</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Ergebnisse von %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Spiel vorbei, Ergebnis: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Neues bestes Ergebnis!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>Das Ergebnis kommt in die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Punkte: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – Info</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Startseite des Spiels</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Öffnet die Seite des Spiels im Browser</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -795,6 +922,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Kinderstufe (3 Kugelfarben, keine Boni)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Foto des Spielers</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Klicke, um ein anderes Foto zu wählen</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Schließen und spielen</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -883,6 +1042,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin „%1“, Zeile %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Kugeltempo: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

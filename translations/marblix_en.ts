@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>red ball</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>green ball</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>blue ball</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>yellow ball</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>purple ball</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>cyan ball</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>white ball</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>black ball</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Board %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>row %1, column %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, selected</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -424,12 +483,80 @@ for any ball</translation>
         <source>Zasady gry (F1)</source>
         <translation>Rules (F1)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Next ball %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Random Bonus: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bomb, bomb points: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Colour to remove: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Bomb colour: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Online scores</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>All players&apos; scores</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Scores of %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Score list</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Game over, score: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>New best result!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>The score enters the table.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Points: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – About</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>The game&apos;s home page</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Opens the game&apos;s page in the browser</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -801,6 +928,38 @@ for any ball</translation>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Children&apos;s Level (3 ball colours, no bonuses)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Year of birth</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Player&apos;s photo</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Click to choose another photo</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Close and play</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -889,6 +1048,22 @@ for any ball</translation>
 %3</source>
         <translation>Skin &quot;%1&quot;, line %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Balls</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Ball speed: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

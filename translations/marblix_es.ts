@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>casilla vacía</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bola roja</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bola amarilla</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bola morada</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bola turquesa</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bola blanca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bola negra</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Tablero %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>fila %1, columna %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, elegida</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -418,12 +477,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Nivel infantil (3 colores de bolas, sin bonus)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Siguiente bola %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Bonus Azar: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bomba, puntos de bomba: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Color que quitar: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Color de la bomba: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Puntuaciones en línea</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Puntuaciones de todos los jugadores</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Puntuaciones de %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Lista de puntuaciones</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Fin de la partida, puntuación: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>¡Nueva mejor puntuación!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>La puntuación entra en la tabla.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Puntos: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – Acerca de</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Página principal del juego</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Abre la página del juego en el navegador</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -795,6 +922,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Nivel infantil (3 colores de bolas, sin bonus)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Año de nacimiento</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Foto del jugador</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Haz clic para elegir otra foto</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Cerrar y jugar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -883,6 +1042,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin «%1», línea %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Velocidad de las bolas: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

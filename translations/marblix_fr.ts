@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>case vide</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bille rouge</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bille verte</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bille bleue</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bille jaune</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bille violette</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bille turquoise</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bille blanche</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bille noire</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Plateau %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>ligne %1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, choisie</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -418,12 +477,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Niveau enfants (3 couleurs de billes, pas de bonus)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Points : %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Bille suivante %1 : %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Bonus Hasard : %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bombe, points de bombe : %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Couleur à retirer : %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Couleur de la bombe : %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Scores en ligne</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Scores de tous les joueurs</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Scores de %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Liste des scores</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Partie terminée, score : %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Nouveau meilleur score !</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>Le score entre dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Points : +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – À propos</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Page d’accueil du jeu</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Ouvre la page du jeu dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -795,6 +922,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Niveau enfants (3 couleurs de billes, pas de bonus)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Année de naissance</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Photo du joueur</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Cliquez pour choisir une autre photo</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Fermer et jouer</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -883,6 +1042,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin « %1 », ligne %2 :
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Billes</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Vitesse des billes : %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

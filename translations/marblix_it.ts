@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>casella vuota</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>biglia rossa</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>biglia verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>biglia blu</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>biglia gialla</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>biglia viola</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>biglia turchese</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>biglia bianca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>biglia nera</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Tabellone %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>riga %1, colonna %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, scelta</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -418,12 +477,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Livello bambini (3 colori di biglie, niente bonus)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Prossima biglia %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Bonus Casuale: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bomba, punti bomba: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Colore da rimuovere: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Colore della bomba: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Punteggi online</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Punteggi di tutti i giocatori</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Punteggi di %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Lista dei punteggi</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Partita finita, punteggio: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Nuovo miglior punteggio!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>Il punteggio entra nella tabella.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Punti: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – Informazioni</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Pagina principale del gioco</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Apre la pagina del gioco nel browser</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -795,6 +922,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Livello bambini (3 colori di biglie, niente bonus)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Nome del giocatore</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Anno di nascita</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Foto del giocatore</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Fai clic per scegliere un’altra foto</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Chiudi e gioca</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -883,6 +1042,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin «%1», riga %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Biglie</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Velocità delle biglie: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

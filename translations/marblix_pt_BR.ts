@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>casa vazia</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bola roxa</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bola turquesa</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bola branca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bola preta</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Tabuleiro %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>linha %1, coluna %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, escolhida</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -418,12 +477,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Nível infantil (3 cores de bolas, sem bônus)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Próxima bola %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Bônus Aleatório: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Bomba, pontos de bomba: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Cor a remover: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Cor da bomba: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Pontuações online</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Pontuações de todos os jogadores</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Pontuações de %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Lista de pontuações</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Fim de jogo, pontuação: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Nova melhor pontuação!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>A pontuação entra na tabela.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Pontos: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – Sobre</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Página inicial do jogo</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Abre a página do jogo no navegador</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -795,6 +922,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Nível infantil (3 cores de bolas, sem bônus)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Nome do jogador</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Ano de nascimento</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Foto do jogador</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Clique para escolher outra foto</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Fechar e jogar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -883,6 +1042,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Skin &quot;%1&quot;, linha %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Velocidade das bolas: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

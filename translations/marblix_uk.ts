@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl_PL">
 <context>
+    <name>Board</name>
+    <message>
+        <source>puste pole</source>
+        <translation>порожня клітинка</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>червона кулька</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>зелена кулька</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>синя кулька</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>жовта кулька</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>фіолетова кулька</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>бірюзова кулька</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>біла кулька</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>чорна кулька</translation>
+    </message>
+    <message>
+        <source>Plansza %1 × %2</source>
+        <translation>Дошка %1 × %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>стовпчик %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1, kolumna %2, %3</source>
+        <translation>рядок %1, стовпчик %2, %3</translation>
+    </message>
+    <message>
+        <source>, zaznaczona</source>
+        <translation>, вибрана</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -420,12 +479,80 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Дитячий рівень (3 кольори кульок, без бонусів)</translation>
     </message>
+    <message>
+        <source>Punkty: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Następna kulka %1: %2</source>
+        <translation>Наступна кулька %1: %2</translation>
+    </message>
+    <message>
+        <source>Bonus losowy: %1</source>
+        <translation>Випадковий бонус: %1</translation>
+    </message>
+    <message>
+        <source>Bomba, punkty bomby: %1</source>
+        <translation>Бомба, очки бомби: %1</translation>
+    </message>
+    <message>
+        <source>Kolor do usunięcia: %1</source>
+        <translation>Колір для вилучення: %1</translation>
+    </message>
+    <message>
+        <source>Kolor bomby: %1</source>
+        <translation>Колір бомби: %1</translation>
+    </message>
+    <message>
+        <source>Wyniki online</source>
+        <translation>Результати онлайн</translation>
+    </message>
+    <message>
+        <source>Wyniki wszystkich graczy</source>
+        <translation>Результати всіх гравців</translation>
+    </message>
+    <message>
+        <source>Wyniki gracza %1</source>
+        <translation>Результати гравця %1</translation>
+    </message>
+    <message>
+        <source>Lista wyników</source>
+        <translation>Список результатів</translation>
+    </message>
+    <message>
+        <source>Koniec gry, wynik: %1.</source>
+        <translation>Гру закінчено, результат: %1.</translation>
+    </message>
+    <message>
+        <source>Nowy najlepszy wynik!</source>
+        <translation>Новий найкращий результат!</translation>
+    </message>
+    <message>
+        <source>Wynik w tabeli.</source>
+        <translation>Результат потрапив до таблиці.</translation>
+    </message>
+    <message>
+        <source>Punkty: +%1</source>
+        <translation>Очки: +%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
     <message>
         <source>Marblix – Informacje</source>
         <translation>Marblix – Про гру</translation>
+    </message>
+    <message>
+        <source>Strona domowa gry</source>
+        <translation>Домашня сторінка гри</translation>
+    </message>
+    <message>
+        <source>Otwiera stronę gry w przeglądarce</source>
+        <translation>Відкриває сторінку гри в браузері</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -797,6 +924,38 @@ dowolną kulkę</source>
         <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
         <translation>Дитячий рівень (3 кольори кульок, без бонусів)</translation>
     </message>
+    <message>
+        <source>Imię gracza</source>
+        <translation>Ім’я гравця</translation>
+    </message>
+    <message>
+        <source>Rok urodzenia</source>
+        <translation>Рік народження</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Країна</translation>
+    </message>
+    <message>
+        <source>Zdjęcie gracza</source>
+        <translation>Фото гравця</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wybrać inne zdjęcie</source>
+        <translation>Клацни, щоб вибрати інше фото</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Zamknij i graj</source>
+        <translation>Закрити й грати</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSet</name>
@@ -885,6 +1044,22 @@ dowolną kulkę</source>
 %3</source>
         <translation>Скін «%1», рядок %2:
 %3</translation>
+    </message>
+    <message>
+        <source>Kulki</source>
+        <translation>Кульки</translation>
+    </message>
+    <message>
+        <source>Skórka</source>
+        <translation>Скін</translation>
+    </message>
+    <message>
+        <source>Szybkość kulek: %1</source>
+        <translation>Швидкість кульок: %1</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
     </message>
 </context>
 </TS>

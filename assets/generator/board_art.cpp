@@ -182,7 +182,9 @@ void paintBall(QPainter& p, QPointF c, qreal r, int code) {
 
 QImage makeBallStrip() {
     const int cell = 45;
-    QImage strip(cell * 9, cell, QImage::Format_RGB32);
+    const int pixels = cell * scale(); // a cell's side in pixels
+    QImage strip(pixels * 9, pixels, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(scale());
     strip.fill(ballKey);
     for (int code = 1; code <= 8; ++code) {
         QImage layer = transparentImage(cell, cell);
@@ -195,8 +197,8 @@ QImage makeBallStrip() {
         // Hard edge: partly covered pixels are finished against the ball's own dark outline
         // instead of the key grey, so nothing grey is left around a keyed ball.
         const QColor outline = ballColour(code).darker(code == 8 ? 100 : 330);
-        for (int y = 0; y < cell; ++y) {
-            for (int x = 0; x < cell; ++x) {
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
                 const QRgb v = layer.pixel(x, y); // unpremultiplied
                 const double a = qAlpha(v) / 255.0;
                 if (a < 0.4) continue;
@@ -204,7 +206,7 @@ QImage makeBallStrip() {
                 QRgb out = qRgb(ch(qRed(v), outline.red()), ch(qGreen(v), outline.green()),
                                 ch(qBlue(v), outline.blue()));
                 if (out == ballKey) out = qRgb(129, 128, 127);
-                strip.setPixel(code * cell + x, y, out);
+                strip.setPixel(code * pixels + x, y, out);
             }
         }
     }

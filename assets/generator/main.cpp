@@ -5,7 +5,8 @@
 //   marblix-artgen --fonts <dir> --preview <file.png> <images dir>
 //       composes a picture of the whole window from the pictures already in <images dir>;
 //   --lang <code> paints the words in that language (assets/lettering.h; the default, pl, in
-//   Polish). A word too wide for its room is reported and fails the run.
+//   Polish); a word too wide for its room is reported and fails the run;
+//   --scale 2 paints every picture at twice the pixels, for screens of twice the density.
 #include "paint.h"
 #include "pictures.h"
 
@@ -19,9 +20,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: marblix-artgen --fonts <dir> [--lang <code>] [--preview <file.png>] "
-                 "<images dir>\n");
+    std::fprintf(stderr, "usage: marblix-artgen --fonts <dir> [--lang <code>] [--scale 1|2] "
+                         "[--preview <file.png>] "
+                         "<images dir>\n");
     return 2;
 }
 
@@ -51,7 +52,11 @@ int main(int argc, char** argv) {
             fontDir = args[1];
         else if (args[0] == "--preview")
             preview = args[1];
-        else if (args[0] != "--lang" || !lettering::paintIn(args[1]))
+        else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
+            lettering::paintIn(args[1]);
+        else if (args[0] == "--scale" && (args[1] == "1" || args[1] == "2"))
+            art::scale() = args[1].toInt();
+        else
             return usage();
         args = args.mid(2);
     }

@@ -55,11 +55,31 @@ QFont comic(qreal pixelSize, bool bold) {
     return f;
 }
 
+int& scale() {
+    static int painted = 1;
+    return painted;
+}
+
 QImage transparentImage(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale(), h * scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale());
     img.fill(Qt::transparent);
     return img;
 }
+
+namespace {
+// A transparent picture of the same pixels and scale as the device a painter paints on.
+QImage layerFor(const QPainter& p) {
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QSize pixels = p.device()->devType() == QInternal::Image
+                             ? static_cast<const QImage*>(p.device())->size()
+                             : QSize(p.device()->width(), p.device()->height()) * ratio;
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
+    return img;
+}
+} // namespace
 
 namespace {
 
@@ -103,6 +123,7 @@ void boxPass(QImage& img, int radius, bool horizontal) {
 
 QImage blurred(const QImage& src, int radius) {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    radius = int(std::lround(radius * img.devicePixelRatio()));
     if (radius < 1) return img;
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(img, radius, true);
@@ -113,7 +134,7 @@ QImage blurred(const QImage& src, int radius) {
 
 void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
     const QSize size(p.device()->width(), p.device()->height());
-    QImage m = transparentImage(size.width(), size.height());
+    QImage m = layerFor(p);
     {
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);
@@ -125,7 +146,7 @@ void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur,
 
 void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
     const QSize size(p.device()->width(), p.device()->height());
-    QImage m = transparentImage(size.width(), size.height());
+    QImage m = layerFor(p);
     {
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);
@@ -144,7 +165,7 @@ void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur
 
 void outerGlow(QPainter& p, const QPainterPath& path, int blur, const QColor& c) {
     const QSize size(p.device()->width(), p.device()->height());
-    QImage m = transparentImage(size.width(), size.height());
+    QImage m = layerFor(p);
     {
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);

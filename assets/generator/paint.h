@@ -52,9 +52,16 @@ class Rng {
 // Fonts: Comic Neue stands for the game's rounded hand-written face everywhere.
 QFont comic(qreal pixelSize, bool bold = true);
 
+// The scale the pictures are painted at: 1, or 2 for screens of twice the density. Painting
+// is in the pictures' own units either way; a picture made at 2 has twice the pixels and
+// says so in its device pixel ratio.
+int& scale();
+
+// A transparent picture of w × h units, at the painting scale.
 QImage transparentImage(int w, int h);
 
-// Three box passes, close to a gaussian; works on premultiplied ARGB.
+// Three box passes, close to a gaussian; works on premultiplied ARGB. The radius is in the
+// picture's units.
 QImage blurred(const QImage& src, int radius);
 
 // Soft drop shadow of a path, painted through p in device coordinates (identity transform).

@@ -2,7 +2,9 @@
 // order of docs/architecture.md ("Start-up") and runs the event loop; the steps themselves are
 // in app/startup.h.
 #include <QApplication>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/single_game.h"
@@ -16,13 +18,18 @@
 #include "shell/window_group.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display.
+    if (const int status = command_line::answer(argc, argv); status >= 0) return status;
     startup::prepareEnvironment();
+    std::optional<command_line::DisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     // One game on one set of saved games: a second start brings the running game forward.
     SingleGame single(SettingsRegistry::defaultPath());
     if (single.claim() == SingleGame::Claim::Running) return 0;
-    QObject::connect(&single, &SingleGame::raiseRequested, &app, [] {
-        bringWindowsForward();
+    WindowGroup windows;
+    QObject::connect(&single, &SingleGame::raiseRequested, &app, [&windows](const QString& token) {
+        bringWindowsForward(windows, token);
         raiseGameBoxes(); // an open box stays above the windows it belongs to
     });
     startup::describeApplication();
@@ -34,7 +41,6 @@ int main(int argc, char* argv[]) {
 
     TForm1 form(pictures);
     form.FormCreate();
-    WindowGroup windows;
     TFrmSet settings(form.game(), pictures, &form);
     startup::InfoWindow info(&form, pictures, windows);
     startup::joinSettings(form, settings, windows, info);

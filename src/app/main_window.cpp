@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -124,6 +126,7 @@ void TForm1::buildControls() {
     board_->setFrameTimer(&timers_);
     // The score counter's frames show its count as they go.
     connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
+        announceNews();
         if (game_.state().ScoreCounterSteps == 0) return;
         showScore();
         if (paintedNow) punkty_->repaint();
@@ -267,6 +270,7 @@ void TForm1::buildControls() {
     }
     connect(button(QStringLiteral("BtnClose")), &TQVPngButton::clicked, this, &QWidget::close);
     // The hide, full-screen and settings buttons: attachShell.
+    setUpAccessibility();
 }
 
 void TForm1::FormCreate() {
@@ -352,7 +356,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
         QPainter p(&slot);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& ball = board_->balls().ball(m.Glyph);
-        p.drawImage(QRect((slot.width() - 45) / 2, (slot.height() - 45) / 2, 45, 45), ball);
+        const QSize size = slot.deviceIndependentSize().toSize(); // a dense slot has more pixels
+        p.drawImage(QRect((size.width() - 45) / 2, (size.height() - 45) / 2, 45, 45), ball);
     }
     const QPixmap pixmap = QPixmap::fromImage(slot);
     b->setGlyphUp(pixmap);
@@ -394,6 +399,8 @@ void TForm1::syncWidgets() {
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
+    updateAccessibleTexts();
+    announceNews();
 }
 
 void TForm1::playClip(std::string_view clip) {
@@ -406,6 +413,7 @@ marblix::FrameSink* TForm1::frameSink() {
 
 void TForm1::processEvents() {
     ++eventRounds_;
+    announceNews();
     QCoreApplication::processEvents();
     --eventRounds_;
 }
@@ -563,6 +571,8 @@ bool TForm1::boardKey(const QKeyEvent& event) {
         return false;
     }
     // The first press only shows the frame where it was; at an edge it stays there.
+    // An arrow takes the keyboard back to the board from a button Tab had reached.
+    if (!board_->hasFocus()) ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
     board_->setFocusFrame(board_->focusShown() ? cell + step : cell, true);
     return true;
 }
@@ -602,7 +612,10 @@ void TForm1::attachPlayers(PlayerSession* session) {
     // Back from the player window, the keyboard is the board's again (a window manager may
     // leave no window active when the player window goes).
     session->withForm(this, [this](TFormUser* user) {
-        connect(user, &TFormUser::playStarted, this, [this] { activateWindow(); });
+        connect(user, &TFormUser::playStarted, this, [this] {
+            activateWindow();
+            ScaledStage::giveFocus(board_, Qt::OtherFocusReason);
+        });
     });
     // While the Online list is fetched, its button waits greyed and the pointer is busy.
     connect(&session->online(), &OnlineScores::fetchRunning, this, [this](bool running) {
@@ -659,6 +672,15 @@ MainWindowHooks TForm1::shellHooks() {
         imageBonusBomba_->setProperty("code", -1);
     };
     hooks.sync = [this] { syncFromModel(); };
+    hooks.copyPixels = [](const QObject* control, QSize picture, qreal ratio) -> qint64 {
+        // The nine balls are kept scaled to the tile's width (in the board's units) less 6,
+        // as dense as the ball set, which on a dense screen may be twice as dense.
+        if (control->objectName() != QLatin1String("ImageQuad")) return 0;
+        const int units = qRound(picture.width() / std::max(ratio, 1.0));
+        const qreal density = std::max(1.0, qGuiApp->devicePixelRatio());
+        const qint64 side = qCeil(marblix::Game::ballSizeForTile(units) * density);
+        return 9 * side * side;
+    };
     return hooks;
 }
 

@@ -17,6 +17,7 @@ struct MainWindowHooks;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
+class Announcer;
 
 // The main window: the board, the preview, the score, the bonus panel, the level buttons and
 // the score list. It forwards input to the game and shows the game's state; it decides no
@@ -109,6 +110,13 @@ class TForm1 : public QWidget, public marblix::Host {
     bool pictureShown_ = false;
     void reportFirstBoardFrame();
     bool inputBlocked_ = false;
+    // Screen readers (main_window_accessibility.cpp): names, reading order, spoken news.
+    void setUpAccessibility();
+    void updateAccessibleTexts();
+    void announceNews();
+    Announcer* announcer_ = nullptr;
+    QString announcedText_;
+    int announcedFrames_ = 0;
     int eventRounds_ = 0; // the game's own rounds of events, nested
 
     // ---- Players ----

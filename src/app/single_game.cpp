@@ -6,8 +6,14 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+#include "app/wayland_activation.h"
+#include "shell/window_group.h"
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,7 +30,61 @@ socklen_t socketAddress(const QString& name, sockaddr_un* address) {
     return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(bytes.size()));
 }
 
+// The longest token the running game takes.
+constexpr int TokenLimit = 1024;
+
+void sendActivationToken(int client) {
+    const QByteArray token = SingleGame::activationToken();
+    for (qsizetype sent = 0; sent < token.size();) {
+        const ssize_t n = ::send(client, token.constData() + sent, std::size_t(token.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        sent += n;
+    }
+}
+
 } // namespace
+
+QByteArray SingleGame::validToken(const QByteArray& bytes) {
+    const QByteArray token = bytes.trimmed();
+    if (token.size() > TokenLimit) return {};
+    for (const char c : token)
+        if (c < 0x21 || c > 0x7e) return {};
+    return token;
+}
+
+QByteArray SingleGame::activationToken() {
+    return validToken(qgetenv("XDG_ACTIVATION_TOKEN"));
+}
+
+void SingleGame::readKnock(int client) {
+    auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
+    auto said = std::make_shared<QByteArray>();
+    const auto finish = [this, reader, client, said] {
+        if (!reader->isEnabled()) return;
+        reader->setEnabled(false);
+        reader->deleteLater();
+        ::close(client);
+        emit raiseRequested(QString::fromLatin1(validToken(*said)));
+    };
+    connect(reader, &QSocketNotifier::activated, this, [client, said, finish] {
+        char buffer[512];
+        for (;;) {
+            const ssize_t n = ::read(client, buffer, sizeof buffer);
+            if (n > 0 && said->size() <= TokenLimit) {
+                said->append(buffer, qsizetype(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return; // the rest comes later
+            break;                                // the end of the knock, or more than a token
+        }
+        finish();
+    });
+    // A start that knocks and then hangs still brings the game forward.
+    QTimer::singleShot(1000, reader, finish);
+}
 
 SingleGame::SingleGame(const QString& settingsFile, QObject* parent)
     : QObject(parent), name_(socketName(settingsFile)),
@@ -32,6 +92,12 @@ SingleGame::SingleGame(const QString& settingsFile, QObject* parent)
       lock_(settingsFile + QStringLiteral(".game.lock")) {}
 
 SingleGame::~SingleGame() {
+    // Knocks still being read.
+    for (QSocketNotifier* reader : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) {
+        const int client = int(reader->socket());
+        delete reader;
+        ::close(client);
+    }
     notifier_.reset();
     if (server_ >= 0) ::close(server_);
 }
@@ -108,12 +174,9 @@ void SingleGame::listen() {
 }
 
 void SingleGame::acceptKnocks() {
-    bool knocked = false;
-    for (int client; (client = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        ::close(client);
-        knocked = true;
-    }
-    if (knocked) emit raiseRequested();
+    for (int client;
+         (client = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+        readKnock(client);
 }
 
 bool SingleGame::knock() const {
@@ -121,8 +184,10 @@ bool SingleGame::knock() const {
     if (client < 0) return false;
     sockaddr_un address;
     const socklen_t length = socketAddress(name_, &address);
-    // The connection is the message; the running game accepts it even after this end closed.
+    // The connection is the message, with the token as its text; the running game reads it
+    // even after this end closed.
     const bool heard = ::connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    if (heard) sendActivationToken(client);
     ::close(client);
     return heard;
 }
@@ -141,4 +206,17 @@ void bringWindowsForward() {
     }
     if (QWidget* active = QApplication::activeWindow()) front = active;
     if (front) front->activateWindow();
+}
+
+void bringWindowsForward(WindowGroup& windows, const QString& activationToken) {
+    if (!windows.systemMoves()) {
+        bringWindowsForward();
+        return;
+    }
+    windows.showHiddenAgain();
+    if (activationToken.isEmpty()) return;
+    // The window the player used last, else the main window, takes the front.
+    QWidget* front = QApplication::activeWindow();
+    if (!front) front = windows.mainWindow();
+    if (front) activateWithToken(front, activationToken);
 }

@@ -15,6 +15,7 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/termination.h"
+#include "components/accessibility.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
 #include "components/scaled_stage.h"
@@ -22,6 +23,7 @@
 #include "players/player_session.h"
 #include "players/player_window.h"
 #include "players/settings_registry.h"
+#include "render/board_accessibility.h"
 #include "render/board_widget.h"
 #include "shell/content_folders.h"
 #include "shell/info_window.h"
@@ -99,6 +101,9 @@ void prepareLook() {
         palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
     }
     QApplication::setPalette(palette);
+    // Screen readers see the game's own controls as what they are.
+    installAccessibility();
+    installBoardAccessibility();
 }
 
 void chooseLanguage(Translations& translations) {

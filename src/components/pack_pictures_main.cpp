@@ -5,8 +5,12 @@
 // the PNG file and the file's digest, by which a skin's copy of that file is recognised
 // without decoding it (the English variants in a folder's "en/" are listed there as "en/<name>").
 // Everything else in the list is passed on as it is.
+// The pictures for screens of twice the density ("<name>@2x.png") go into a list of their own,
+// when one is named: built apart, their data lies apart from the other pictures' in the
+// program, so a screen of one pixel a unit never brings any of it into memory. They are in no
+// index: a skin's copy of a built-in picture is of its 1x file.
 //
-// usage: marblix-pack-pictures <in.qrc> <output folder> <out.qrc>
+// usage: marblix-pack-pictures <in.qrc> <output folder> <out.qrc> [<dense out.qrc>]
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -78,30 +82,59 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+namespace {
+
+bool isDense(const QString& resourcePath) {
+    return resourcePath.endsWith(QLatin1String("@2x.png"));
+}
+
+// A resource list's text, begun.
+struct List {
+    QByteArray text;
+    QXmlStreamWriter xml{&text};
+    List() {
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        xml.writeStartElement(QStringLiteral("RCC"));
+    }
+    void file(const QString& alias, const QString& path) {
+        xml.writeStartElement(QStringLiteral("file"));
+        xml.writeAttribute(QStringLiteral("alias"), alias);
+        xml.writeCharacters(path);
+        xml.writeEndElement();
+    }
+    QByteArray finished() {
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return text;
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) return fail(QStringLiteral("usage: <in.qrc> <output folder> <out.qrc>"));
+    if (args.size() != 4 && args.size() != 5)
+        return fail(QStringLiteral("usage: <in.qrc> <output folder> <out.qrc> [<dense out.qrc>]"));
     const QString outDir = QDir(args[2]).absolutePath();
+    const bool denseApart = args.size() == 5;
 
     std::vector<Block> blocks;
     QString error;
     if (!readList(args[1], blocks, error)) return fail(error);
 
-    QByteArray list;
-    QXmlStreamWriter xml(&list);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("RCC"));
+    List list, denseList;
     std::map<QString, QByteArray> indexes; // by resource folder
     for (const Block& block : blocks) {
         QString prefix = block.prefix;
         if (!prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
-        xml.writeStartElement(QStringLiteral("qresource"));
-        xml.writeAttribute(QStringLiteral("prefix"), block.prefix);
+        // The entries of each list, packed where they are pictures.
+        std::vector<std::pair<QString, QString>> entries, denseEntries; // alias, file
         for (const Entry& entry : block.entries) {
             const QString resourcePath = prefix + entry.alias;
             QString file = entry.file;
+            const bool dense = isDense(resourcePath);
             if (resourcePath.startsWith(QLatin1String("/images/")) &&
                 resourcePath.endsWith(QLatin1String(".png"))) {
                 QFile source(entry.file);
@@ -126,32 +159,35 @@ int main(int argc, char* argv[]) {
                     folder.truncate(slash);
                     listed.prepend(last + QLatin1Char('/'));
                 }
-                indexes[folder] += listed.toUtf8() + ' ' + QByteArray::number(png.size()) + ' ' +
-                                   packed_picture::fileDigest(png).toHex() + '\n';
+                if (!dense)
+                    indexes[folder] += listed.toUtf8() + ' ' + QByteArray::number(png.size()) +
+                                       ' ' + packed_picture::fileDigest(png).toHex() + '\n';
             }
-            xml.writeStartElement(QStringLiteral("file"));
-            xml.writeAttribute(QStringLiteral("alias"), entry.alias);
-            xml.writeCharacters(file);
-            xml.writeEndElement();
+            (dense && denseApart ? denseEntries : entries).emplace_back(entry.alias, file);
         }
-        xml.writeEndElement();
+        for (auto [target, items] : {std::pair{&list, &entries}, {&denseList, &denseEntries}}) {
+            if (items->empty() && target == &denseList) continue;
+            target->xml.writeStartElement(QStringLiteral("qresource"));
+            target->xml.writeAttribute(QStringLiteral("prefix"), block.prefix);
+            for (const auto& [alias, file] : *items)
+                target->file(alias, file);
+            target->xml.writeEndElement();
+        }
     }
     if (!indexes.empty()) {
-        xml.writeStartElement(QStringLiteral("qresource"));
-        xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/"));
+        list.xml.writeStartElement(QStringLiteral("qresource"));
+        list.xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/"));
         for (const auto& [folder, index] : indexes) {
             const QString alias = folder.mid(1) + QLatin1String("/artwork.index");
             const QString file = outDir + QLatin1Char('/') + alias;
             if (!writeFile(file, index)) return fail(QStringLiteral("cannot write %1").arg(file));
-            xml.writeStartElement(QStringLiteral("file"));
-            xml.writeAttribute(QStringLiteral("alias"), alias);
-            xml.writeCharacters(file);
-            xml.writeEndElement();
+            list.file(alias, file);
         }
-        xml.writeEndElement();
+        list.xml.writeEndElement();
     }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (!writeFile(args[3], list)) return fail(QStringLiteral("cannot write %1").arg(args[3]));
+    if (!writeFile(args[3], list.finished()))
+        return fail(QStringLiteral("cannot write %1").arg(args[3]));
+    if (denseApart && !writeFile(args[4], denseList.finished()))
+        return fail(QStringLiteral("cannot write %1").arg(args[4]));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QResource>
@@ -121,9 +122,14 @@ QStringList resourceNames(const QString& folder) {
     return Folder(folder).children();
 }
 
-// Names in the resources: pictures end in ".png", folders have no dot.
+// The mark of a picture painted at twice the pixels, for screens of twice the density:
+// "BtnSetting_up@2x.png" beside "BtnSetting_up.png".
+const QString DenseMark = QStringLiteral("@2x.png");
+
+// Names in the resources: pictures end in ".png", folders have no dot. A dense picture counts
+// as a form of its picture, not as a picture of its own.
 bool isPictureName(const QString& name) {
-    return name.endsWith(QLatin1String(".png"));
+    return name.endsWith(QLatin1String(".png")) && !name.endsWith(DenseMark);
 }
 bool isFolderName(const QString& name) {
     return !name.contains(QLatin1Char('.'));
@@ -134,7 +140,7 @@ void collectPictures(const QString& folder, QStringList& paths) {
     for (const QString& name : resourceNames(folder)) {
         const QString path = folder + QLatin1Char('/') + name;
         if (isPictureName(name))
-            paths << PictureStore::inLanguage(path);
+            paths << PictureStore::atScreenDensity(PictureStore::inLanguage(path));
         else if (isFolderName(name) && !language_folders::isLanguageFolder(name))
             collectPictures(path, paths);
     }
@@ -198,10 +204,13 @@ QImage decode(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid()) return {};
     const QByteArray data = resource.uncompressedData();
-    if (QImage packed = packed_picture::unpack(data); !packed.isNull()) return packed;
-    QImage picture = QImage::fromData(data);
-    if (picture.format() == QImage::Format_ARGB32)
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage picture = packed_picture::unpack(data);
+    if (picture.isNull()) {
+        picture = QImage::fromData(data);
+        if (picture.format() == QImage::Format_ARGB32)
+            picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (path.endsWith(DenseMark)) picture.setDevicePixelRatio(2.0);
     return picture;
 }
 
@@ -344,6 +353,14 @@ QString PictureStore::inLanguage(const QString& resourcePath) {
     return variantExists(variant) ? variant : source;
 }
 
+QString PictureStore::atScreenDensity(const QString& resourcePath) {
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0 || resourcePath.endsWith(DenseMark) ||
+        !resourcePath.endsWith(QLatin1String(".png")))
+        return resourcePath;
+    const QString dense = resourcePath.chopped(4) + DenseMark;
+    return variantExists(dense) ? dense : resourcePath;
+}
+
 bool PictureStore::hasLanguageVariant(const QString& resourcePath) {
     const QString source = sourcePicture(resourcePath);
     for (const char* folder : language_folders::Names)
@@ -352,7 +369,7 @@ bool PictureStore::hasLanguageVariant(const QString& resourcePath) {
 }
 
 QImage PictureStore::builtInPicture(const QString& picturePath) {
-    const QString resourcePath = inLanguage(picturePath);
+    const QString resourcePath = atScreenDensity(inLanguage(picturePath));
     Store& s = *s_;
     std::unique_lock lock(s.mutex);
     auto it = s.entries.find(resourcePath);

@@ -39,12 +39,18 @@ class PictureStore {
     void finishPrefetch();
 
     // The built-in picture at a resource path (":/images/..."), decoded on first use, in the
-    // game's language: a picture that carries words may have a variant in a subfolder named
-    // by a language's code (":/images/main/de/BtnSetting_up.png", components/
-    // language_folders.h), which stands in for it while that is the language (`QLocale()`).
+    // game's language and at the screen's density (atScreenDensity): a picture that carries words
+    // may have a variant in a subfolder named by a language's code
+    // (":/images/main/de/BtnSetting_up.png", components/language_folders.h), which stands in for
+    // it while that is the language (`QLocale()`).
     QImage builtInPicture(const QString& resourcePath);
     // The resource path `builtInPicture` reads for a picture in the game's language now.
     static QString inLanguage(const QString& resourcePath);
+    // The resource path of the picture's form for the screen: on a screen of more than one
+    // pixel a unit (`QGuiApplication::devicePixelRatio`), its form at twice the pixels
+    // (":/images/main/X@2x.png") where there is one, whose device pixel ratio is 2; else the
+    // picture itself. The dense forms are never decoded for a screen of one pixel a unit.
+    static QString atScreenDensity(const QString& resourcePath);
     // Whether the picture has a variant in any other language (it carries words).
     static bool hasLanguageVariant(const QString& resourcePath);
 

@@ -1,9 +1,11 @@
 #include "components/qvpngbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -28,12 +30,30 @@ bool isSpeedStyle(TQVPngButton::TButtonStyle style) {
     return style == TQVPngButton::btSpeed || style == TQVPngButton::btSpeedFlat;
 }
 
+// Tells assistive tools that the button's name or its down state changed; nothing while none
+// listens.
+void notifyName(TQVPngButton* button) {
+    if (!QAccessible::isActive() || !button->accessibleName().isEmpty()) return;
+    QAccessibleEvent event(button, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyDown(TQVPngButton* button) {
+    if (!QAccessible::isActive() || !isSpeedStyle(button->buttonStyle())) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 TQVPngButton::TQVPngButton(QWidget* parent) : QWidget(parent) {
     // Nothing is filled under the picture: the parent's background shows through.
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button, a click does not take the keyboard from where it was (the
+    // board's keyboard play keeps it).
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true); // mouseMove also without a held button
     resize(40, 40);
 }
@@ -48,6 +68,7 @@ void TQVPngButton::setCaption(const QString& caption) {
     if (caption == m_caption) return;
     m_caption = caption;
     updateIfCaptionShown();
+    notifyName(this);
 }
 
 void TQVPngButton::setTextPosition(TTextPos position) {
@@ -104,6 +125,7 @@ void TQVPngButton::setDown(bool down) {
     m_down = down;
     m_state = down ? bsExclusive : bsUp;
     refresh(before);
+    notifyDown(this);
 }
 
 void TQVPngButton::setBorder(bool border) {
@@ -200,6 +222,7 @@ void TQVPngButton::setMenuPosition(TDropDownMenuPos position) {
 
 void TQVPngButton::setHint(const QString& hint) {
     m_hint = hint;
+    if (m_caption.isEmpty()) notifyName(this);
     // Hints come from skins too: show them as the text they are, never as markup.
     setPlainToolTip(this, hint);
 }
@@ -212,6 +235,34 @@ void TQVPngButton::click() {
     if (dialog) dialog->setResult(result);
     emit clicked();
     if (dialog && dialog->result() != 0) dialog->done(dialog->result());
+}
+
+void TQVPngButton::pressByKey(Qt::KeyboardModifiers modifiers) {
+    if (!isEnabled() || m_menuTracking || m_dragging) return;
+    QPointer<TQVPngButton> self(this);
+    const QPoint centre(width() / 2, height() / 2);
+    emit mouseDown(Qt::LeftButton, modifiers, centre);
+    if (!self || !isEnabled()) return;
+    if (m_menu) {
+        // A drop-down opens as for the mouse, without a click.
+        popupDropDown();
+        return;
+    }
+    const Look before = look();
+    if (isSpeedStyle(m_buttonStyle)) {
+        m_down = !m_down; // as a click inside: a toggle flips without the setter's side effects
+        m_state = m_down ? bsDown : bsUp;
+        notifyDown(this);
+    }
+    refresh(before);
+    emit mouseUp(Qt::LeftButton, modifiers, centre);
+    if (self) click();
+}
+
+void TQVPngButton::setFocusColor(const QColor& colour) {
+    if (colour == m_focusColor) return;
+    m_focusColor = colour;
+    if (focusMarkShown()) update();
 }
 
 // ---------------------------------------------------------------- state and look
@@ -244,8 +295,10 @@ TQVPngButton::Look TQVPngButton::look() const {
     const TGlyphState glyph = glyphState();
     if (glyph != gsNone) {
         const QPixmap& picture = shownGlyph(glyph);
-        const int w = picture.isNull() ? 0 : picture.width();
-        const int h = picture.isNull() ? 0 : picture.height();
+        // In the window's units: a picture for a denser screen has more pixels.
+        const QSize size = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+        const int w = size.width();
+        const int h = size.height();
         int x = (w0 - w) / 2;
         int y = (h0 - h) / 2;
         switch (m_textPosition) {
@@ -300,6 +353,7 @@ TQVPngButton::Look TQVPngButton::look() const {
         look.captionDisabled = !m_ownEnabled;
         look.captionRect = QRect(left + shift, top + shift, right - left, bottom - top);
     }
+    look.focusMark = focusMarkShown();
     return look;
 }
 
@@ -345,6 +399,22 @@ void TQVPngButton::paintEvent(QPaintEvent*) {
     if (glyph != gsNone && look.glyphKey != 0) painter.drawPixmap(look.glyphPos, shownGlyph(glyph));
     if (look.mark) drawDropDownMark(painter, look.markPos);
     if (look.caption) drawCaption(painter, look);
+    if (look.focusMark) drawFocusMark(painter);
+}
+
+void TQVPngButton::drawFocusMark(QPainter& painter) const {
+    // The board's keyboard frame in small: a light line between dark edges, so it reads on
+    // light and dark pictures alike; rounded like the game's pictures.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const qreal radius = qMin(10.0, qMin(r.width(), r.height()) / 3);
+    painter.setPen(QPen(QColor(20, 22, 36, 210), 4));
+    painter.drawRoundedRect(r, radius, radius);
+    painter.setPen(QPen(m_focusColor, 2));
+    painter.drawRoundedRect(r, radius, radius);
+    painter.restore();
 }
 
 void TQVPngButton::drawEdge(QPainter& painter, Edge edge) const {
@@ -577,6 +647,7 @@ void TQVPngButton::releaseStep(Qt::MouseButton button, QPointF pos) {
         if (isSpeedStyle(m_buttonStyle)) {
             m_down = !m_down; // directly: a click toggles without the setter's side effects
             if (m_down) m_state = bsDown;
+            notifyDown(this);
         }
     } else {
         m_mouseInControl = false;
@@ -584,6 +655,41 @@ void TQVPngButton::releaseStep(Qt::MouseButton button, QPointF pos) {
     }
     refresh(before);
     if (in && !m_menuTracking) click();
+}
+
+void TQVPngButton::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event); // Escape, the arrows and the rest go to the window
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat()) return; // a held key presses once
+    if (!m_focusMark) {
+        const Look before = look();
+        m_focusMark = true;
+        refresh(before);
+    }
+    pressByKey(modifiers);
+}
+
+// The base class would repaint on every change of focus; the button repaints only when its
+// mark comes or goes.
+void TQVPngButton::focusInEvent(QFocusEvent* event) {
+    const Look before = look();
+    m_focusMark = event->reason() == Qt::TabFocusReason ||
+                  event->reason() == Qt::BacktabFocusReason ||
+                  (m_focusMark && event->reason() == Qt::ActiveWindowFocusReason);
+    refresh(before);
+}
+
+void TQVPngButton::focusOutEvent(QFocusEvent* event) {
+    if (m_focusMark) update();
+    // Back in the window later, the mark comes back with the focus.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusMark = false;
 }
 
 bool TQVPngButton::inside(QPointF pos, QSize size) {

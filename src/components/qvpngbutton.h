@@ -62,6 +62,8 @@ class TQVPngButton : public QWidget {
     Q_PROPERTY(int Tag READ tag WRITE setTag)
     Q_PROPERTY(QString Hint READ hint WRITE setHint)
     Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
+    // The colour of the keyboard focus mark; a skin may set it to suit its pictures.
+    Q_PROPERTY(QColor FocusColor READ focusColor WRITE setFocusColor)
 
     explicit TQVPngButton(QWidget* parent = nullptr);
     ~TQVPngButton() override;
@@ -156,6 +158,16 @@ class TQVPngButton : public QWidget {
 
     // Runs a click as a release inside would: the dialog result, then clicked().
     void click();
+    // Space or Enter on the focused button: the press and the release a mouse would make in
+    // its middle (a toggle flips), so the game hears the same press as from the mouse.
+    void pressByKey(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // The keyboard focus mark: a rounded outline drawn over the picture while the button has
+    // the keyboard's focus and the keyboard brought it there (Tab, Shift+Tab or a key on the
+    // button), so a mouse player never sees it.
+    QColor focusColor() const { return m_focusColor; }
+    void setFocusColor(const QColor& colour);
+    bool focusMarkShown() const { return m_focusMark && hasFocus(); }
 
     // The pressed state as last changed by input or by Down; a paint turns bsExclusive
     // into bsDown while Down holds.
@@ -185,6 +197,9 @@ class TQVPngButton : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     enum class Edge { None, Raised, Sunken };
@@ -200,6 +215,7 @@ class TQVPngButton : public QWidget {
         bool caption = false;
         bool captionDisabled = false;
         QRect captionRect;
+        bool focusMark = false;
         bool operator==(const Look&) const = default;
     };
 
@@ -221,6 +237,7 @@ class TQVPngButton : public QWidget {
     static bool inside(QPointF pos, QSize size);
     void drawDropDownMark(QPainter& painter, QPoint anchor) const;
     void drawCaption(QPainter& painter, const Look& look) const;
+    void drawFocusMark(QPainter& painter) const;
 
     QString m_caption;
     QString m_hint;
@@ -254,5 +271,7 @@ class TQVPngButton : public QWidget {
     bool m_mouseInControl = false;
     bool m_dragging = false;
     bool m_menuTracking = false;
+    bool m_focusMark = false; // the keyboard brought the focus here
+    QColor m_focusColor{255, 246, 222};
     QColor m_shadowColor{0x80, 0x80, 0x80};
 };

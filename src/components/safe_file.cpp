@@ -156,7 +156,8 @@ bool pathTaken(const QString& path) {
 }
 
 PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* error,
-                            const QByteArray& format, bool pngOnly) {
+                            const QByteArray& format, bool pngOnly,
+                            const std::function<qint64(QSize)>& copies) {
     PictureFile result;
     const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureFileBytes, error);
     if (!bytes) return result;
@@ -183,9 +184,12 @@ PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* erro
                          .arg(maxPixels);
         return result;
     };
+    const auto over = [&](QSize size) {
+        const qint64 own = qint64(size.width()) * size.height();
+        return own > maxPixels || (copies && copies(size) > maxPixels - own);
+    };
     const QSize announced = reader.size();
-    if (announced.isValid() && qint64(announced.width()) * announced.height() > maxPixels)
-        return tooLarge(announced);
+    if (announced.isValid() && over(announced)) return tooLarge(announced);
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (error)
@@ -195,7 +199,7 @@ PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* erro
         result.decoderError = reader.errorString();
         return result;
     }
-    if (qint64(picture.width()) * picture.height() > maxPixels) return tooLarge(picture.size());
+    if (over(picture.size())) return tooLarge(picture.size());
     result.size = picture.size();
     result.picture = std::move(picture);
     return result;

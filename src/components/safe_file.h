@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Reads a file that must be a regular file, as every file named by a skin, a ball set or the
@@ -35,6 +36,8 @@ bool pathTaken(const QString& path);
 // pixels; Qt's allocation limit is set to match, for formats whose header says nothing.
 // `format` names the format to try first (from the file's extension), `pngOnly` allows no
 // other. A null picture on failure; `tooLarge` then tells a picture over the limit.
+// `copies`, when set, gives the pixels the caller will draw from a picture of a size (scaled
+// copies of it); they count against `maxPixels` with the picture's own, before it is decoded.
 struct PictureFile {
     QImage picture;
     bool tooLarge = false;
@@ -42,4 +45,5 @@ struct PictureFile {
     QString decoderError; // when the file was read but its picture was not
 };
 PictureFile readPictureFile(const QString& path, qint64 maxPixels, QString* error = nullptr,
-                            const QByteArray& format = {}, bool pngOnly = false);
+                            const QByteArray& format = {}, bool pngOnly = false,
+                            const std::function<qint64(QSize)>& copies = {});

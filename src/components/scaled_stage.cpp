@@ -1,5 +1,7 @@
 #include "components/scaled_stage.h"
 
+#include "components/accessibility.h"
+
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -70,6 +72,10 @@ ScaledStage::ScaledStage(QWidget* window, QSize design, Picture background)
     setObjectName(QStringLiteral("ScaledStage"));
     auto* content = new StageContent(window, std::move(background));
     content->resize(design);
+    // Screen readers find the controls here: it is the window they belong to.
+    setAccessibleRole(content, QAccessible::Window);
+    content->setAccessibleName(window->windowTitle());
+    setAccessibleName(window->windowTitle());
     QWidget* focus = window->focusWidget();
     // In stacking order, so every control stays above the ones it covered.
     const QObjectList children = window->children();
@@ -93,6 +99,7 @@ ScaledStage::ScaledStage(QWidget* window, QSize design, Picture background)
     window->setFocusProxy(this);
     setGeometry(window->rect());
     show();
+    restoreTabOrder(window);
     if (focus && focus != window && content->isAncestorOf(focus)) focus->setFocus();
 }
 
@@ -117,6 +124,7 @@ void ScaledStage::release() {
     // The stage may be handling the very event that let it go.
     hide();
     setParent(nullptr);
+    if (window_) restoreTabOrder(window_); // the controls are the window's own again
     deleteLater();
 }
 
@@ -159,6 +167,11 @@ void ScaledStage::keyPressEvent(QKeyEvent* event) {
 void ScaledStage::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
     if (scene()) QCoreApplication::sendEvent(scene(), event);
+}
+
+void ScaledStage::giveFocus(QWidget* control, Qt::FocusReason reason) {
+    control->setFocus(reason);
+    if (ScaledStage* stage = of(windowOf(control))) stage->setFocus(reason);
 }
 
 ScaledStage* ScaledStage::of(const QWidget* window) {

@@ -54,6 +54,9 @@ class ScaledStage : public QGraphicsView {
     // The screen point of `pos` in `control`. QWidget::mapToGlobal scales the window's own
     // place on the screen along with the content when a widget sits in a scaled view.
     static QPoint toGlobal(const QWidget* control, QPoint pos);
+    // Gives `control` the keyboard, and on a scaled window the stage too: the keys go to the
+    // view, which hands them to the control.
+    static void giveFocus(QWidget* control, Qt::FocusReason reason);
 
   protected:
     // Keys nobody in the content used go on to the window, as they would without a stage; a

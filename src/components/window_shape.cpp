@@ -3,8 +3,16 @@
 #include <QWidget>
 #include <vector>
 
-std::optional<QRegion> PngToRegion(const QImage& picture, int threshold) {
-    if (picture.isNull() || !picture.hasAlphaChannel()) return std::nullopt;
+std::optional<QRegion> PngToRegion(const QImage& dense, int threshold) {
+    if (dense.isNull() || !dense.hasAlphaChannel()) return std::nullopt;
+    // A window is cut in its own units: a picture for a denser screen is read at one pixel
+    // a unit.
+    QImage picture = dense;
+    if (dense.devicePixelRatio() != 1.0) {
+        picture = dense.scaled(dense.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
+        picture.setDevicePixelRatio(1.0);
+    }
     // Alpha reads the same premultiplied or not.
     const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
                              ? picture

@@ -22,6 +22,12 @@ Game::FrameNeed Game::frameNeed() const {
     if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
     // The message's last picture is still on the board: one more frame takes it away.
     if (!frame_.floating.text.empty()) return FrameNeed::Full;
+    // So is a vanishing ball's: the frame that empties its cell still draws it at its
+    // smallest, and only the frame after takes that dot away.
+    for (int i = 0; i < frame_.count; ++i)
+        if (frame_.sprites[i].kind == Sprite::Kind::Rotated ||
+            frame_.sprites[i].kind == Sprite::Kind::Stretched)
+            return FrameNeed::Full;
     bool wave = false;
     for (int k = 1; k <= CellTotal; ++k) {
         const TBoardCell& c = board.BoardCells[k];

@@ -290,7 +290,7 @@ void Game::ballSetChanged() {
 }
 
 void Game::setTileWidth(int width) {
-    BallSize = width <= 0 ? 46 : std::max(1, width - 6);
+    BallSize = ballSizeForTile(width);
 }
 
 void Game::showOnlineCount(std::string_view count) {

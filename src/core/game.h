@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -289,6 +290,8 @@ class Game : private GameState {
     // ---- What views and the players' storage tell the game ----
     // The cell tile's width in pixels (0 for none): balls are drawn 6 px narrower.
     void setTileWidth(int width);
+    // The size balls are drawn at with a cell tile of this width (0 for none).
+    static int ballSizeForTile(int width) { return width <= 0 ? 46 : std::max(1, width - 6); }
     void setInputEnabled(bool enabled) { InputEnabled = enabled; }
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QListView>
 #include <QPainter>
@@ -16,14 +18,21 @@ const QPixmap& countryFlag(int index) {
     if (index < 0 || std::size_t(index) >= flags.size()) index = 0;
     QPixmap& flag = flags[std::size_t(index)];
     if (flag.isNull()) {
-        // Every flag is drawn at (0, 0) on its own 18 × 12 picture, whatever its size.
-        flag = QPixmap(18, 12);
-        flag.fill(Qt::transparent);
+        // Every flag is drawn at (0, 0) on its own 18 × 12 picture, whatever its size; on a
+        // screen of more than one pixel a unit, from the flag at twice the size where there is
+        // one, on a picture of twice the pixels.
         const QString code = QString::fromStdString(marblix::countryFlagCode(index));
-        QImageReader reader(QStringLiteral(":/flags/%1.png").arg(code));
+        const QString dense2x = QStringLiteral(":/flags/%1@2x.png").arg(code);
+        const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(dense2x);
+        const qreal ratio = dense ? 2.0 : 1.0;
+        flag = QPixmap(QSize(18, 12) * ratio);
+        flag.setDevicePixelRatio(ratio);
+        flag.fill(Qt::transparent);
+        QImageReader reader(dense ? dense2x : QStringLiteral(":/flags/%1.png").arg(code));
         readAsPng(reader);
-        const QImage picture = reader.read();
+        QImage picture = reader.read();
         if (!picture.isNull()) {
+            picture.setDevicePixelRatio(ratio);
             QPainter p(&flag);
             p.drawImage(0, 0, picture);
         }

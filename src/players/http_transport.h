@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-// One finished request: ok when an answer arrived whose status is below 400 (or 401, 407).
+// One finished request: ok when a whole, well-framed answer with a 2xx status arrived.
 struct HttpAnswer {
     bool ok = false;
     int status = 0; // 0: no HTTP answer at all
@@ -17,7 +17,8 @@ class HttpTransport {
   public:
     virtual ~HttpTransport() = default;
     // One GET (no body) or form POST, waited for in a nested event loop; the whole request
-    // ends within `timeoutMs`, and an answer over `maxAnswerBytes` fails.
+    // ends within `timeoutMs`, and an answer body over `maxAnswerBytes` fails as soon as it
+    // is announced or received. Redirections are followed for a GET only.
     virtual HttpAnswer run(const QUrl& url, const QByteArray* body, int timeoutMs,
                            qint64 maxAnswerBytes, int maxRedirects) = 0;
 };

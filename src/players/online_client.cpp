@@ -56,18 +56,19 @@ void useNetworkFunctions(const NetworkFunctions& functions) {
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
 
 HttpAnswer HttpClient::get(const QUrl& url) {
-    return run(url, nullptr);
+    return run(url, nullptr, maxAnswerBytes, MaxRedirects);
 }
 
 HttpAnswer HttpClient::post(const QUrl& url, const QByteArray& body) {
-    return run(url, &body);
+    return run(url, &body, maxPostAnswerBytes, 0);
 }
 
-HttpAnswer HttpClient::run(const QUrl& url, const QByteArray* body) {
+HttpAnswer HttpClient::run(const QUrl& url, const QByteArray* body, qint64 maxBytes,
+                           int maxRedirects) {
     if (!isWebAddress(url)) return {};
     if (!transport_ && networkFunctions().make) transport_.reset(networkFunctions().make());
     if (!transport_) return {}; // no network module: every request fails
-    return transport_->run(url, body, timeoutMs, maxAnswerBytes, MaxRedirects);
+    return transport_->run(url, body, timeoutMs, maxBytes, maxRedirects);
 }
 
 // ---- Helpers ----

@@ -17,26 +17,31 @@ struct ScoreList;
 } // namespace marblix
 
 // The HTTP client `Http`: one request at a time, waited for in a nested event loop so timers,
-// animations and clicks go on meanwhile. A request that takes longer than the time-out, an
-// answer larger than the size limit, a connection failure and an error status all fail; the
-// game never hangs on the server.
+// animations and clicks go on meanwhile. A request that takes longer than the time-out (the
+// whole transfer, not a silent stretch of it), an answer body larger than its limit, a badly
+// framed answer, a connection failure and any status but 2xx all fail, each at once; the game
+// never hangs on the server and never keeps more of an answer than its limit.
 class HttpClient : public QObject {
     Q_OBJECT
   public:
     explicit HttpClient(QObject* parent = nullptr);
 
     static constexpr int DefaultTimeoutMs = 10000;
+    // The list is ten rows and a count, the upload's answer "ok" or a short refusal.
     static constexpr qint64 DefaultMaxAnswerBytes = 1024 * 1024;
+    static constexpr qint64 DefaultMaxPostAnswerBytes = 64 * 1024;
+    // Followed for a GET only: a form's answer must come from the form's own request.
     static constexpr int MaxRedirects = 5;
     int timeoutMs = DefaultTimeoutMs;
     qint64 maxAnswerBytes = DefaultMaxAnswerBytes;
+    qint64 maxPostAnswerBytes = DefaultMaxPostAnswerBytes;
 
     HttpAnswer get(const QUrl& url);
     // POST with the content type application/x-www-form-urlencoded.
     HttpAnswer post(const QUrl& url, const QByteArray& body);
 
   private:
-    HttpAnswer run(const QUrl& url, const QByteArray* body);
+    HttpAnswer run(const QUrl& url, const QByteArray* body, qint64 maxBytes, int maxRedirects);
     std::unique_ptr<HttpTransport> transport_; // made at the first request
 };
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -123,6 +124,62 @@ void UserPhotoView::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+namespace {
+
+// The names screen readers give the controls that show no text of their own, in the game's
+// language.
+void nameControls(TFormUser* form) {
+    form->EUserName->setAccessibleName(QCoreApplication::translate("TFormUser", "Imię gracza"));
+    form->EUserYear->setAccessibleName(QCoreApplication::translate("TFormUser", "Rok urodzenia"));
+    form->ECountry->setAccessibleName(QCoreApplication::translate("TFormUser", "Kraj"));
+    form->UserPhoto->setAccessibleName(QCoreApplication::translate("TFormUser", "Zdjęcie gracza"));
+    form->UserPhoto->setAccessibleDescription(
+        QCoreApplication::translate("TFormUser", "Kliknij, aby wybrać inne zdjęcie"));
+    form->button(QStringLiteral("BtnUPlay"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Graj"));
+    form->button(QStringLiteral("BtnUSetting"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Ustawienia"));
+    form->button(QStringLiteral("BtnUClose"))
+        ->setAccessibleName(QCoreApplication::translate("TFormUser", "Zamknij i graj"));
+}
+
+// The keyboard alone: Tab in reading order (the players, the profile, the levels, Play,
+// Settings, Close). Enter plays from anywhere: on a player or a level button it chooses it
+// first, on Settings and Close it presses them.
+void setUpKeyboard(TFormUser* form) {
+    setAccessibleRole(form, QAccessible::Window);
+    makePressable(form->UserPhoto);
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->EUserName), static_cast<QWidget*>(form->EUserYear),
+          static_cast<QWidget*>(form->ECountry)})
+        markKeyboardFocus(w);
+    setTabOrderOf(
+        form,
+        {QStringLiteral("BtnUser1"), QStringLiteral("BtnUser2"), QStringLiteral("BtnUser3"),
+         QStringLiteral("BtnUser4"), QStringLiteral("BtnUser5"), QStringLiteral("EUserName"),
+         QStringLiteral("EUserYear"), QStringLiteral("ECountry"), QStringLiteral("UserPhoto"),
+         QStringLiteral("BtnULevel1"), QStringLiteral("BtnULevel2"), QStringLiteral("BtnULevel3"),
+         QStringLiteral("BtnUPlay"), QStringLiteral("BtnUSetting"), QStringLiteral("BtnUClose")});
+    form->button(QStringLiteral("BtnUPlay"))->setFocus(Qt::OtherFocusReason); // Space plays too
+    onWindowKey(form, Qt::Key_Return, [form] { form->BtnUPlayClick(); });
+    for (int i = 1; i <= 5; ++i) {
+        TQVPngButton* b = form->button(QStringLiteral("BtnUser%1").arg(i));
+        if (i <= 3) {
+            TQVPngButton* level = form->button(QStringLiteral("BtnULevel%1").arg(i));
+            onWindowKey(level, Qt::Key_Return, [form, level] {
+                level->pressByKey();
+                form->BtnUPlayClick();
+            });
+        }
+        onWindowKey(b, Qt::Key_Return, [form, b] {
+            b->pressByKey();
+            form->BtnUPlayClick();
+        });
+    }
+}
+
+} // namespace
+
 TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget* mainForm)
     : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), players_(players), pictures_(pictures),
       mainForm_(mainForm) {
@@ -139,6 +196,8 @@ TFormUser::TFormUser(marblix::Players& players, PictureStore& pictures, QWidget*
     ImagePhoto->setPicture(picture(QStringLiteral("default_photo.png")));
     ImagePhoto->hide();
     buildControls();
+    setUpKeyboard(this); // the roles before the names: a name set makes a reader ask for the role
+    nameControls(this);
     choosePhotoFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), photoPickerFolder(),
                                             photoPickerFilter());
@@ -448,6 +507,7 @@ void TFormUser::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Wybierz Gracza"));
         showButtonTexts(this);
+        nameControls(this);
     }
     QWidget::changeEvent(event);
 }

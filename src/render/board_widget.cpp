@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "render/board_accessibility.h"
 
 using marblix::Sprite;
 
@@ -72,19 +73,23 @@ void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const 
     keptWaves_.byPhase.clear();
     const int w = game_.state().BoardWidth;
     const int h = game_.state().BoardHeight;
-    QImage surface(w, h, QImage::Format_RGB32);
+    // As dense as the background: a background for a denser screen gives a board as sharp.
+    const qreal ratio = formBackground.isNull() ? 1.0 : formBackground.devicePixelRatio();
+    QImage surface(QSize(w, h) * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     {
         QPainter p(&surface);
-        p.drawImage(QPoint(0, 0), formBackground, QRect(offset, QSize(w, h)));
+        p.drawImage(QRectF(0, 0, w, h), formBackground,
+                    QRectF(QPointF(offset) * ratio, QSizeF(w, h) * ratio));
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j)
                 p.drawImage(QPoint(j * game_.state().CellSize + 8, i * game_.state().CellSize + 8),
                             tile);
     }
     background_ = QPixmap::fromImage(std::move(surface)); // no copy: the same format
-    tileSize_ = tile.size();
-    game_.setTileWidth(tile.isNull() ? 0 : tile.width());
+    tileSize_ = tile.deviceIndependentSize().toSize();    // in the board's units
+    game_.setTileWidth(tile.isNull() ? 0 : tileSize_.width());
     setGeometry(game_.state().BoardLeft, game_.state().BoardTop, w, h);
     update();
     wake();
@@ -294,8 +299,10 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         p.fillRect(rect(), QColor(40, 40, 48));
         return;
     }
+    const qreal ratio = background_.devicePixelRatio();
     for (const QRect& r : region)
-        p.drawPixmap(r, background_, r);
+        p.drawPixmap(QRectF(r), background_,
+                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < shown_.count; ++i) {
         const Sprite& s = shown_.sprites[i];
@@ -365,16 +372,23 @@ void BoardWidget::drawWave(QPainter& p, const Sprite& s) const {
     }
     QPixmap& waved = waveCache_[phaseKey];
     if (waved.isNull()) {
-        QImage frame(picture.width() + 4, picture.height(), QImage::Format_ARGB32_Premultiplied);
+        // Line by line in the picture's pixels: a ball for a denser screen has more lines a
+        // unit, each shifted by the wave at its height in units.
+        const qreal ratio = picture.devicePixelRatio();
+        const int margin = qRound(2 * ratio);
+        QImage frame(picture.width() + 2 * margin, picture.height(),
+                     QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::transparent);
         QPainter wp(&frame);
         const double phase = phaseKey * 2.0 * M_PI / 256.0;
         for (int line = 0; line < picture.height(); ++line) {
-            const int dx =
-                static_cast<int>(std::lround(2.0 * std::sin(phase + line * 2.0 * M_PI / 20.0)));
-            wp.drawPixmap(2 + dx, line, picture, 0, line, picture.width(), 1);
+            const int dx = static_cast<int>(
+                std::lround(2.0 * ratio * std::sin(phase + line / ratio * 2.0 * M_PI / 20.0)));
+            wp.drawPixmap(QRectF(margin + dx, line, picture.width(), 1), picture,
+                          QRectF(0, line, picture.width(), 1));
         }
         wp.end();
+        frame.setDevicePixelRatio(ratio);
         waved = QPixmap::fromImage(std::move(frame));
     }
     p.drawPixmap(s.x - 2, s.y, waved);
@@ -425,6 +439,7 @@ void BoardWidget::setFocusFrame(QPoint cell, bool shown) {
     if (focusShown_) dirty += focusFrameRect();
     // Only the cells the frame leaves and enters; the frame timer is none of its business.
     if (!dirty.isEmpty()) update(dirty);
+    notifyBoardFocusCell(*this);
 }
 
 void BoardWidget::clickFocusCell() {

@@ -33,6 +33,7 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     void initialize(const QImage& formBackground, QPoint boardOffsetInBackground,
                     const QImage& tile);
     BallPictures& balls() { return balls_; }
+    const marblix::Game& game() const { return game_; }
     // Shows the game's current frame: repaints what changed, at once when `now`.
     void present(bool now);
 

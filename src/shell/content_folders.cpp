@@ -89,6 +89,11 @@ std::vector<BallSetEntry> findBallSets(const QStringList& roots) {
     return sets;
 }
 
+QString ballSetTitle(const QString& fileName) {
+    static const QString png = QStringLiteral(".png");
+    return fileName.endsWith(png, Qt::CaseInsensitive) ? fileName.chopped(png.size()) : fileName;
+}
+
 QImage loadBallStrip(const QString& path, QString* error) {
     auto fail = [error](const QString& text) {
         if (error) *error = text;
@@ -137,18 +142,19 @@ QImage ballSetPreview(const QString& path) {
 QImage ballSetPreview(const QImage& strip) {
     QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::transparent);
-    if (strip.width() < 7 * BallCell || strip.height() < BallCell) return preview;
+    // The cells' side in pixels: a strip for a denser screen has more pixels a unit.
+    const int side = qRound(BallCell * strip.devicePixelRatio());
+    if (strip.width() < 7 * side || strip.height() < side) return preview;
     QPainter p(&preview);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage source = opaqueStrip(strip);
     for (int k = 1; k <= 6; ++k) {
         // Each cell without its key colour, as the board shows it.
-        QImage cell =
-            source.copy(k * BallCell, 0, BallCell, BallCell).convertToFormat(QImage::Format_ARGB32);
+        QImage cell = source.copy(k * side, 0, side, side).convertToFormat(QImage::Format_ARGB32);
         const QRgb key = cell.pixel(0, 0);
-        for (int y = 0; y < BallCell; ++y) {
+        for (int y = 0; y < side; ++y) {
             auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
-            for (int x = 0; x < BallCell; ++x)
+            for (int x = 0; x < side; ++x)
                 if (line[x] == key) line[x] = 0;
         }
         p.drawImage(QRect((k - 1) * 30, 0, 30, 30), cell);

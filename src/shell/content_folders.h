@@ -30,6 +30,10 @@ std::vector<SkinEntry> findSkins(const QStringList& roots = contentFolders());
 // when they are shown or chosen.
 std::vector<BallSetEntry> findBallSets(const QStringList& roots = contentFolders());
 
+// How the list shows a ball set: its file's name without the ".png" ("Szklane.png" →
+// "Szklane"), in any letter case.
+QString ballSetTitle(const QString& fileName);
+
 // The name of the built-in ball set.
 inline const QString BuiltInBalls = QStringLiteral("WBUDOWANE");
 

@@ -97,7 +97,7 @@ void ImageSlider::setHint(const QString& hint) {
 
 QSize ImageSlider::thumbSize() const {
     const QImage t = thumb();
-    if (!t.isNull()) return t.size();
+    if (!t.isNull()) return t.deviceIndependentSize().toSize(); // in units, at any density
     return horizontal_ ? QSize(14, std::min(height(), 24)) : QSize(std::min(width(), 24), 14);
 }
 
@@ -135,11 +135,12 @@ void ImageSlider::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage r = ruler();
+    const QSize ruled = r.deviceIndependentSize().toSize(); // in units, at any density
     const QRect knob = thumbRect(value_);
     if (horizontal_) {
         const int centre = knob.center().y();
         if (!r.isNull())
-            p.drawImage(QRect(0, centre - r.height() / 2, width(), r.height()), r);
+            p.drawImage(QRect(0, centre - ruled.height() / 2, width(), ruled.height()), r);
         else
             p.fillRect(QRect(4, centre - 2, width() - 8, 4), palette().mid());
         // A point under every step.
@@ -151,7 +152,7 @@ void ImageSlider::paintEvent(QPaintEvent*) {
     } else {
         const int centre = knob.center().x();
         if (!r.isNull())
-            p.drawImage(QRect(centre - r.width() / 2, 0, r.width(), height()), r);
+            p.drawImage(QRect(centre - ruled.width() / 2, 0, ruled.width(), height()), r);
         else
             p.fillRect(QRect(centre - 2, 4, 4, height() - 8), palette().mid());
         p.setPen(Qt::NoPen);

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QLocale>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -80,6 +81,19 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {383, 8, 33, 35});
     setButtonFaces(BtnClose, infoPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
+
+    // The keyboard alone: the home page, then Close; Escape closes.
+    setAccessibleRole(this, QAccessible::Window);
+    makePressable(QVProMouseRegion1, QAccessible::Link);
+    setTabOrderOf(this, {QStringLiteral("QVProMouseRegion1"), QStringLiteral("BtnClose")});
+    onWindowKey(this, Qt::Key_Escape, [this] { BtnCloseClick(); });
+    nameControls();
+}
+
+void TFormInfo::nameControls() {
+    QVProMouseRegion1->setAccessibleName(tr("Strona domowa gry"));
+    QVProMouseRegion1->setAccessibleDescription(tr("Otwiera stronę gry w przeglądarce"));
+    BtnClose->setAccessibleName(tr("Zamknij"));
 }
 
 void TFormInfo::changeEvent(QEvent* event) {
@@ -90,6 +104,7 @@ void TFormInfo::changeEvent(QEvent* event) {
     if (QLocale().language() != QLocale::Polish)
         ImageEn->setPicture(
             pictures_.builtInPicture(QStringLiteral(":/images/shell/info_background_en.png")));
+    nameControls();
     ImageBgn->setPicture(QLocale().language() == QLocale::Polish ? polishBackground_
                                                                  : ImageEn->picture());
 }

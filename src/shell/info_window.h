@@ -56,6 +56,7 @@ class TFormInfo : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void nameControls();
     QWidget* mainWindow_;
     QImage polishBackground_;
     PictureStore& pictures_;

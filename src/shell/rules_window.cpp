@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -280,6 +281,11 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
     BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {WindowWidth - 50, 16, 33, 35});
     setButtonFaces(BtnClose, shellPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &QWidget::hide);
+    // The keyboard alone: the text (its arrows scroll it), then Close; Escape closes.
+    Text->setObjectName(QStringLiteral("Text"));
+    setAccessibleRole(this, QAccessible::Window);
+    markKeyboardFocus(Text);
+    setTabOrderOf(this, {QStringLiteral("Text"), QStringLiteral("BtnClose")});
 
     retranslate();
 }
@@ -288,6 +294,7 @@ void TFormRules::retranslate() {
     setWindowTitle(tr("Marblix – Zasady gry"));
     LTitle->setText(tr("Zasady gry"));
     BtnClose->setHint(tr("Zamknij"));
+    Text->setAccessibleName(tr("Zasady gry"));
     const int scrolled = Text->verticalScrollBar()->value();
     Text->setHtml(rulesHtml());
     Text->verticalScrollBar()->setValue(scrolled);

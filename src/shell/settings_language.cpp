@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "components/image_button.h"
+#include "components/qvpngbutton.h"
 #include "core/game.h"
 #include "shell/image_slider.h"
 #include "shell/settings_window.h"
@@ -56,6 +57,12 @@ void TFrmSet::showLanguageTexts() {
     LSLanguage->setText(tr("Język:"));
     LanguageList->setToolTip(tr("Język gry"));
     LanguageList->setItemText(0, tr("System"));
+    // What screen readers call the controls that show no words of their own.
+    LanguageList->setAccessibleName(tr("Język gry"));
+    BallsList->setAccessibleName(tr("Kulki"));
+    SkinList->setAccessibleName(tr("Skórka"));
+    SliderBallSpeed->setAccessibleName(tr("Szybkość kulek: %1").arg(SliderBallSpeed->value()));
+    button(QStringLiteral("BtnSClose"))->setAccessibleName(tr("Zamknij"));
 }
 
 void TFrmSet::showLanguageChoice(std::optional<marblix::Language> chosen) {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "components/accessibility.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -97,7 +98,10 @@ bool KeyHelpPanel::darkBackdrop() const {
     if (picture.cacheKey() == shadeKey_ && geometry() == shadeRect_) return dark_;
     shadeKey_ = picture.cacheKey();
     shadeRect_ = geometry();
-    const QImage under = picture.copy(geometry())
+    const qreal ratio = picture.devicePixelRatio(); // a dense picture has more pixels a unit
+    const QImage under = picture
+                             .copy(QRect((QPointF(geometry().topLeft()) * ratio).toPoint(),
+                                         (QSizeF(geometry().size()) * ratio).toSize()))
                              .scaled(16, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     double sum = 0;
@@ -332,6 +336,8 @@ void TFrmSet::buildControls() {
 
     SliderBallSpeed = new ImageSlider(this);
     SliderBallSpeed->setObjectName(QStringLiteral("SliderBallSpeed"));
+    setAccessibleRole(this, QAccessible::Window);
+    setAccessibleRole(SliderBallSpeed, QAccessible::Slider);
     SliderBallSpeed->setGeometry(42, 284, 190, 51);
     SliderBallSpeed->setMinimum(0);
     SliderBallSpeed->setMaximum(10);
@@ -435,6 +441,28 @@ void TFrmSet::buildControls() {
     connect(addButton(QStringLiteral("BtnSClose"), {969, 16, 33, 35}), &TQVPngButton::clicked, this,
             &QWidget::close);
     buildLanguageChoice();
+    setUpKeyboard();
+}
+
+// The keyboard alone: Tab in reading order (the close button at the top, then the left
+// column, the middle one and the right one, each from the top), Escape closes the window.
+void TFrmSet::setUpKeyboard() {
+    setAccessibleRole(KeyHelp, QAccessible::StaticText);
+    connect(SliderBallSpeed, &ImageSlider::valueChanged, this, [this](int value) {
+        SliderBallSpeed->setAccessibleName(tr("Szybkość kulek: %1").arg(value));
+    });
+    for (QWidget* w : {static_cast<QWidget*>(SliderBallSpeed), static_cast<QWidget*>(BallsList),
+                       static_cast<QWidget*>(SkinList), static_cast<QWidget*>(LanguageList)})
+        markKeyboardFocus(w);
+    setTabOrderOf(this, {QStringLiteral("BtnSClose"), QStringLiteral("SliderBallSpeed"),
+                         QStringLiteral("BtnSClearScore7"), QStringLiteral("BtnSClearScore5"),
+                         QStringLiteral("BtnSClearScore3"), QStringLiteral("BtnSClearScoreALL"),
+                         QStringLiteral("BtnSendScore"), QStringLiteral("BtnSSound"),
+                         QStringLiteral("BtnSGrafikError"), QStringLiteral("BallsList"),
+                         QStringLiteral("SkinList"), QStringLiteral("BtnSInfo"),
+                         QStringLiteral("LanguageList"), QStringLiteral("BtnSSave"),
+                         QStringLiteral("BtnSHide")});
+    onWindowKey(this, Qt::Key_Escape, [this] { close(); });
 }
 
 TImage* TFrmSet::pictureSlot(QWidget* window, const QString& name, const QImage& initial,
@@ -468,8 +496,14 @@ void TFrmSet::attachMainWindow(MainWindowHooks hooks) {
     for (const char* name : {"ImageBgn", "ImageQuad", "ImageStart"}) {
         const QString n = QString::fromLatin1(name);
         TImage* slot = pictureSlot(w, n, main_.picture ? main_.picture(n) : QImage(), false);
-        connect(slot, &TImage::pictureChanged, this, [this, n](const QImage& picture) {
+        connect(slot, &TImage::pictureChanged, this, [this, n, slot](const QImage& picture) {
             if (main_.setPicture) main_.setPicture(n, picture);
+            // The main window may keep the picture converted to the form it paints fastest;
+            // the slot then holds that copy too, so no picture is kept twice.
+            const QImage kept = main_.picture ? main_.picture(n) : QImage();
+            if (!kept.isNull() && kept.cacheKey() != picture.cacheKey() &&
+                kept.size() == picture.size())
+                slot->setPicture(kept);
         });
     }
     w->installEventFilter(new LanguageWatch(this, [this] { showPicturesInLanguage(); }));
@@ -496,7 +530,7 @@ void TFrmSet::attachPlayerWindow(QWidget* window, std::function<void()> refreshN
 void TFrmSet::showBallSetPreviews() {
     const QImage builtIn = main_.picture ? main_.picture(QStringLiteral("ImageStart")) : QImage();
     for (int i = 0; i < BallsList->count(); ++i) {
-        const QString name = BallsList->itemText(i);
+        const QString name = BallsList->itemData(i).toString();
         QImage preview;
         if (BallsList->itemData(i).toString() == BuiltInBalls) {
             preview = ballSetPreview(builtIn);
@@ -527,8 +561,9 @@ void TFrmSet::FormCreate(const QStringList& roots) {
     SkinList->setCurrentIndex(-1);
 
     ballSets_ = findBallSets(roots);
+    // A set is shown by its name alone; the item keeps its file's name, which finds it.
     for (const BallSetEntry& set : ballSets_)
-        BallsList->addItem(set.name);
+        BallsList->addItem(ballSetTitle(set.name), set.name);
     if (!builtInPending_) showBallSetPreviews(); // already shown
     syncFromGame();
 }
@@ -626,6 +661,7 @@ bool TFrmSet::WczytajSkorke(QWidget* form, QString* error) {
         }
     });
     target.setBudget(&skinBudget_);
+    if (mainWindow) target.setCopyPixels(main_.copyPixels);
     // A skin that fails halfway keeps the texts it set before the failing line.
     marblix::MessageTable texts = game_.state().messages;
     const auto failure =
@@ -673,7 +709,7 @@ bool TFrmSet::SkinListChange(bool reportErrors, bool rewriteNames) {
 }
 
 void TFrmSet::BallsListChange(bool reportErrors) {
-    const QString name = BallsList->currentText();
+    const QString name = BallsList->currentData().toString();
     QString path = BuiltInBalls;
     if (BallsList->currentData().toString() != BuiltInBalls) {
         path.clear();

@@ -47,6 +47,9 @@ struct MainWindowHooks {
     std::function<void()> ballsChanged;
     // The main window shows the game's state.
     std::function<void()> sync;
+    // The pixels the main window draws from a picture a skin gives one of its controls,
+    // besides the picture itself (the balls scaled to the cell tile's size).
+    SkinnedWindow::CopyPixels copyPixels;
 };
 
 class TFrmSet : public QWidget, public marblix::SkinLists {
@@ -154,6 +157,7 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     void changeEvent(QEvent* event) override;
 
   private:
+    void setUpKeyboard();
     void buildLanguageChoice();
     void showLanguageTexts();
     void showGameTextsInLanguage();

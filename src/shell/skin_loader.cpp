@@ -1,11 +1,15 @@
 #include "shell/skin_loader.h"
 
+#include "components/language_folders.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 
 #include "components/picture_store.h"
@@ -103,36 +107,111 @@ QString findFileIgnoringCase(const QString& path) {
     return current;
 }
 
+QStringList skinLanguageFolders() {
+    // Named as the built-in pictures' folders are ("de", "pt_BR"); English stands in for a
+    // language the skin does not have.
+    const QString code = language_folders::current();
+    if (code.isEmpty()) return {};
+    QStringList folders;
+    if (code != QLatin1String("en") && !code.isEmpty()) folders << code;
+    folders << QStringLiteral("en");
+    return folders;
+}
+
+QString SkinLanguageFolders::pictureInLanguage(const QString& path) {
+    if (languages_.isEmpty()) return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash);
+    const QString name = path.mid(slash + 1);
+    for (const QString& language : languages_) {
+        const QString wanted = folder + QLatin1Char('/') + language;
+        auto it = folders_.constFind(wanted);
+        if (it == folders_.cend()) {
+            const QString found = findFileIgnoringCase(wanted);
+            it = folders_.insert(wanted, QFileInfo(found).isDir() ? found : QString());
+        }
+        if (it->isEmpty()) continue;
+        const QString variant = findFileIgnoringCase(*it + QLatin1Char('/') + name);
+        if (!variant.isEmpty() && QFileInfo(variant).isFile()) return variant;
+    }
+    return path;
+}
+
 namespace {
-// Loads a picture named by a skin. `file` is nullopt for a path the skin may not use (outside
-// its folder), which counts as a missing file, as does a file that, after links are followed,
-// lies outside the skin's folder, whose real path is `realFolder`: a skin names a hundred
-// pictures in a few folders, and finding a real path asks the file system about every part
-// of it. A null picture and `error` set on failure. What is decoded is taken from the budget;
-// `tooLarge` tells a picture over it.
+// Loads a picture named by a skin, in the game's language when the skin has it so. `file` is
+// nullopt for a path the skin may not use (outside its folder), which counts as a missing file, as
+// does a file that, after links are followed, lies outside the skin's folder, whose real path is
+// `realFolder`: a skin names a hundred pictures in a few folders, and finding a real path asks the
+// file system about every part of it. A null picture and `error` set on failure. What is decoded is
+// taken from the budget, with what `copies` says the window draws from a picture of that many
+// pixels at that density; `tooLarge` tells a
+// picture over it.
 QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& file,
                     const QString& realFolder, QString* error, QHash<QString, QString>& realFolders,
-                    SkinPictureBudget& budget, bool* tooLarge = nullptr) {
+                    SkinLanguageFolders& languages, SkinPictureBudget& budget,
+                    bool* tooLarge = nullptr,
+                    const std::function<qint64(QSize, qreal)>& drawn = {}) {
     const QString written = file ? QString::fromStdString(*file) : QString();
     auto fail = [&](const QString& text) {
         if (error) *error = text;
         return QImage();
     };
     if (!file) return fail(QStringLiteral("Cannot open file: the path leads outside the skin."));
-    const QString path = findFileIgnoringCase(written);
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    // The real path of a file inside the skin's folder; empty for anything else.
+    const auto inside = [&](const QString& path) {
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.isFile() || realFolder.isEmpty()) return QString();
+        const QString real = realFilePath(info, realFolders);
+        return real.startsWith(realFolder + QLatin1Char('/')) ? real : QString();
+    };
+    const QString named = findFileIgnoringCase(written);
+    // A variant in the game's language that is no file of the skin is passed over.
+    QString real = named.isEmpty() ? QString() : inside(languages.pictureInLanguage(named));
+    if (real.isEmpty()) real = inside(named);
+    if (real.isEmpty())
         return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
-    const QString real = realFilePath(info, realFolders);
-    if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/')))
-        return fail(QStringLiteral("Cannot open file \"%1\". No such file.").arg(written));
-    // The skin that brings back the built-in look ships copies of the built-in pictures.
+    const QFileInfo info(real);
+    const auto copiesAt = [&drawn](qreal ratio) {
+        return drawn ? std::function<qint64(QSize)>(
+                           [&drawn, ratio](QSize size) { return drawn(size, ratio); })
+                     : std::function<qint64(QSize)>();
+    };
+    // The skin that brings back the built-in look ships copies of the built-in pictures; what
+    // the window draws from them is the built-in look's own.
     if (QImage same = pictures.builtInPictureLike(real); !same.isNull()) return same;
+    // On a denser screen the picture's form at twice the pixels ("X@2x.png" beside it) stands
+    // in for it where the skin brings one that reads; the picture itself everywhere else.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QString dense =
+            inside(findFileIgnoringCase(info.path() + QLatin1Char('/') + info.completeBaseName() +
+                                        QStringLiteral("@2x.") + info.suffix()));
+        QString ignored;
+        PictureFile read = dense.isEmpty() ? PictureFile()
+                                           : readPictureFile(dense, budget.pixelsLeft, &ignored,
+                                                             info.suffix().toLower().toLatin1(),
+                                                             false, copiesAt(2.0));
+        if (!read.picture.isNull()) {
+            budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height() +
+                                 (drawn ? drawn(read.picture.size(), 2.0) : 0);
+            read.picture.setDevicePixelRatio(2.0);
+            return read.picture;
+        }
+    }
     QString why;
-    PictureFile read =
-        readPictureFile(real, budget.pixelsLeft, &why, info.suffix().toLower().toLatin1());
+    const std::function<qint64(QSize)> copies = copiesAt(1.0);
+    PictureFile read = readPictureFile(real, budget.pixelsLeft, &why,
+                                       info.suffix().toLower().toLatin1(), false, copies);
     if (read.picture.isNull()) {
         if (tooLarge) *tooLarge = read.tooLarge;
+        if (read.tooLarge && copies && copies(read.size) > 0)
+            return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels and "
+                                       "the %4 million pixels drawn from it, more than the %5 "
+                                       "million pixels left to this skin.")
+                            .arg(written)
+                            .arg(read.size.width())
+                            .arg(read.size.height())
+                            .arg((copies(read.size) + 999999) / 1000000)
+                            .arg(budget.pixelsLeft / 1000000));
         if (read.tooLarge)
             return fail(QStringLiteral("The picture \"%1\" is too large: %2 × %3 pixels, more "
                                        "than the %4 million pixels left to this skin.")
@@ -142,7 +221,8 @@ QImage loadFromSkin(PictureStore& pictures, const std::optional<std::string>& fi
                             .arg(budget.pixelsLeft / 1000000));
         return fail(why.replace(real, written));
     }
-    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height();
+    budget.pixelsLeft -= qint64(read.picture.width()) * read.picture.height() +
+                         (copies ? copies(read.picture.size()) : 0);
     return read.picture;
 }
 } // namespace
@@ -336,8 +416,12 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             // large for what is left of the skin's budget is an error, as for any key.
             QString why;
             bool tooLarge = false;
-            const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
-                                                realFolders_, *budget_, &tooLarge);
+            std::function<qint64(QSize, qreal)> copies;
+            if (copyPixels_)
+                copies = [this, w](QSize size, qreal ratio) { return copyPixels_(w, size, ratio); };
+            const QImage picture =
+                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, languages_,
+                             *budget_, &tooLarge, copies);
             if (tooLarge) {
                 error = why.toStdString();
                 return false;
@@ -392,8 +476,8 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
         case Key::GlyphDisable:
         case Key::GlyphOver: {
             QString why;
-            const QImage picture =
-                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, *budget_);
+            const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
+                                                realFolders_, languages_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;
@@ -424,8 +508,8 @@ bool SkinnedWindow::apply(std::string_view component, Kind kind, Key key, const 
             s->setHorizontal(value.on);
         } else if (key == Key::ImageRuler || key == Key::ImageThumb) {
             QString why;
-            const QImage picture =
-                loadFromSkin(pictures_, value.file, realSkinFolder_, &why, realFolders_, *budget_);
+            const QImage picture = loadFromSkin(pictures_, value.file, realSkinFolder_, &why,
+                                                realFolders_, languages_, *budget_);
             if (picture.isNull()) {
                 error = why.toStdString();
                 return false;

@@ -44,6 +44,24 @@ struct SkinPictureBudget {
     qint64 pixelsLeft = Pixels;
 };
 
+// A skin's pictures in the game's language: a picture "main/X.png" that carries words may
+// have a variant "main/<language>/X.png" beside it, which stands in for it while the game
+// speaks that language; English ("main/en/X.png") stands in for every language but Polish
+// that has no folder of its own. The pictures the skin names are the Polish ones.
+// The language folders to look in, in order, for the game's language now (`QLocale()`):
+// none in Polish.
+QStringList skinLanguageFolders();
+class SkinLanguageFolders {
+  public:
+    SkinLanguageFolders() : languages_(skinLanguageFolders()) {}
+    // The variant of the existing picture file at `path` in the game's language, or `path`.
+    QString pictureInLanguage(const QString& path);
+
+  private:
+    QStringList languages_;
+    QHash<QString, QString> folders_; // a picture folder's language folder, empty when none
+};
+
 class SkinnedWindow : public marblix::skin::SkinWindow {
   public:
     // `board` takes the entries of `[Board]` (and of the main window's bevel `Board`).
@@ -54,6 +72,12 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
 
     // Pictures are taken from this budget (one of the window's own unless set).
     void setBudget(SkinPictureBudget* budget) { budget_ = budget ? budget : &ownBudget_; }
+    // What the window makes of a picture shown by one of its controls, in pixels besides the
+    // picture itself: the scaled copies it draws from it. `picture` is in pixels, `ratio` its
+    // density (2 for a skin's "@2x" form). They are taken from the budget too, and a picture
+    // whose copies do not fit is refused as too large.
+    using CopyPixels = std::function<qint64(const QObject* control, QSize picture, qreal ratio)>;
+    void setCopyPixels(CopyPixels copies) { copyPixels_ = std::move(copies); }
 
     // The window's control of that name, ignoring case; controls of other windows (a child
     // window shares the object tree) are not found.
@@ -70,6 +94,7 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
     PictureStore& pictures_;
     QString realSkinFolder_; // with links followed, for the check that pictures lie inside
     QHash<QString, QString> realFolders_; // the real paths of the folders pictures come from
+    SkinLanguageFolders languages_;
     // The window's controls by lowercase name, made at the first look-up: a skin names some
     // hundred controls, and a window has as many.
     mutable QHash<QString, QPointer<QObject>> controls_;
@@ -77,4 +102,5 @@ class SkinnedWindow : public marblix::skin::SkinWindow {
     SkinPictureBudget ownBudget_;
     SkinPictureBudget* budget_;
     std::function<void(marblix::skin::Key, int32_t)> board_;
+    CopyPixels copyPixels_;
 };

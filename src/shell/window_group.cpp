@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "components/scaled_stage.h"
@@ -29,7 +30,9 @@ void showCentredOnce(QWidget* window, const QWidget* over, bool* placed) {
     window->activateWindow();
 }
 
-WindowGroup::WindowGroup(QObject* parent) : QObject(parent) {}
+WindowGroup::WindowGroup(QObject* parent)
+    : QObject(parent),
+      systemMoves_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
 
 void WindowGroup::addGroupWindow(QWidget* window, Background background, Background painted) {
     add(window, std::move(background), std::move(painted), true);
@@ -151,6 +154,7 @@ void WindowGroup::reshape(QWidget* window) {
         QImage picture = m->background();
         if (picture.isNull() && m->painted) picture = m->painted();
         if (picture.isNull()) return;
+        picture.setDevicePixelRatio(1.0); // scaled to the window's size in its own units
         applyWindowShape(window, picture.scaled(window->size(), Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation));
         return;
@@ -172,6 +176,20 @@ void WindowGroup::mouseDown(QWidget* window, QMouseEvent* event) {
     const bool staged = ScaledStage::of(window) != nullptr;
     anchor_ = staged ? window->mapFromGlobal(event->globalPosition()).toPoint()
                      : event->position().toPoint();
+    if (systemMoves_) startSystemMove(window, event);
+}
+
+void WindowGroup::startSystemMove(QWidget* window, QMouseEvent* event) {
+    // The compositor takes the pointer from the press on, so the rules of a drag are settled
+    // here: only the left button, no key held, and in full screen the group stays put.
+    if (event->buttons() != Qt::LeftButton ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    const Member* m = member(window);
+    if (fullScreen() && m && (window == main_ || m->group)) return;
+    QWindow* handle = window->windowHandle();
+    // A compositor that refuses leaves the drag to mouseMove, which moves the window itself.
+    if (handle && handle->startSystemMove()) dragging_ = false;
 }
 
 void WindowGroup::mouseMove(QWidget* window, QMouseEvent* event) {
@@ -253,8 +271,35 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowGroup::hideGame() {
     if (fullScreen()) leaveFullScreen();
-    for (const Member& m : members_)
-        if (m.window && m.window->isVisible()) m.window->showMinimized();
+    hidden_.clear();
+    // The main window first: it comes back first, under the others.
+    for (const bool others : {false, true})
+        for (const Member& m : members_)
+            if (m.window && m.window->isVisible() && (m.window != main_) == others)
+                hidden_.emplace_back(m.window);
+    for (const QPointer<QWidget>& window : hidden_)
+        window->showMinimized();
+}
+
+bool WindowGroup::showHiddenAgain() {
+    std::vector<QPointer<QWidget>> hidden;
+    hidden.swap(hidden_);
+    bool shown = false;
+    for (const QPointer<QWidget>& window : hidden) {
+        if (!window || !window->isVisible()) continue;
+        if (systemMoves_) {
+            // A client cannot end the minimised state it asked for; the compositor shows a
+            // window made anew, and places a transient one over the main window again.
+            window->hide();
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+        } else {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+        }
+        shown = true;
+    }
+    return shown;
 }
 
 void WindowGroup::toggleFullScreen() {
@@ -274,8 +319,11 @@ void WindowGroup::enterFullScreen() {
     main_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (m) applyScale(*m);
     main_->showFullScreen();
-    // Without a window manager the full-screen request may not resize the window.
-    if (QScreen* screen = main_->screen()) main_->setGeometry(screen->geometry());
+    // Without a window manager the full-screen request may not resize the window. A compositor
+    // always sizes it itself, and takes the full-screen state only with the first picture
+    // drawn at the size it asked for: a window already at that size would draw none.
+    if (QScreen* screen = main_->screen(); screen && !systemMoves_)
+        main_->setGeometry(screen->geometry());
     reshape(main_);
     regroup(fullScreenContentPos());
     emit fullScreenChanged(true);

@@ -6,6 +6,10 @@
 // moves all three. The information window drags alone. Every window takes the outline of its
 // background picture each time it is shown.
 //
+// Where windows cannot place themselves (Wayland), the compositor moves a dragged window
+// (QWindow::startSystemMove) and the group cannot move as one: the other windows are transient
+// children of the main window, which the compositor places over it each time they are shown.
+//
 // The group also fits the game to the screen: when the screen's free area is smaller than the
 // main window, every window of the group and every single window is shown scaled down by one
 // factor (`ScaledStage`), and in full screen the main window is scaled to fill the screen. A
@@ -43,6 +47,7 @@ class WindowGroup : public QObject {
     void addSingleWindow(QWidget* window, Background background, Background painted = {});
     // The main window, which the full-screen switch works on and whose screen sets the scale.
     void setMainWindow(QWidget* window) { main_ = window; }
+    QWidget* mainWindow() const { return main_; }
 
     // The scale of every window outside full screen: 1, or less when the screen is too small.
     double scale() const { return scale_; }
@@ -58,10 +63,18 @@ class WindowGroup : public QObject {
     void mouseDown(QWidget* window, QMouseEvent* event);
     void mouseMove(QWidget* window, QMouseEvent* event);
     bool dragging() const { return dragging_; }
+    // Whether the compositor moves dragged windows (startSystemMove) instead of the game
+    // placing them: where the platform cannot place windows (Wayland). Tests switch it.
+    bool systemMoves() const { return systemMoves_; }
+    void setSystemMoves(bool on) { systemMoves_ = on; }
 
     // Hides the game: back to a window first when in full screen, then every visible window
     // of the game is minimised.
     void hideGame();
+    // Shows the windows hideGame minimised again, the main window first. Where a client cannot
+    // take its windows out of the minimised state (Wayland), each is shown anew, as a new
+    // window. True when the game was hidden.
+    bool showHiddenAgain();
 
     // Full screen: the main window covers the screen in black with its content scaled to fill
     // it, in the middle; the display mode is never changed.
@@ -103,9 +116,14 @@ class WindowGroup : public QObject {
     void regroup(QPoint pos);
     void enterFullScreen();
     void leaveFullScreen();
+    // Hands the drag of a pressed window to the compositor.
+    void startSystemMove(QWidget* window, QMouseEvent* event);
 
     std::vector<Member> members_;
     QPointer<QWidget> main_;
+    bool systemMoves_ = false;
+    // The windows hideGame minimised, in the order they are to come back.
+    std::vector<QPointer<QWidget>> hidden_;
     // One drag anchor for the whole program: only one mouse.
     bool dragging_ = false;
     QPoint anchor_; // the press point in the pressed window's coordinates

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -15,6 +16,7 @@
 #include "core/game_test_access.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "shell/info_window.h"
 #include "shell/rules_window.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
@@ -95,6 +97,30 @@ TEST_F(RulesTest, F1OpensTheRulesFromEveryWindowOfTheGroupAndEscClosesThem) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(rules->window()));
         QTest::keyClick(rules->window()->Text, Qt::Key_Escape);
         EXPECT_FALSE(rulesShown());
+    }
+}
+
+// Where the compositor places the windows (Wayland), it opens the game's other windows over
+// the main window only when they say they belong to it.
+TEST_F(RulesTest, EveryOtherWindowIsATransientChildOfTheMainWindow) {
+    TFormInfo info(form.get(), testPictures(), QStringLiteral("EN"));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_TRUE(rulesShown());
+    const struct {
+        const char* name;
+        QWidget* window;
+    } cases[] = {
+        {"settings window", settings},
+        {"player window", playerWindow()},
+        {"information window", &info},
+        {"rules window", rules->window()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.window, nullptr);
+        c.window->show();
+        ASSERT_NE(c.window->windowHandle(), nullptr);
+        EXPECT_EQ(c.window->windowHandle()->transientParent(), form->windowHandle());
     }
 }
 

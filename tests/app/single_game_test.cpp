@@ -80,6 +80,38 @@ TEST_F(SingleGameTest, TheLockOfAKilledGameNeverBlocks) {
     EXPECT_EQ(next.claim(), SingleGame::Claim::Owner);
 }
 
+// The desktop's activation token of the second start reaches the running game, which needs
+// it to take the front on Wayland; anything that is not a token is dropped, the knock stays.
+TEST_F(SingleGameTest, TheKnockCarriesTheSecondStartsActivationToken) {
+    SingleGame first(settingsFile(QStringLiteral("a")));
+    ASSERT_EQ(first.claim(), SingleGame::Claim::Owner);
+    const struct {
+        const char* token; // null: none in the environment
+        const char* received;
+    } cases[] = {
+        {"kwin-42_ab.c", "kwin-42_ab.c"},
+        {"  padded\n", "padded"},
+        {nullptr, ""},
+        {"two words", ""},
+        {"\x01control", ""},
+    };
+    for (const auto& c : cases) {
+        if (c.token)
+            qputenv("XDG_ACTIVATION_TOKEN", QByteArray(c.token));
+        else
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+        QSignalSpy raised(&first, &SingleGame::raiseRequested);
+        SingleGame second(settingsFile(QStringLiteral("a")));
+        EXPECT_EQ(second.claim(), SingleGame::Claim::Running);
+        ASSERT_TRUE(raised.wait(2000)) << (c.token ? c.token : "no token");
+        EXPECT_EQ(raised.first().first().toString().toStdString(), c.received);
+    }
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    // A token longer than any the desktop gives is none.
+    EXPECT_TRUE(SingleGame::validToken(QByteArray(1025, 'a')).isEmpty());
+    EXPECT_EQ(SingleGame::validToken(QByteArray(1024, 'a')).size(), 1024);
+}
+
 // What a killed game, a power cut during the lock's write, a hand or another computer leaves at
 // the lock's name never keeps a start from playing, and nothing it leads to is written.
 TEST_F(SingleGameTest, NoLockLeftAtItsNameKeepsAStartFromPlaying) {

@@ -6,12 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
 #include "core/game_test_access.h"
 #include "players/player_session.h"
 #include "players/player_window.h"
+#include "shell/picture_widget.h"
 #include "shell/settings_window.h"
 #include "shell/window_group.h"
 #include "test_pictures.h"
@@ -42,18 +45,28 @@ class SkinComponents : public ::testing::Test {
     }
     // Writes the skin and applies it.
     void applySkin(const QByteArray& text) {
+        ASSERT_TRUE(tryApplySkin(text)) << errors.join(u'\n').toStdString();
+    }
+    // Writes the skin, with a 40 × 40 "photo.png" and any other pictures given, and applies it.
+    bool tryApplySkin(const QByteArray& text,
+                      const std::vector<std::pair<QString, QSize>>& extra = {}) {
         const QString folder = dir.path() + QStringLiteral("/content/Skins/Test/");
         QDir().mkpath(folder);
         QFile file(folder + QStringLiteral("skin.all"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (!file.open(QIODevice::WriteOnly)) return false;
         file.write(text);
         file.close();
         QImage photo(40, 40, QImage::Format_RGB32);
         photo.fill(Qt::green);
-        ASSERT_TRUE(photo.save(folder + QStringLiteral("photo.png")));
+        if (!photo.save(folder + QStringLiteral("photo.png"))) return false;
+        for (const auto& [name, size] : extra) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            if (!picture.save(folder + name)) return false;
+        }
         settings->FormCreate({dir.path() + QStringLiteral("/content/")});
         settings->SkinList->setCurrentIndex(settings->SkinList->findText(QStringLiteral("Test")));
-        ASSERT_TRUE(settings->SkinListChange(true)) << errors.join(u'\n').toStdString();
+        return settings->SkinListChange(true);
     }
 
     QTemporaryDir dir;
@@ -117,6 +130,60 @@ TEST_F(SkinComponents, TheScoreIsDrawnInTheSkinsColour) {
             red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
         }
     EXPECT_TRUE(red);
+}
+
+// The balls are kept scaled to the cell tile's width, nine of them: a tile a few pixels high
+// but thousands wide decodes to almost nothing and would become a gigabyte of balls. What a
+// tile becomes counts against the skin's picture budget.
+TEST_F(SkinComponents, ATilesScaledBallsCountAgainstTheSkinsPictureBudget) {
+    struct Case {
+        QSize tile;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {{60, 60}, true},      // balls of 54 pixels
+        {{1200, 4}, true},     // 9 × 1194² pixels of balls, within the 64 million
+        {{3000, 4}, false},    // 9 × 2994² pixels of balls: 80 million
+        {{5600, 5600}, false}, // decodes within the budget, but not with its balls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile.width());
+        errors.clear();
+        const bool applied =
+            tryApplySkin("[ImageQuad]\r\nImage=tile.png\r\n[LGameName]\r\nLeft=600\r\n",
+                         {{QStringLiteral("tile.png"), c.tile}});
+        EXPECT_EQ(applied, c.taken);
+        // The board is built from the tile as the running game builds it.
+        form->shellHooks().initializeSurface();
+        const QImage tile = form->shellHooks().picture(QStringLiteral("ImageQuad"));
+        const int ballSize = form->game().state().BallSize;
+        if (c.taken) {
+            EXPECT_EQ(tile.size(), c.tile);
+            EXPECT_EQ(ballSize, c.tile.width() - 6);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LGameName"))->x(), 600);
+        } else {
+            // Refused before it was decoded: the tile and the balls stay as they were.
+            EXPECT_NE(tile.width(), c.tile.width());
+            EXPECT_LE(ballSize, 1194);
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors[0].contains(QStringLiteral("too large"))) << errors[0].toStdString();
+        }
+    }
+}
+
+// The main window paints its background from a copy in its own pixel format; the skin's
+// picture is then held in that one copy only, not once more as it was read.
+TEST_F(SkinComponents, ASkinsBackgroundIsHeldOnce) {
+    ASSERT_TRUE(tryApplySkin("[ImageBgn]\r\nImage=back.png\r\n",
+                             {{QStringLiteral("back.png"), QSize(300, 200)}}));
+    const QImage painted = form->shellHooks().picture(QStringLiteral("ImageBgn"));
+    ASSERT_EQ(painted.size(), QSize(300, 200));
+    const TImage* slot = nullptr;
+    for (const TImage* image : form->findChildren<TImage*>())
+        if (image->objectName() == QLatin1String("ImageBgn")) slot = image;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->picture().constBits(), painted.constBits());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -229,6 +230,30 @@ TEST_F(PictureStoreTest, PicturesWithWordsFollowTheLanguage) {
             {locale == polishLocale ? words : english, true}};
         EXPECT_EQ(decodes.list(), expected);
     }
+}
+
+// A picture may come at twice the pixels for screens of more than one pixel a unit. Such a
+// screen is shown that form, at the same size in units; any other screen the picture itself,
+// and the dense form is never decoded for it. The suite runs once on each kind of screen.
+TEST(PictureStoreDensity, DenseFormsServeDenseScreensOnly) {
+    const bool denseScreen = qGuiApp->devicePixelRatio() > 1.0;
+    const QString picture = QStringLiteral(":/images/dense/dense.png");
+    const QString dense = QStringLiteral(":/images/dense/dense@2x.png");
+    EXPECT_EQ(PictureStore::atScreenDensity(picture), denseScreen ? dense : picture);
+    EXPECT_EQ(PictureStore::atScreenDensity(kBuiltIn), kBuiltIn) << "no dense form";
+    PictureStore store;
+    Decodes decodes;
+    store.setObserver(
+        {[&](const QString& path, bool onWorker) { decodes.add(path, onWorker); }, {}});
+    store.prefetchBuiltInPictures({QStringLiteral(":/images/dense")});
+    store.finishPrefetch();
+    const std::vector<std::pair<QString, bool>> expected = {{denseScreen ? dense : picture, true}};
+    EXPECT_EQ(decodes.list(), expected);
+    const QImage shown = store.builtInPicture(picture);
+    const QImage plain(QStringLiteral(PICTURES_DIR "/dense.png"));
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(plain.size()));
+    EXPECT_EQ(shown.devicePixelRatio(), denseScreen ? 2.0 : 1.0);
+    EXPECT_EQ(decodes.list(), expected) << "served from the worker's picture";
 }
 
 // A worker held in the middle of decoding the largest picture until the test lets it go.

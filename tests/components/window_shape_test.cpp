@@ -80,3 +80,19 @@ TEST(PngToRegion, RoundedCornersAreCutAway) {
     EXPECT_TRUE(region.contains(QPoint(20, 15)));
     EXPECT_EQ(region.boundingRect(), QRect(0, 0, 40, 30));
 }
+
+// A picture for a screen of two pixels a unit cuts the window in units: its outline is that
+// of the picture at one pixel a unit.
+TEST(PngToRegion, ADensePictureCutsTheWindowInUnits) {
+    QImage dense(80, 60, QImage::Format_ARGB32_Premultiplied);
+    dense.fill(qRgba(255, 255, 255, 255));
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 2; ++y)
+            dense.setPixel(x, y, 0); // five units of the top row
+    dense.setDevicePixelRatio(2.0);
+    const QRegion region = *PngToRegion(dense);
+    EXPECT_EQ(region.boundingRect(), QRect(0, 0, 40, 30));
+    EXPECT_FALSE(region.contains(QPoint(4, 0)));
+    EXPECT_TRUE(region.contains(QPoint(5, 0)));
+    EXPECT_TRUE(region.contains(QPoint(39, 29)));
+}

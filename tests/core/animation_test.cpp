@@ -307,6 +307,27 @@ TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
     EXPECT_EQ(game.frameNeed(), Game::FrameNeed::None);
 }
 
+// A vanishing ball is drawn at its smallest in the frame that empties its cell; the frames go
+// on until one without it is drawn, whether it shrinks or, with the graphics switch, spins.
+TEST_F(Animation, TheFrameAfterAVanishTakesItsLastPictureAway) {
+    for (const bool grafikError : {false, true}) {
+        setBoard({".........", ".........", "..3......", ".........", ".........", ".........",
+                  ".........", ".........", "........."});
+        testState(game).GrafikError = grafikError;
+        cell(3, 3).VanishSize = static_cast<int>(game.state().CellSize * 0.9);
+        cell(3, 3).TargetX = 20; // two spin frames first
+        int frames = 0;
+        bool drawn = false;
+        while (game.frameNeed() != Game::FrameNeed::None && frames < 100) {
+            game.frameStep();
+            drawn = game.frame().count > 0;
+            ++frames;
+        }
+        EXPECT_FALSE(drawn) << "the last frame still shows the ball, grafikError " << grafikError;
+        EXPECT_EQ(cell(3, 3).Colour, 0);
+    }
+}
+
 // At half pace each frame stands for two, so the wave keeps its speed; a long action draws
 // its own frames one period apart again.
 TEST_F(Animation, FramePeriodsKeepTheWaveSpeed) {

@@ -16,8 +16,17 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #include "components/qvpngbutton.h"
@@ -518,6 +527,223 @@ TEST_F(OnlineTest, TheOnlineCountIsANumberOfAtMostNineDigits) {
         online.ScoreFromNet(testState(game()).scores, 1000);
         EXPECT_EQ(game().state().LOnline.Caption, onlineLabel(c.shown)) << c.count.toStdString();
     }
+}
+
+// A stand-in server on a thread of its own, on raw sockets, for answers that never end: the
+// head of each answer, then one piece sent over and over until the client goes away. It counts
+// what it pushed out, so a test sees how much of an endless answer the client took in.
+class EndlessServer {
+  public:
+    struct Answer {
+        QByteArray head;
+        QByteArray repeat;
+        int pauseMs = 0; // between two pieces
+    };
+    // Never more than this, so a client that reads without bound only fails the test.
+    static constexpr std::uint64_t Cap = 256ull * 1024 * 1024;
+
+    explicit EndlessServer(Answer answer) : answer_(std::move(answer)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 4);
+        socklen_t size = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~EndlessServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+    std::uint64_t sent() const { return sent_; }
+    bool clientLeft() const { return clientLeft_; }
+
+  private:
+    bool ready(int fd, short events) {
+        pollfd p{fd, events, 0};
+        return ::poll(&p, 1, 20) > 0;
+    }
+    void serve() {
+        while (!stop_) {
+            if (!ready(listener_, POLLIN)) continue;
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) continue;
+            QByteArray request;
+            char buffer[4096];
+            while (!stop_ && !request.contains("\r\n\r\n")) {
+                if (!ready(client, POLLIN)) continue;
+                const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+                if (got <= 0) break;
+                request.append(buffer, got);
+            }
+            if (push(client, answer_.head))
+                while (!stop_ && sent_ < Cap && push(client, answer_.repeat))
+                    if (answer_.pauseMs)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(answer_.pauseMs));
+            ::close(client);
+        }
+    }
+    // False once the client has closed its side.
+    bool push(int fd, const QByteArray& bytes) {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            if (stop_) return false;
+            if (!ready(fd, POLLOUT)) continue;
+            const ssize_t n =
+                ::send(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (n <= 0) {
+                clientLeft_ = true;
+                return false;
+            }
+            done += n;
+            sent_ += static_cast<std::uint64_t>(n);
+        }
+        return true;
+    }
+
+    Answer answer_;
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> clientLeft_{false};
+    std::atomic<std::uint64_t> sent_{0};
+};
+
+TEST_F(OnlineTest, AnEndlessAnswerIsCutOffAtItsLimit) {
+    const QByteArray piece(16 * 1024, 'x');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char* what;
+        EndlessServer::Answer answer;
+    };
+    const std::vector<Case> cases = {
+        {"chunk after chunk", {chunked, "4000\r\n" + piece + "\r\n"}},
+        {"one chunk without end", {chunked + "FFFFFFFFFFFF\r\n", piece}},
+        {"a chunk size without end", {chunked, QByteArray(4096, '0')}},
+        {"a head without end", {"HTTP/1.1 200 OK\r\n", "X-Padding: " + piece + "\r\n"}},
+        {"a body up to the close", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", piece}},
+        {"a length beyond the limit",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", piece}},
+    };
+    // What the client may have taken in besides its limit: the sockets' buffers on both sides.
+    constexpr std::uint64_t Slack = 16 * 1024 * 1024;
+    for (const Case& c : cases) {
+        {
+            EndlessServer server(c.answer);
+            online.setServer(server.base());
+            testState(game()).scores.reset();
+            EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000)) << c.what;
+            EXPECT_FALSE(online.NetBusy);
+            EXPECT_LT(server.sent(), HttpClient::DefaultMaxAnswerBytes + Slack) << c.what;
+        }
+        {
+            EndlessServer server(c.answer);
+            online.setServer(server.base());
+            messages.clear();
+            EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed) << c.what;
+            EXPECT_EQ(messages.size(), 1u) << c.what;
+            EXPECT_LT(server.sent(), HttpClient::DefaultMaxPostAnswerBytes + Slack) << c.what;
+        }
+    }
+}
+
+TEST_F(OnlineTest, ATricklingAnswerEndsAtTheTimeOut) {
+    // Each piece comes well within any silence allowed; only the whole transfer's time-out
+    // can end the request.
+    EndlessServer server(
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 10});
+    online.setServer(server.base());
+    online.Http.timeoutMs = 300;
+    EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000));
+    EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
+}
+
+TEST_F(OnlineTest, AnUploadCountsOnlyOnAWellFramedTwoHundredAnswerToTheFormItself) {
+    struct Case {
+        const char* what;
+        QByteArray reply;
+        OnlineScores::Upload expected;
+    };
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const std::vector<Case> cases = {
+        {"a length", ok + "Content-Length: 2\r\n\r\nok", OnlineScores::Upload::Sent},
+        {"chunks", ok + "Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n",
+         OnlineScores::Upload::Sent},
+        {"up to the close", "HTTP/1.0 200 OK\r\n\r\nok", OnlineScores::Upload::Sent},
+        {"the same length twice", ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\nok",
+         OnlineScores::Upload::Sent},
+        {"two lengths", ok + "Content-Length: 2\r\nContent-Length: 5\r\n\r\nok...",
+         OnlineScores::Upload::Failed},
+        {"two lengths in one", ok + "Content-Length: 5, 2\r\n\r\nok...",
+         OnlineScores::Upload::Failed},
+        {"a length and chunks",
+         ok + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n",
+         OnlineScores::Upload::Failed},
+        {"chunks and a length",
+         ok + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\nok\r\n0\r\n\r\n",
+         OnlineScores::Upload::Failed},
+        {"cut short", ok + "Content-Length: 10\r\n\r\nok", OnlineScores::Upload::Failed},
+        {"no last chunk", ok + "Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n",
+         OnlineScores::Upload::Failed},
+        {"a length that is no number", ok + "Content-Length: 2x\r\n\r\nok",
+         OnlineScores::Upload::Failed},
+        {"no HTTP", "ok\r\n\r\n", OnlineScores::Upload::Failed},
+        {"ok with padding past 64 KB",
+         ok + "Content-Length: 65540\r\n\r\nok" + QByteArray(65538, ' '),
+         OnlineScores::Upload::Failed},
+    };
+    for (const Case& c : cases) {
+        FakeServer fake;
+        fake.reply = c.reply;
+        online.setServer(fake.base());
+        messages.clear();
+        EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), c.expected) << c.what;
+        EXPECT_EQ(messages.size(), c.expected == OnlineScores::Upload::Sent ? 0u : 1u) << c.what;
+    }
+
+    // A redirection, even to a page that says "ok", is no answer to the form, and the form
+    // is not sent anywhere else.
+    for (const char* status : {"301 Moved Permanently", "302 Found", "303 See Other",
+                               "307 Temporary Redirect", "308 Permanent Redirect"}) {
+        FakeServer fake;
+        fake.respond = [&](const QByteArray& request) {
+            if (request.startsWith("GET /ok ")) return FakeServer::answer("200 OK", "ok");
+            return FakeServer::answer(status, "", "Location: /ok\r\n");
+        };
+        online.setServer(fake.base());
+        messages.clear();
+        EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed) << status;
+        EXPECT_EQ(fake.requests.size(), 1) << status;
+    }
+}
+
+TEST_F(OnlineTest, TheListFollowsARedirectionAndRefusesABadlyFramedAnswer) {
+    const QByteArray rows = "1,500,A,1980,pl,d\n2,400,B,1980,pl,d\n3,300,C,1980,pl,d\n"
+                            "4,200,D,1980,pl,d\n5,100,E,1980,pl,d\n6,90,F,1980,pl,d\n"
+                            "7,80,G,1980,pl,d\n8,70,H,1980,pl,d\n9,60,I,1980,pl,d\n"
+                            "10,50,J,1980,pl,d\n11,40,K,1980,pl,d\n12\n";
+    FakeServer moved;
+    moved.respond = [&](const QByteArray& request) {
+        if (request.startsWith("GET /list ")) return FakeServer::answer("200 OK", rows);
+        return FakeServer::answer("303 See Other", "", "Location: /list\r\n");
+    };
+    online.setServer(moved.base());
+    EXPECT_TRUE(online.ScoreFromNet(testState(game()).scores, 1000));
+    EXPECT_EQ(moved.requests.size(), 2);
+
+    FakeServer twoLengths;
+    twoLengths.reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(rows.size()) +
+                       "\r\nContent-Length: 3\r\n\r\n" + rows;
+    online.setServer(twoLengths.base());
+    EXPECT_FALSE(online.ScoreFromNet(testState(game()).scores, 1000));
 }
 
 // The running game: the score server named by the settings file, the click on the score list,

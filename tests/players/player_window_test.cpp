@@ -602,3 +602,16 @@ TEST(CountryPreselection, TheSystemsRegionChoosesTheCountry) {
 }
 
 } // namespace
+
+// A flag is 18 × 12 units on every screen: on one of more than one pixel a unit it is drawn from
+// the flag at twice the size, with twice the pixels. The suite runs once on each kind of screen.
+TEST(CountryFlags, FlagsFollowTheScreen) {
+    const bool denseScreen = qGuiApp->devicePixelRatio() > 1.0;
+    for (const char* code : {"PL", "NO", "KP"}) {
+        const QPixmap& flag = countryFlag(marblix::findCountry("", code));
+        EXPECT_EQ(flag.deviceIndependentSize(), QSizeF(18, 12)) << code;
+        EXPECT_EQ(flag.size(), denseScreen ? QSize(36, 24) : QSize(18, 12)) << code;
+        // Drawn, not left empty: the middle of every flag is opaque.
+        EXPECT_EQ(qAlpha(flag.toImage().pixel(flag.width() / 2, flag.height() / 2)), 255) << code;
+    }
+}

@@ -25,7 +25,39 @@ QImage testStrip(int width = 405, int height = 45) {
     return strip;
 }
 
+// The strip for a screen of two pixels a unit: every pixel doubled.
+QImage denseStrip() {
+    QImage strip = testStrip().scaled(810, 90, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    strip.setDevicePixelRatio(2.0);
+    return strip;
+}
+
 } // namespace
+
+// A strip at two pixels a unit is cut into cells of 45 units, 90 pixels: the balls and the
+// board's copies of them keep their size in units and every pixel; the list's preview shows
+// the same six balls.
+TEST(BallStrip, ADenseStripKeepsItsPixels) {
+    BallPictures balls;
+    ASSERT_TRUE(balls.cut(opaqueStrip(denseStrip())));
+    for (int k = 0; k < 9; ++k) {
+        const QImage& ball = balls.ball(k);
+        EXPECT_EQ(ball.size(), QSize(90, 90)) << k;
+        EXPECT_EQ(ball.deviceIndependentSize(), QSizeF(45, 45)) << k;
+        EXPECT_EQ(qAlpha(ball.pixel(89, 0)), 0) << k; // its own background
+        EXPECT_EQ(qBlue(ball.pixel(45, 45)), 200 + k) << k;
+    }
+    balls.prepare(46, 50, QImage());
+    EXPECT_EQ(balls.plain(1).deviceIndependentSize(), QSizeF(46, 46));
+    EXPECT_EQ(balls.plain(1).size(), QSize(92, 92));
+    EXPECT_EQ(balls.wave(1).deviceIndependentSize(), QSizeF(50, 50));
+    const QImage preview = ballSetPreview(opaqueStrip(denseStrip()));
+    ASSERT_EQ(preview.size(), QSize(180, 30));
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(qBlue(preview.pixel((k - 1) * 30 + 15, 15)), 200 + k) << k;
+        EXPECT_EQ(qAlpha(preview.pixel((k - 1) * 30, 0)), 0) << k;
+    }
+}
 
 TEST(BallStrip, EachCellIsKeyedByItsOwnTopLeftPixel) {
     BallPictures balls;

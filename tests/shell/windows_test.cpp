@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "components/qvpngbutton.h"
 #include "components/qvpromouseregion.h"
@@ -344,6 +346,51 @@ TEST_F(WindowGroupTest, HidingMinimisesEveryVisibleWindow) {
     EXPECT_FALSE(player.windowState() & Qt::WindowMinimized);
 }
 
+// Where the compositor places the windows, a minimised window cannot be restored by the game:
+// a second start shows the windows the game hid as new windows, the main window first, so the
+// others open over it. A window closed since stays closed.
+TEST(WindowGroupShowAgain, BringsBackWhatHidingHidTheMainWindowFirst) {
+    struct ShowOrder : QObject {
+        std::vector<QObject*> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show &&
+                std::find(shown.begin(), shown.end(), watched) == shown.end())
+                shown.push_back(watched);
+            return false;
+        }
+    } order;
+    for (const bool systemMoves : {true, false}) {
+        SCOPED_TRACE(systemMoves ? "compositor places" : "game places");
+        QWidget main, settings, info;
+        WindowGroup group;
+        group.setSystemMoves(systemMoves);
+        // The settings window joins before the main window, as in the game.
+        group.addGroupWindow(&settings, [] { return solid(1024, 768, Qt::white); });
+        group.setMainWindow(&main);
+        group.addGroupWindow(&main, [] { return solid(1024, 768, Qt::white); });
+        group.addSingleWindow(&info, [] { return solid(430, 250, Qt::white); });
+        for (QWidget* w : {&main, &settings, &info})
+            w->show();
+        group.hideGame();
+        info.hide();
+        for (QWidget* w : {&main, &settings, &info})
+            w->installEventFilter(&order);
+        order.shown.clear();
+        EXPECT_TRUE(group.showHiddenAgain());
+        for (QWidget* w : {&main, &settings}) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+        }
+        EXPECT_FALSE(info.isVisible()) << "closed since it was hidden";
+        if (systemMoves) {
+            EXPECT_EQ(order.shown, (std::vector<QObject*>{&main, &settings}));
+        }
+        EXPECT_FALSE(group.showHiddenAgain()) << "nothing is hidden any more";
+        for (QWidget* w : {&main, &settings, &info})
+            w->removeEventFilter(&order);
+    }
+}
+
 TEST(SkinValuesOnScreen, ColoursAndFontSizes) {
     const struct {
         int32_t value;
@@ -443,20 +490,23 @@ TEST_F(SettingsTest, CreationFillsTheListsAndTheMessages) {
     QDir(root()).mkpath(QStringLiteral("Balls"));
     stripOf(qRgb(0, 200, 0)).save(root() + QStringLiteral("Balls/green.png"));
     stripOf(qRgb(0, 0, 200)).save(root() + QStringLiteral("Balls/Blue.png"));
+    stripOf(qRgb(200, 0, 0)).save(root() + QStringLiteral("Balls/red.PNG"));
     writeFile(root() + QStringLiteral("Balls/broken.png"), "not a picture");
     addSkin(QStringLiteral("Noc"), "");
     QDir(root()).mkpath(QStringLiteral("Skins/NoFile"));
     create();
     EXPECT_EQ(game.state().messages.get(1), "Gratulacje!");
-    ASSERT_EQ(form->BallsList->count(), 3);
+    ASSERT_EQ(form->BallsList->count(), 4);
     EXPECT_EQ(form->BallsList->itemText(0), QStringLiteral("WBUDOWANE"));
-    EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue.png"));
-    EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green.png"));
+    // Sets are shown without ".png", whatever its letter case.
+    EXPECT_EQ(form->BallsList->itemText(1), QStringLiteral("Blue"));
+    EXPECT_EQ(form->BallsList->itemText(2), QStringLiteral("green"));
+    EXPECT_EQ(form->BallsList->itemText(3), QStringLiteral("red"));
     EXPECT_EQ(form->BallsList->currentIndex(), 0);
     // The previews are drawn when the window first shows.
     EXPECT_TRUE(form->BallsList->itemIcon(1).isNull());
     form->BtnSettingClick();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(form->BallsList->itemIcon(i).isNull()) << i;
     ASSERT_EQ(form->SkinList->count(), 1);
     EXPECT_EQ(form->SkinList->itemText(0), QStringLiteral("Noc"));
@@ -694,6 +744,70 @@ TEST_F(SettingsTest, PicturesWithWordsFollowTheLanguage) {
     EXPECT_EQ(face(), polish);
     speak(QLocale::English);
     EXPECT_EQ(face(), english);
+}
+
+// A skin may bring a picture at twice the pixels beside it ("X@2x.png"): a screen of more than
+// one pixel a unit shows it at the picture's size in units, any other screen the picture
+// itself, and so does every screen where the dense form does not read as a picture. The suite
+// runs once on each kind of screen.
+TEST_F(SettingsTest, ASkinsPicturesFollowTheScreen) {
+    const bool denseScreen = qGuiApp->devicePixelRatio() > 1.0;
+    addSkin(QStringLiteral("Ostra"), "[BtnClose]\r\nGlyphUp=main\\close.png\r\n"
+                                     "[BtnSInfo]\r\nGlyphUp=info.png\r\n");
+    const QString skin = skinFile(QStringLiteral("Ostra"), QString());
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::red), skin + QStringLiteral("main/close.png")));
+    ASSERT_TRUE(savePicture(solid(66, 70, Qt::green), skin + QStringLiteral("main/Close@2X.png")));
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::red), skin + QStringLiteral("info.png")));
+    ASSERT_TRUE(writeFile(skin + QStringLiteral("info@2x.png"), "not a picture"));
+    create();
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Ostra")));
+    ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+    const QPixmap close = mainButton->glyphUp();
+    EXPECT_EQ(close.deviceIndependentSize(), QSizeF(33, 35));
+    EXPECT_EQ(close.toImage().pixelColor(5, 5), denseScreen ? QColor(Qt::green) : QColor(Qt::red));
+    const QPixmap info = form->button(QStringLiteral("BtnSInfo"))->glyphUp();
+    EXPECT_EQ(info.deviceIndependentSize(), QSizeF(20, 20));
+    EXPECT_EQ(info.toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+// A skin's picture has its variants in language folders beside it: a language's own folder
+// first, English for every other language but Polish, the picture itself in Polish and where
+// no variant exists. Folder names match in any letter case; a variant that leads out of the
+// skin counts as missing, as the picture would.
+TEST_F(SettingsTest, ASkinsPicturesFollowTheLanguage) {
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    addSkin(QStringLiteral("Slowa"), "[BtnClose]\r\nGlyphUp=main\\close.png\r\n"
+                                     "[BtnSInfo]\r\nGlyphUp=info.png\r\n");
+    const QString skin = skinFile(QStringLiteral("Slowa"), QString());
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::red), skin + QStringLiteral("main/close.png")));
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::green), skin + QStringLiteral("main/EN/Close.png")));
+    ASSERT_TRUE(savePicture(solid(33, 35, Qt::blue), skin + QStringLiteral("main/de/close.png")));
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::red), skin + QStringLiteral("info.png")));
+    QTemporaryDir outside;
+    ASSERT_TRUE(savePicture(solid(20, 20, Qt::green), outside.path() + "/info.png"));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(),
+                        QFile::encodeName(skin + QStringLiteral("en")).constData()),
+              0);
+    create();
+    const struct {
+        QLocale::Language language;
+        QColor close;
+    } cases[] = {{QLocale::Polish, Qt::red},
+                 {QLocale::English, Qt::green},
+                 {QLocale::German, Qt::blue},
+                 {QLocale::French, Qt::green}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Slowa")));
+        ASSERT_TRUE(form->SkinListChange(true)) << errors.join(QLatin1Char('\n')).toStdString();
+        const QString language = QLocale::languageToString(c.language);
+        EXPECT_EQ(mainButton->glyphUp().toImage().pixelColor(5, 5), c.close)
+            << language.toStdString();
+        EXPECT_EQ(form->button(QStringLiteral("BtnSInfo"))->glyphUp().toImage().pixelColor(5, 5),
+                  QColor(Qt::red))
+            << language.toStdString() << ": the variant outside the skin";
+    }
 }
 
 // A skin reaches the controls of scaled windows, in the pixels they are drawn in.
@@ -939,6 +1053,21 @@ TEST(InformationWindow, OpensOnlyWebAddresses) {
     urlOpener() = saved;
 }
 
+// The home page the information window opens is the one the desktop's software centre shows.
+TEST(InformationWindow, HomePageIsTheMetainfosHomePage) {
+    QFile file(
+        QStringLiteral(MARBLIX_SOURCE_DIR "/packaging/io.github.marblix.Marblix.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString homePage;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"url" &&
+            xml.attributes().value(QLatin1String("type")) == u"homepage")
+            homePage = xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(homePage.toStdString(), DefaultHomePage.toStdString());
+}
+
 TEST(InformationWindow, BackgroundByLanguageAndPlaceKept) {
     QWidget mainWindow;
     mainWindow.setGeometry(100, 100, 1024, 768);
@@ -1085,7 +1214,7 @@ TEST_F(SettingsTest, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
     const QString ballPipe = root() + QStringLiteral("Balls/pipe.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(ballPipe).constData(), 0600), 0);
     create();
-    EXPECT_EQ(form->BallsList->findText(QStringLiteral("pipe.png")), -1);
+    EXPECT_EQ(form->BallsList->findData(QStringLiteral("pipe.png")), -1);
     QString error;
     EXPECT_TRUE(loadBallStrip(ballPipe, &error).isNull());
 

@@ -71,15 +71,37 @@ QFont comic(int pixelSize, bool bold = true) {
     return f;
 }
 
+// The scale the pictures are painted at: 1, or 2 for screens of twice the density. Painting
+// is in the pictures' own units either way; a picture made at 2 has twice the pixels.
+int& scale() {
+    static int painted = 1;
+    return painted;
+}
+
+// A transparent picture of w × h units, at the painting scale.
 QImage transparent(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale(), h * scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale());
     img.fill(Qt::transparent);
     return img;
 }
 
-// Three box passes in each direction: close to a gaussian blur.
+// A transparent picture of the pixels and scale of the device a painter paints on.
+QImage transparentFor(const QPainter& p) {
+    if (p.device()->devType() != QInternal::Image)
+        return transparent(p.device()->width(), p.device()->height());
+    const auto* device = static_cast<const QImage*>(p.device());
+    QImage img(device->size(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(device->devicePixelRatio());
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Three box passes in each direction: close to a gaussian blur, by a radius in the picture's
+// units.
 QImage blurred(const QImage& src, int radius) {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    radius = int(std::lround(radius * img.devicePixelRatio()));
     if (radius < 1) return img;
     const int w = img.width(), h = img.height();
     auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
@@ -117,7 +139,7 @@ QImage blurred(const QImage& src, int radius) {
 }
 
 void softShape(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
-    QImage m = transparent(p.device()->width(), p.device()->height());
+    QImage m = transparentFor(p);
     {
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);
@@ -128,7 +150,7 @@ void softShape(QPainter& p, const QPainterPath& path, QPointF offset, int blur, 
 }
 
 void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
-    QImage m = transparent(p.device()->width(), p.device()->height());
+    QImage m = transparentFor(p);
     {
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);
@@ -313,7 +335,9 @@ QImage glossy(QSize size, const QPainterPath& shape, const Body& body, State sta
 
 void save(const QImage& image, const QString& dir, const QString& name,
           std::vector<QString>& files) {
-    const QString path = dir + u'/' + name;
+    // At twice the pixels, beside the picture: "background@2x.png".
+    const QString file = scale() == 1 ? name : name.chopped(4) + QStringLiteral("@2x.png");
+    const QString path = dir + u'/' + file;
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -639,8 +663,12 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
     const QString styleOnly = QStringLiteral("combo_arrow.png");
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images/players\">\n";
-    for (const QString& f : files)
-        if (f != styleOnly) out << "    <file>" << f << "</file>\n";
+    for (const QString& f : files) {
+        if (f == styleOnly) continue;
+        out << "    <file>" << f << "</file>\n";
+        const QString dense = f.chopped(4) + QStringLiteral("@2x.png");
+        if (QFile::exists(dir + u'/' + dense)) out << "    <file>" << dense << "</file>\n";
+    }
     // The other languages' variants of the pictures that carry words, kept in a folder per
     // language by make-art.sh.
     for (std::size_t c = 1; c < lettering::LanguageCount; ++c) {
@@ -659,10 +687,22 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     // A language's code paints the words in that language (into a folder of its own; see
-    // make-art.sh).
-    if (argc != 2 && !(argc == 3 && lettering::paintIn(QString::fromLatin1(argv[2])))) {
-        std::fprintf(stderr, "usage: marblix-player-art <assets/players> [<language code>]\n");
+    // make-art.sh); "2x" paints the pictures at twice the pixels, as "<name>@2x.png" beside
+    // them.
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 4) {
+        std::fprintf(stderr, "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
         return 2;
+    }
+    for (const QString& option : args.mid(2)) {
+        if (lettering::knownLanguage(option)) {
+            lettering::paintIn(option);
+        } else if (option == QLatin1String("2x")) {
+            scale() = 2;
+        } else {
+            std::fprintf(stderr, "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
+            return 2;
+        }
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     for (const QString& font :
@@ -682,6 +722,10 @@ int main(int argc, char** argv) {
     roundButton(dir, files, QStringLiteral("BtnUPlay"), {110, 118}, say("Graj!"), true);
     roundButton(dir, files, QStringLiteral("BtnUSetting"), {109, 117}, say("Ustawienia"), false);
     closeButton(dir, files);
+    if (scale() > 1) { // the photo stands for the players' own, and a style sheet reads the arrow
+        std::printf("%zu pictures at %dx written to %s\n", files.size(), scale(), qPrintable(dir));
+        return 0;
+    }
     save(defaultPhoto(), dir, QStringLiteral("default_photo.png"), files);
     save(comboArrow(), dir, QStringLiteral("combo_arrow.png"), files);
     writeQrc(dir, files);

@@ -111,7 +111,8 @@ QImage sliderBitmap(const Theme& t, bool isThumb) {
 
 QImage screenshot(const QImage& background, const Pictures& buttons, const QImage& tile,
                   const QImage& strip, bool mirrored, const std::vector<Control>& controls) {
-    QImage full(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    QImage full(QSize(1024, 768) * scale(), QImage::Format_ARGB32_Premultiplied);
+    full.setDevicePixelRatio(scale());
     full.fill(Qt::black);
     QPainter p(&full);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -147,7 +148,10 @@ QImage screenshot(const QImage& background, const Pictures& buttons, const QImag
         p.drawImage(r.topLeft(), picture);
     }
     p.end();
-    return full.scaled(205, 137, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage preview =
+        full.scaled(QSize(205, 137) * scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    preview.setDevicePixelRatio(scale());
+    return preview;
 }
 
 Theme builtInTheme() {

@@ -97,44 +97,37 @@ std::vector<Control> playerButtons() {
         a.iconLeft = true;
         c.push_back({QStringLiteral("BtnUser%1").arg(i + 1), users[i], a, true});
     }
+    c.push_back({QStringLiteral("BtnULevel1"), {737, 533, 97, 20}, art(say("Normalny")), true});
+    c.push_back({QStringLiteral("BtnULevel2"), {737, 511, 97, 20}, art(say("Trening")), true});
+    c.push_back({QStringLiteral("BtnULevel3"), {737, 489, 97, 20}, art(say("Dla dzieci")), true});
     c.push_back(
-        {QStringLiteral("BtnULevel1"), {737, 533, 97, 20}, art(QStringLiteral("Normalny")), true});
+        {QStringLiteral("BtnUPlay"), {824, 544, 110, 118}, art(say("Graj!"), Icon::Play, true)});
     c.push_back(
-        {QStringLiteral("BtnULevel2"), {737, 511, 97, 20}, art(QStringLiteral("Trening")), true});
-    c.push_back({QStringLiteral("BtnULevel3"),
-                 {737, 489, 97, 20},
-                 art(QStringLiteral("Dla dzieci")),
-                 true});
-    c.push_back({QStringLiteral("BtnUPlay"),
-                 {824, 544, 110, 118},
-                 art(QStringLiteral("Graj!"), Icon::Play, true)});
-    c.push_back({QStringLiteral("BtnUSetting"),
-                 {79, 544, 109, 117},
-                 art(QStringLiteral("Ustawienia"), Icon::Gear)});
+        {QStringLiteral("BtnUSetting"), {79, 544, 109, 117}, art(say("Ustawienia"), Icon::Gear)});
     c.push_back({QStringLiteral("BtnUClose"), {969, 16, 33, 35}, closeArt()});
     return c;
 }
 
 WindowArt playerWindow() {
     WindowArt w;
-    w.title = QStringLiteral("Wybierz Gracza");
+    w.title = say("Wybierz Gracza");
     w.titleRect = QRect(262, 24, 500, 90);
     w.titlePixels = 64;
-    w.panels.push_back({QRect(256, 214, 312, 352), QStringLiteral("Gracze"), {}});
+    w.panels.push_back({QRect(256, 214, 312, 352), say("Gracze"), {}});
     w.panels.push_back({QRect(686, 108, 254, 296),
                         QString(),
                         {QRect(826, 128, 81, 81), QRect(710, 232, 169, 18), QRect(711, 297, 97, 18),
                          QRect(710, 358, 165, 26)}});
-    w.panels.push_back({QRect(722, 452, 126, 110), QStringLiteral("Poziom"), {}});
+    w.panels.push_back({QRect(722, 452, 126, 110), say("Poziom"), {}});
     w.recesses.push_back(QRect(962, 12, 46, 43));
     w.lettering = {
-        {QRect(700, 130, 118, 30), QStringLiteral("Twój profil"), 18},
-        {QRect(700, 162, 118, 36), QStringLiteral("kliknij zdjęcie,\naby je zmienić"), 11, false},
-        {QRect(710, 212, 160, 18), QStringLiteral("Imię"), 13, true, Qt::AlignLeft},
-        {QRect(711, 277, 160, 18), QStringLiteral("Rok urodzenia"), 13, true, Qt::AlignLeft},
-        {QRect(710, 338, 200, 18), QStringLiteral("Kraj (lista Online)"), 13, true, Qt::AlignLeft},
-        {QRect(262, 694, 500, 24), QStringLiteral("Każdy gracz ma własną grę i własne wyniki"), 15,
-         false},
+        {QRect(700, 130, 118, 30), say("Twój profil"), 18},
+        {QRect(700, 162, 118, 36),
+         say("kliknij zdjęcie,") + QLatin1Char('\n') + say("aby je zmienić"), 11, false},
+        {QRect(710, 212, 160, 18), say("Imię"), 13, true, Qt::AlignLeft},
+        {QRect(711, 277, 160, 18), say("Rok urodzenia"), 13, true, Qt::AlignLeft},
+        {QRect(710, 338, 200, 18), say("Kraj (lista Online)"), 13, true, Qt::AlignLeft},
+        {QRect(262, 694, 500, 24), say("Każdy gracz ma własną grę i własne wyniki"), 15, false},
     };
     return w;
 }
@@ -146,15 +139,14 @@ std::vector<Control> mainButtons() {
         c.push_back({QString::fromLatin1(name), r, a, toggle, disabled});
     };
     add("BtnRestart", {880, 520, 140, 90}, art(QStringLiteral("Restart"), Icon::Restart, true));
-    add("BtnUserChange", {740, 480, 140, 100},
-        art(QStringLiteral("Zmień Gracza"), Icon::Players, true));
-    ButtonArt hide = art(QStringLiteral("Schowaj"), Icon::Briefcase, true);
-    hide.sublabel = QStringLiteral("szef idzie!");
+    add("BtnUserChange", {740, 480, 140, 100}, art(say("Zmień Gracza"), Icon::Players, true));
+    ButtonArt hide = art(say("Schowaj"), Icon::Briefcase, true);
+    hide.sublabel = say("szef idzie!");
     add("BtnHide2", {742, 609, 268, 111}, hide);
     add("BtnHide", {881, 16, 34, 35}, art(QString(), Icon::Minimise));
     add("BtnFullscreen", {923, 16, 36, 35}, art(QString(), Icon::Fullscreen), true);
     add("BtnClose", {969, 16, 33, 35}, closeArt());
-    add("BtnSetting", {212, 671, 182, 49}, art(QStringLiteral("Ustawienia"), Icon::Gear));
+    add("BtnSetting", {212, 671, 182, 49}, art(say("Ustawienia"), Icon::Gear));
     add("BtnListOnline", {13, 384, 60, 26}, art(QStringLiteral("Online"), Icon::Globe), true);
     add("BtnListALL", {78, 384, 60, 26}, art(QStringLiteral("ALL"), Icon::Players), true);
     // The One view's caption is the current player's name, drawn by the game beside the icon.
@@ -180,14 +172,14 @@ std::vector<Control> mainButtons() {
         if (faceWidth > 0) a.face = QRect(0, 0, faceWidth, height);
         return a;
     };
-    add("Bonus2", {810, 241, 152, 16}, pill(QStringLiteral("Inne Kolory"), 0, 16), false, true);
-    add("Bonus3", {810, 269, 152, 15}, pill(QStringLiteral("Dwa Ruchy"), 0, 15), false, true);
-    add("Bonus9", {810, 294, 152, 16}, pill(QStringLiteral("Cofnij Ruch"), 0, 16), false, true);
-    add("Bonus7", {810, 319, 152, 20}, pill(QStringLiteral("Usuń"), 124, 20), false, true);
-    add("Bonus5", {842, 354, 86, 16}, pill(QStringLiteral("Skasuj"), 0, 16), false, true);
+    add("Bonus2", {810, 241, 152, 16}, pill(say("Inne Kolory"), 0, 16), false, true);
+    add("Bonus3", {810, 269, 152, 15}, pill(say("Dwa Ruchy"), 0, 15), false, true);
+    add("Bonus9", {810, 294, 152, 16}, pill(say("Cofnij Ruch"), 0, 16), false, true);
+    add("Bonus7", {810, 319, 152, 20}, pill(say("Usuń"), 124, 20), false, true);
+    add("Bonus5", {842, 354, 86, 16}, pill(say("Skasuj"), 0, 16), false, true);
     add("Bonus4", {810, 378, 152, 15}, pill(QStringLiteral("x3"), 124, 15), false, true);
     add("Bonus6", {809, 402, 152, 15}, pill(QStringLiteral("OOOO"), 124, 15), false, true);
-    add("Bonus8", {811, 427, 151, 17}, pill(QStringLiteral("Czarna"), 123, 17), false, true);
+    add("Bonus8", {811, 427, 151, 17}, pill(say("Czarna"), 123, 17), false, true);
     add("SuperBonus", {810, 456, 152, 16}, pill(QStringLiteral("Super Bonus !!!"), 0, 16), false,
         true);
     return c;
@@ -222,20 +214,20 @@ WindowArt mainWindow(bool mirrored) {
             rr = m(rr);
         w.panels.push_back({m(r), heading, recesses});
     };
-    panel(QRect(18, 124, 188, 100), QStringLiteral("Następne"), {});
-    panel(QRect(18, 250, 188, 90), QStringLiteral("Punkty"), {});
+    panel(QRect(18, 124, 188, 100), say("Następne"), {});
+    panel(QRect(18, 250, 188, 90), say("Punkty"), {});
     w.displays.push_back(m(QRect(48, 294, 128, 30)));
-    panel(QRect(6, 350, 204, 322), QStringLiteral("Wyniki"), {QRect(13, 413, 190, 230)});
+    panel(QRect(6, 350, 204, 322), say("Wyniki"), {QRect(13, 413, 190, 230)});
     panel(QRect(46, 680, 126, 62), QString(), {});
-    panel(QRect(794, 144, 214, 334), QStringLiteral("Bonusy"),
+    panel(QRect(794, 144, 214, 334), say("Bonusy"),
           {QRect(962, 195, 21, 21), QRect(940, 313, 34, 34), QRect(952, 351, 18, 17),
            QRect(936, 375, 46, 17), QRect(936, 398, 46, 17), QRect(936, 425, 46, 17)});
     w.recesses.push_back(QRect(872, 8, 138, 52)); // behind the window buttons
     w.lettering = {
-        {m(QRect(54, 680, 110, 18)), QStringLiteral("Poziom"), 14},
-        {m(QRect(806, 176, 62, 18)), QStringLiteral("Losowy"), 13},
-        {m(QRect(898, 176, 62, 18)), QStringLiteral("Bomba"), 13},
-        {m(QRect(420, 684, 300, 28)), QStringLiteral("Ułóż pięć kulek w jednej linii!"), 18, false},
+        {m(QRect(54, 680, 110, 18)), say("Poziom"), 14},
+        {m(QRect(806, 176, 62, 18)), say("Losowy"), 13},
+        {m(QRect(898, 176, 62, 18)), say("Bomba"), 13},
+        {m(QRect(420, 684, 300, 28)), say("Ułóż pięć kulek w jednej linii!"), 18, false},
     };
     return w;
 }

@@ -1,9 +1,10 @@
 // marblix-shellart: paints the settings and information windows' built-in pictures, and the
 // skins and ball sets that ship with the game.
 //
-//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [en]
-//       (en: the settings window's words in English)
-//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [<language code>] [2x]
+//       (en: the settings window's words in English; 2x: at twice the pixels)
+//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder> [<language code>]
+//       (en: the skins' words in English)
 //   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
 #include <QFontDatabase>
@@ -32,16 +33,25 @@ int forms(const QString& out, const QString& mainPictures) {
     for (const Control& c : settingsButtons())
         buttonPictures(pictures, QString(), c, t);
     sliderPictures(pictures, QString(), t);
-    // The preview of the built-in look: the main window's own pictures.
-    const QImage background(mainPictures + QStringLiteral("/background.png"));
-    const QImage tile(mainPictures + QStringLiteral("/tile.png"));
-    const QImage strip(mainPictures + QStringLiteral("/balls.png"));
+    // The preview of the built-in look: the main window's own pictures, at the scale painted
+    // where the main window has them so.
+    const auto mainPicture = [&mainPictures](const QString& name) {
+        if (scale() > 1) {
+            QImage dense(mainPictures + QLatin1Char('/') + name.chopped(4) +
+                         QStringLiteral("@%1x.png").arg(scale()));
+            dense.setDevicePixelRatio(scale());
+            if (!dense.isNull()) return dense;
+        }
+        return QImage(mainPictures + QLatin1Char('/') + name);
+    };
+    const QImage background = mainPicture(QStringLiteral("background.png"));
+    const QImage tile = mainPicture(QStringLiteral("tile.png"));
+    const QImage strip(mainPictures + QStringLiteral("/balls.png")); // at 1x only
     Pictures mainButtonPictures;
     for (const Control& c : mainButtons())
         for (const char* state : {"_up.png", "_down.png"})
-            mainButtonPictures.emplace_back(
-                c.name + QString::fromLatin1(state),
-                QImage(mainPictures + QLatin1Char('/') + c.name + QString::fromLatin1(state)));
+            mainButtonPictures.emplace_back(c.name + QString::fromLatin1(state),
+                                            mainPicture(c.name + QString::fromLatin1(state)));
     pictures.emplace_back(
         QStringLiteral("SkinScreenShot.png"),
         screenshot(background, mainButtonPictures, tile, strip, false, mainButtons()));
@@ -65,15 +75,28 @@ int forms(const QString& out, const QString& mainPictures) {
     return ok ? 0 : 1;
 }
 
+int usage() {
+    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>] [2x]\n"
+                         "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
+                         "<fonts> [<language code>]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if ((args.size() == 5 || (args.size() == 6 && lettering::knownLanguage(args[5]))) &&
-        args[1] == QLatin1String("forms")) {
-        if (args.size() == 6) lettering::paintIn(args[5]);
+    if (args.size() >= 5 && args.size() <= 7 && args[1] == QLatin1String("forms")) {
+        for (const QString& option : args.mid(5)) {
+            if (lettering::knownLanguage(option))
+                lettering::paintIn(option);
+            else if (option == QLatin1String("2x"))
+                gen::scale() = 2;
+            else
+                return usage();
+        }
         loadFonts(args[2]);
         lettering::mapFallbackFonts();
         const int result = forms(args[3], args[4]);
@@ -81,15 +104,13 @@ int main(int argc, char* argv[]) {
     }
     if (args.size() == 6 && args[1] == QLatin1String("classic"))
         return gen::writeClassicSkin(args[2], args[3], args[4], args[5]) ? 0 : 1;
-    if (args.size() == 6 && args[1] == QLatin1String("content")) {
+    if ((args.size() == 6 || (args.size() == 7 && lettering::knownLanguage(args[6]))) &&
+        args[1] == QLatin1String("content")) {
+        if (args.size() == 7) lettering::paintIn(args[6]);
         loadFonts(args[5]);
         QFontDatabase::addApplicationFont(args[3]);
         QFontDatabase::addApplicationFont(args[4]);
         return gen::writeContent(args[2], args[3], args[4]) ? 0 : 1;
     }
-    std::fprintf(stderr,
-                 "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>]\n"
-                 "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
-                 "<fonts>\n");
-    return 2;
+    return usage();
 }

@@ -10,11 +10,34 @@
 
 namespace gen {
 
+int& scale() {
+    static int painted = 1;
+    return painted;
+}
+
 QImage blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale(), h * scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale());
     img.fill(Qt::transparent);
     return img;
 }
+
+namespace {
+// A transparent picture of the pixels and scale of another.
+QImage blankLike(const QImage& other) {
+    QImage img(other.size(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(other.devicePixelRatio());
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// A transparent picture of the pixels and scale of the device a painter paints on.
+QImage blankFor(const QPainter& p) {
+    if (p.device() && p.device()->devType() == QInternal::Image)
+        return blankLike(*static_cast<const QImage*>(p.device()));
+    return blank(p.device() ? p.device()->width() : 0, p.device() ? p.device()->height() : 0);
+}
+} // namespace
 
 namespace {
 void boxPass(QImage& img, int radius, bool horizontal) {
@@ -54,7 +77,7 @@ void boxPass(QImage& img, int radius, bool horizontal) {
 QImage blurred(const QImage& src, int radius) {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius <= 0) return img;
-    const int r = std::max(1, radius / 2);
+    const int r = std::max(1, int(std::lround(radius * img.devicePixelRatio())) / 2);
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(img, r, true);
         boxPass(img, r, false);
@@ -83,7 +106,7 @@ namespace {
 // Keeps only the part of `layer` inside `path` (a composition mode applied through fillPath
 // would leave the outside untouched).
 void keepInside(QImage& layer, const QPainterPath& path) {
-    QImage mask = blank(layer.width(), layer.height());
+    QImage mask = blankLike(layer);
     {
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing);
@@ -96,8 +119,7 @@ void keepInside(QImage& layer, const QPainterPath& path) {
 
 // The path filled into a picture the size of the painter's device, blurred.
 QImage shadowOf(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
-    const QSize size = p.device() ? QSize(p.device()->width(), p.device()->height()) : QSize();
-    QImage layer = blank(size.width(), size.height());
+    QImage layer = blankFor(p);
     QPainter lp(&layer);
     lp.setRenderHint(QPainter::Antialiasing);
     lp.fillPath(path.translated(offset), c);
@@ -121,8 +143,7 @@ void glow(QPainter& p, const QPainterPath& path, int blur, const QColor& c) {
 }
 
 void innerShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, const QColor& c) {
-    const QSize size(p.device()->width(), p.device()->height());
-    QImage layer = blank(size.width(), size.height());
+    QImage layer = blankFor(p);
     {
         // Everything but the (offset) shape is shadow; blurred, it falls inside the shape.
         QPainter lp(&layer);

@@ -18,7 +18,13 @@
 namespace gen {
 
 // ---- Basics ----
+// The scale the pictures are painted at: 1, or 2 for screens of twice the density. Painting
+// is in the pictures' own units either way; a picture made at 2 has twice the pixels and
+// says so in its device pixel ratio. The skins are painted at 1.
+int& scale();
+// A transparent picture of w × h units, at the painting scale.
 QImage blank(int w, int h);
+// Blurs by a radius in the picture's units.
 QImage blurred(const QImage& src, int radius);
 QColor mix(const QColor& a, const QColor& b, qreal t);
 QColor alpha(QColor c, int a);
