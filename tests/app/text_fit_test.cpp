@@ -84,6 +84,14 @@ QStringList overflowsIn(QWidget* window) {
     QStringList found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->window() != window) continue;
+        // A panel that paints its own texts says, once painted, whether they fitted.
+        if (w->property("textsFit").isValid()) {
+            w->grab();
+            if (!w->property("textsFit").toBool())
+                found << QStringLiteral("%1/%2: its painted texts")
+                             .arg(window->objectName(), w->objectName());
+            continue;
+        }
         const Shown shown = shownBy(w);
         if (shown.text.trimmed().isEmpty() || shown.room.isEmpty()) continue;
         const QFontMetrics metrics(shown.font);
