@@ -27,7 +27,9 @@ ConnectionTable::Admission ConnectionTable::open(const std::string& key, bool li
         erase(victim);
     }
     admission.id = next_++;
-    entries_.emplace(admission.id, Entry{key, nowMs, admission.overflow, false});
+    admission.state = std::make_shared<ConnectionState>();
+    admission.state->set(nowMs, false);
+    entries_.emplace(admission.id, Entry{key, admission.overflow, admission.state});
     if (!admission.overflow) ++perKey_[key];
     return admission;
 }
@@ -35,8 +37,7 @@ ConnectionTable::Admission ConnectionTable::open(const std::string& key, bool li
 void ConnectionTable::setWaiting(Id id, std::int64_t sinceMs, bool begun) {
     const auto it = entries_.find(id);
     if (it == entries_.end()) return;
-    it->second.waitingSince = sinceMs;
-    it->second.begun = begun;
+    it->second.state->set(sinceMs, begun);
 }
 
 void ConnectionTable::queue(Id id) {
@@ -89,12 +90,14 @@ ConnectionTable::Id ConnectionTable::oldestWaiting(const std::string* key,
     Id best = 0;
     std::int64_t since = 0;
     for (const auto& [id, entry] : entries_) {
-        if (entry.waitingSince < 0 || (key && (entry.overflow || entry.key != *key)) ||
-            (!entry.begun && entry.waitingSince > idleNotAfterMs))
+        const std::int64_t waiting = entry.state->waitingSince.load(std::memory_order_relaxed);
+        const bool begun = entry.state->begun.load(std::memory_order_relaxed);
+        if (waiting < 0 || (key && (entry.overflow || entry.key != *key)) ||
+            (!begun && waiting > idleNotAfterMs))
             continue;
-        if (best == 0 || entry.waitingSince < since || (entry.waitingSince == since && id < best)) {
+        if (best == 0 || waiting < since || (waiting == since && id < best)) {
             best = id;
-            since = entry.waitingSince;
+            since = waiting;
         }
     }
     return best;

@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -21,6 +23,17 @@ namespace marblix::server {
 // way to the total cap like any other waiting one. One client can only ever push out its own. When
 // nothing can give way, the new connection is refused. Not thread-safe: the HTTP front guards
 // it.
+// What a connection is doing, as its own thread keeps it and the table reads it when a place is
+// needed: written without the table's lock on every request.
+struct ConnectionState {
+    std::atomic<std::int64_t> waitingSince{0}; // -1: busy (being answered)
+    std::atomic<bool> begun{false};            // some of a request has arrived
+    void set(std::int64_t sinceMs, bool hasBegun) {
+        begun.store(hasBegun, std::memory_order_relaxed);
+        waitingSince.store(sinceMs, std::memory_order_relaxed);
+    }
+};
+
 class ConnectionTable {
   public:
     using Id = std::uint64_t;
@@ -34,6 +47,7 @@ class ConnectionTable {
         Id id = 0;             // 0: refused
         Id evict = 0;          // a connection to close now to make room, or 0
         bool overflow = false; // over the client's cap: to be answered 503 and closed
+        std::shared_ptr<ConnectionState> state; // the connection keeps it current
     };
     // A new connection from key, waiting for its first request from nowMs. A key of a trusted
     // proxy (which carries many clients) is exempt from the per-client cap: pass limited false.
@@ -56,9 +70,8 @@ class ConnectionTable {
   private:
     struct Entry {
         std::string key;
-        std::int64_t waitingSince = 0; // -1: busy
         bool overflow = false;
-        bool begun = false;
+        std::shared_ptr<ConnectionState> state;
     };
     // The longest-waiting connection, of key or (key null) of anyone; 0 when none. One that
     // has begun no request counts only when waiting since no later than idleNotAfterMs.

@@ -13,7 +13,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -113,7 +112,25 @@ struct HttpFront::Core {
           budget(options.bodyMemoryBytes, options.bodyMemoryPerAddressBytes > 0
                                               ? options.bodyMemoryPerAddressBytes
                                               : bodyShareOf(options.bodyMemoryBytes)),
-          acceptor(ioc), acceptPause(ioc) {}
+          contexts(makeContexts(std::max(1, options.threads))), acceptor(*contexts.front()),
+          acceptPause(*contexts.front()) {
+        for (const auto& context : contexts)
+            work.push_back(net::make_work_guard(*context));
+    }
+
+    // One event loop for each HTTP thread: a connection lives on one of them from its accept
+    // to its end, so its work never waits for a lock another thread holds, nor wakes another
+    // thread. One shared loop run by every thread spent most of its time in its own locks and
+    // wake-ups, and gained little from a second thread.
+    static std::vector<std::unique_ptr<net::io_context>> makeContexts(int count) {
+        std::vector<std::unique_ptr<net::io_context>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(std::make_unique<net::io_context>(1));
+        return made;
+    }
+    net::io_context& nextContext() {
+        return *contexts[nextIndex.fetch_add(1, std::memory_order_relaxed) % contexts.size()];
+    }
 
     void accept();
     void onAccept(const beast::error_code& ec, tcp::socket socket);
@@ -121,10 +138,6 @@ struct HttpFront::Core {
     void queueForPlace(ConnectionTable::Id id) {
         std::lock_guard lock(mutex);
         table.queue(id);
-    }
-    void setWaiting(ConnectionTable::Id id, std::int64_t sinceMs, bool begun) {
-        std::lock_guard lock(mutex);
-        table.setWaiting(id, sinceMs, begun);
     }
 
     HttpFront* owner;
@@ -139,7 +152,9 @@ struct HttpFront::Core {
     std::atomic<bool> stopping{false};
     std::int64_t lastPauseLog = -1'000'000;
 
-    net::io_context ioc;
+    std::vector<std::unique_ptr<net::io_context>> contexts; // the first also accepts
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> work;
+    std::atomic<std::size_t> nextIndex{0};
     tcp::acceptor acceptor;
     net::steady_timer acceptPause;
     std::vector<std::thread> threads;
@@ -151,10 +166,12 @@ class Session : public std::enable_shared_from_this<Session> {
   public:
     // budgetKey: what the client's bodies count under, empty for a trusted proxy.
     Session(HttpFront::Core& core, tcp::socket socket, ConnectionTable::Id id, QHostAddress peer,
-            QString peerKey, std::string budgetKey, bool overflow)
+            QString peerKey, std::string budgetKey, bool overflow,
+            std::shared_ptr<ConnectionState> state)
         : core_(core), stream_(std::move(socket)), buffer_(HeaderLimit + 8 * 1024), id_(id),
-          peer_(std::move(peer)), peerKey_(std::move(peerKey)), budgetKey_(std::move(budgetKey)),
-          overflow_(overflow), serviceTimer_(stream_.get_executor()) {}
+          state_(std::move(state)), peer_(std::move(peer)), peerKey_(std::move(peerKey)),
+          budgetKey_(std::move(budgetKey)), overflow_(overflow),
+          serviceTimer_(stream_.get_executor()) {}
 
     ~Session() {
         releaseBody();
@@ -185,7 +202,7 @@ class Session : public std::enable_shared_from_this<Session> {
     void waitForNextRequest() {
         busy_ = false;
         if (closeAfter_) {
-            core_.setWaiting(id_, steadyMs(), true); // closing: may give way at once
+            state_->set(steadyMs(), true); // closing: may give way at once
             return closeGracefully();
         }
         // Idle between requests; the header deadline starts with the next byte.
@@ -197,9 +214,9 @@ class Session : public std::enable_shared_from_this<Session> {
     // connection has begun no request and is protected from its own client's newcomers for a
     // moment: it is about to send, or just took its answer.
     void awaitRequest(std::optional<Clock::time_point> firstRequestDeadline) {
-        core_.setWaiting(id_, steadyMs(), false);
+        state_->set(steadyMs(), false);
         const auto onFirstBytes = [this, firstRequestDeadline] {
-            core_.setWaiting(id_, steadyMs(), true);
+            state_->set(steadyMs(), true);
             readHeader(firstRequestDeadline);
         };
         if (buffer_.size() > 0) return onFirstBytes();
@@ -407,7 +424,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void handle() {
         busy_ = true;
-        core_.setWaiting(id_, -1, true);
+        state_->set(-1, true);
         auto& request = parser_->get();
         head_ = request.method() == http::verb::head;
         if (!request.keep_alive() || core_.stopping) closeAfter_ = true;
@@ -545,6 +562,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     ConnectionTable::Id id_;
+    std::shared_ptr<ConnectionState> state_; // what the table reads when a place is needed
     QHostAddress peer_;
     QString peerKey_;
     std::string budgetKey_;
@@ -566,7 +584,8 @@ class Session : public std::enable_shared_from_this<Session> {
 };
 
 void HttpFront::Core::accept() {
-    acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+    // The connection's loop, which runs on one thread only: its handlers never run at once.
+    acceptor.async_accept(nextContext(), [this](beast::error_code ec, tcp::socket socket) {
         onAccept(ec, std::move(socket));
     });
 }
@@ -614,9 +633,9 @@ void HttpFront::Core::onAccept(const beast::error_code& ec, tcp::socket socket) 
             // Answers go out in a few pieces; without this, delayed acknowledgements stall
             // each by tens of milliseconds.
             socket.set_option(tcp::no_delay(true), endpointEc);
-            session = std::make_shared<Session>(*this, std::move(socket), admission.id,
-                                                std::move(peer), std::move(peerKey),
-                                                limited ? key : std::string(), admission.overflow);
+            session = std::make_shared<Session>(
+                *this, std::move(socket), admission.id, std::move(peer), std::move(peerKey),
+                limited ? key : std::string(), admission.overflow, admission.state);
             sessions.emplace(admission.id, session);
         }
     }
@@ -724,12 +743,11 @@ quint16 HttpFront::start(const QHostAddress& address, quint16 port, QString* err
         return 0;
     }
     core_->accept();
-    const int threads = std::max(1, core_->options.threads);
-    for (int i = 0; i < threads; ++i) {
-        core_->threads.emplace_back([core = core_.get()] {
+    for (const auto& context : core_->contexts) {
+        core_->threads.emplace_back([context = context.get()] {
             for (;;) {
                 try {
-                    core->ioc.run();
+                    context->run();
                     return;
                 } catch (const std::exception& e) {
                     logLine(QByteArray("http thread: ") + e.what());
@@ -763,7 +781,8 @@ void HttpFront::stopAccepting() {
 
 void HttpFront::finish() {
     if (!core_) return;
-    core_->ioc.stop();
+    for (const auto& context : core_->contexts)
+        context->stop();
     for (std::thread& thread : core_->threads)
         thread.join();
     core_->threads.clear();

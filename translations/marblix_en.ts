@@ -61,6 +61,57 @@
     </message>
 </context>
 <context>
+    <name>BonusHelp</name>
+    <message>
+        <source>W grze treningowej nie ma losowania: kliknięcie tylko zabiera 3 pkt bomby. Linia, która dałaby ten bonus, dodaje punkt bomby.</source>
+        <translation>There are no draws in a training game: a click only takes 3 bomb points. A line that would give this bonus adds a bomb point.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby losować (3 pkt bomby, jeśli je masz): dobry albo zły los. Zdobywasz go za 6 kulek w jednym ruchu albo za 15 do 18; zdobyty ponownie dodaje &quot;?&quot; i punkt bomby.</source>
+        <translation>Click to draw (3 bomb points, if you have them): good luck or bad. You earn it with 6 balls in one move, or 15 to 18; earned again, it adds a &quot;?&quot; and a bomb point.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby uzbroić bombę (1 pkt), potem pole na planszy, aby strzelić; drugie kliknięcie bomby otwiera sklep bonusów. Punkty bomby dostajesz, gdy linia da Ci bonus losowy, który już masz; Super Bonus daje 9.</source>
+        <translation>Click to arm the bomb (1 point), then a cell on the board to fire; a second click on the bomb opens the bonus shop. You get bomb points when a line gives you a Random bonus you already hold; the Super Bonus gives 9.</translation>
+    </message>
+    <message>
+        <source>Kliknij, a kulki z podglądu zostaną wylosowane od nowa. Zdobywasz go za 7 kulek w jednym ruchu albo za 15 do 18.</source>
+        <translation>Click, and the balls of the preview are drawn again. You earn it with 7 balls in one move, or 15 to 18.</translation>
+    </message>
+    <message>
+        <source>Kliknij, a po dwóch następnych ruchach nie spadną nowe kulki. Zdobywasz go za 8 kulek w jednym ruchu albo za 16 do 18.</source>
+        <translation>Click, and no new balls drop after your next two moves. You earn it with 8 balls in one move, or 16 to 18.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby cofnąć ostatni ruch. Zdobywasz go za 9 kulek w jednym ruchu albo za 16 do 18.</source>
+        <translation>Click to take back the last move. You earn it with 9 balls in one move, or 16 to 18.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby usunąć z planszy wszystkie kulki koloru pokazanego obok. Zdobywasz go za 10 kulek w jednym ruchu albo za 16 do 18.</source>
+        <translation>Click to remove every ball of the colour shown beside it from the board. You earn it with 10 balls in one move, or 16 to 18.</translation>
+    </message>
+    <message>
+        <source>Kliknij, a potem kulkę na planszy, aby ją skasować; liczba obok mówi, ile razy jeszcze. Trzy kasowania zdobywasz za 11 kulek w jednym ruchu albo za 17 lub 18.</source>
+        <translation>Click, then a ball on the board to delete it; the number beside it says how many times more. You earn three deletions with 11 balls in one move, or 17 or 18.</translation>
+    </message>
+    <message>
+        <source>Działa sam od chwili zdobycia: przez 3:00 punkty liczą się razy 3; obok widać, ile czasu zostało. Zdobywasz go za 12 kulek w jednym ruchu albo za 18.</source>
+        <translation>Works by itself from the moment you earn it: for 3:00 points count three times; the time left shows beside it. You earn it with 12 balls in one move, or 18.</translation>
+    </message>
+    <message>
+        <source>Działa sam od chwili zdobycia: przez 0:30 znikają już linie z 4 kulek; obok widać, ile czasu zostało. Zdobywasz go za dokładnie 13 kulek w jednym ruchu.</source>
+        <translation>Works by itself from the moment you earn it: for 0:30 lines of 4 balls already vanish; the time left shows beside it. You earn it with exactly 13 balls in one move.</translation>
+    </message>
+    <message>
+        <source>Działa sam od chwili zdobycia: przez 3:00 spadają czarne kulki, które pasują do każdego koloru. Zdobywasz go za 14 do 18 kulek w jednym ruchu.</source>
+        <translation>Works by itself from the moment you earn it: for 3:00 black balls drop in, and they match every colour. You earn it with 14 to 18 balls in one move.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby dostać wszystkie bonusy naraz. Zdobywasz go za 19 lub więcej kulek w jednym ruchu.</source>
+        <translation>Click to get all the bonuses at once. You earn it with 19 or more balls in one move.</translation>
+    </message>
+</context>
+<context>
     <name>BonusShop</name>
     <message>
         <source>Inne Kolory</source>
@@ -126,6 +177,25 @@
     </message>
 </context>
 <context>
+    <name>EndGame</name>
+    <message>
+        <source>Zakończyć tę grę i zacząć nową?</source>
+        <translation>End this game and start a new one?</translation>
+    </message>
+    <message>
+        <source>Punkty i bonusy tej gry przepadną.</source>
+        <translation>This game&apos;s points and bonuses will be lost.</translation>
+    </message>
+    <message>
+        <source>Nowa gra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Graj dalej</source>
+        <translation>Keep playing</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Black End</source>
@@ -166,6 +236,98 @@
     <message>
         <source>RESTART</source>
         <translation>RESTART</translation>
+    </message>
+    <message>
+        <source>Jeszcze jedno losowanie, z najlepszymi szansami</source>
+        <translation>One more draw, at the best odds</translation>
+    </message>
+    <message>
+        <source>Bonus: zmień nadchodzące kolory</source>
+        <translation>Bonus: change the coming colours</translation>
+    </message>
+    <message>
+        <source>Bonus: dwa ruchy bez nowych kulek</source>
+        <translation>Bonus: two moves without new balls</translation>
+    </message>
+    <message>
+        <source>Bonus: cofnij ostatni ruch</source>
+        <translation>Bonus: undo the last move</translation>
+    </message>
+    <message>
+        <source>Bonus: usuń kulki jednego koloru</source>
+        <translation>Bonus: remove the balls of one colour</translation>
+    </message>
+    <message>
+        <source>Trzy kasowania dowolnej kulki</source>
+        <translation>Three deletions of any ball</translation>
+    </message>
+    <message>
+        <source>Punkty razy 3 przez 3:00</source>
+        <translation>Points times 3 for 3:00</translation>
+    </message>
+    <message>
+        <source>4 kulki wystarczą przez 0:30</source>
+        <translation>4 balls are enough for 0:30</translation>
+    </message>
+    <message>
+        <source>Czarne kulki jeszcze przez 3:00</source>
+        <translation>Black balls for 3:00 more</translation>
+    </message>
+    <message>
+        <source>Wszystkie bonusy przepadły</source>
+        <translation>All bonuses are gone</translation>
+    </message>
+    <message>
+        <source>Trzy nowe kulki na planszy</source>
+        <translation>Three new balls on the board</translation>
+    </message>
+    <message>
+        <source>Koniec gry za 3:00</source>
+        <translation>The game ends in 3:00</translation>
+    </message>
+    <message>
+        <source>Wynik podwojony</source>
+        <translation>Score doubled</translation>
+    </message>
+    <message>
+        <source>Wynik o połowę mniejszy</source>
+        <translation>Score halved</translation>
+    </message>
+    <message>
+        <source>Wynik wyzerowany</source>
+        <translation>Score back to zero</translation>
+    </message>
+    <message>
+        <source>Punkty dla Ciebie</source>
+        <translation>Points for you</translation>
+    </message>
+    <message>
+        <source>Punkty stracone</source>
+        <translation>Points lost</translation>
+    </message>
+    <message>
+        <source>Lista Online niedostępna</source>
+        <translation>Online list offline</translation>
+    </message>
+    <message>
+        <source>Koniec czasu!</source>
+        <translation>Time is up!</translation>
+    </message>
+    <message>
+        <source>Koniec gry</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Wynik: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Nowy rekord!</source>
+        <translation>New best!</translation>
+    </message>
+    <message>
+        <source>%1. miejsce w tabeli</source>
+        <translation>Place %1 in the table</translation>
     </message>
 </context>
 <context>
@@ -343,6 +505,17 @@ If the game closes now, the game in progress and changed settings are lost. Free
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Gość</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Gracz%1</source>
+        <translation>Player%1</translation>
+    </message>
+</context>
+<context>
     <name>SingleGame</name>
     <message>
         <source>Nie udało się założyć blokady gier zapisanych w folderze:
@@ -412,22 +585,6 @@ The game runs anyway; the game closed last keeps its game in progress.</translat
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Bonus Losowy:<byte value="xd"/>
-? małe szanse na dobry Bonus<byte value="xd"/>
-?? szanse 50/50<byte value="xd"/>
-??? duże szanse na dobry Bonus!</source>
-        <translation>Random Bonus:<byte value="xd"/>
-? small chance of a good Bonus<byte value="xd"/>
-?? chances 50/50<byte value="xd"/>
-??? good chance of a good Bonus!</translation>
-    </message>
-    <message>
-        <source>Kasuj po bokach, w górze i w dół<byte value="xd"/>
-wylosowany Kolor!</source>
-        <translation>Clear the drawn Colour to the sides,<byte value="xd"/>
-up and down!</translation>
-    </message>
-    <message>
         <source>Zmień nadchodzące kolory!</source>
         <translation>Change the coming colours!</translation>
     </message>
@@ -464,22 +621,6 @@ dowolną kulkę</source>
 for any ball</translation>
     </message>
     <message>
-        <source>Wszystkie Bonusy!</source>
-        <translation>All Bonuses!</translation>
-    </message>
-    <message>
-        <source>Poziom Normalny (7 kolorów kulek, Bonusy)</source>
-        <translation>Normal Level (7 ball colours, Bonuses)</translation>
-    </message>
-    <message>
-        <source>Poziom Treningowy (5 kolorów kulek, gra 10 minut)</source>
-        <translation>Training Level (5 ball colours, a 10-minute game)</translation>
-    </message>
-    <message>
-        <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
-        <translation>Children&apos;s Level (3 ball colours, no bonuses)</translation>
-    </message>
-    <message>
         <source>Zasady gry (F1)</source>
         <translation>Rules (F1)</translation>
     </message>
@@ -493,7 +634,7 @@ for any ball</translation>
     </message>
     <message>
         <source>Bonus losowy: %1</source>
-        <translation>Random Bonus: %1</translation>
+        <translation>Random bonus: %1</translation>
     </message>
     <message>
         <source>Bomba, punkty bomby: %1</source>
@@ -539,6 +680,50 @@ for any ball</translation>
         <source>Punkty: +%1</source>
         <translation>Points: +%1</translation>
     </message>
+    <message>
+        <source>Bonus losowy:<byte value="xd"/>
+? małe szanse na dobry bonus<byte value="xd"/>
+?? szanse 50/50<byte value="xd"/>
+??? duże szanse na dobry bonus!</source>
+        <translation>Random bonus:<byte value="xd"/>
+? a small chance of a good bonus<byte value="xd"/>
+?? a 50/50 chance<byte value="xd"/>
+??? a good chance of a good bonus!</translation>
+    </message>
+    <message>
+        <source>Kasuj po bokach, w górze i w dół<byte value="xd"/>
+wylosowany kolor!</source>
+        <translation>Clear the drawn colour to the sides,<byte value="xd"/>
+up and down!</translation>
+    </message>
+    <message>
+        <source>Wszystkie bonusy!</source>
+        <translation>All bonuses!</translation>
+    </message>
+    <message>
+        <source>Poziom normalny (7 kolorów kulek, bonusy)</source>
+        <translation>Normal level (7 ball colours, bonuses)</translation>
+    </message>
+    <message>
+        <source>Poziom treningowy (5 kolorów kulek, gra 10 minut)</source>
+        <translation>Training level (5 ball colours, a 10-minute game)</translation>
+    </message>
+    <message>
+        <source>Poziom dla dzieci (3 kolory kulek, brak bonusów)</source>
+        <translation>Children&apos;s level (3 ball colours, no bonuses)</translation>
+    </message>
+    <message>
+        <source>Zegar: %1</source>
+        <translation>Clock: %1</translation>
+    </message>
+    <message>
+        <source>Na poziomie dla dzieci nie ma bonusów.
+
+Układaj linie z pięciu kulek tego samego koloru!</source>
+        <translation>The children&apos;s level has no bonuses.
+
+Line up five balls of the same colour!</translation>
+    </message>
 </context>
 <context>
     <name>TFormInfo</name>
@@ -566,16 +751,8 @@ for any ball</translation>
         <translation>How a move works</translation>
     </message>
     <message>
-        <source>Plansza ma 9 × 9 pól. Kliknij kulkę, aby ją wybrać (zacznie się kołysać), a potem kliknij puste pole. Kulka przejdzie tam, jeśli prowadzi do niego wolna droga: w górę, w dół, w lewo lub w prawo, nigdy na ukos i nigdy przez inne kulki. Gdy drogi nie ma, usłyszysz sygnał błędu, a kulka zostaje na miejscu i nadal jest wybrana. Bardzo długie, kręte drogi gra czasem odrzuca.</source>
-        <translation>The board has 9 × 9 cells. Click a ball to select it (it starts to wobble), then click an empty cell. The ball travels there if a free path leads to it: up, down, left or right, never diagonally and never through other balls. When there is no path you hear the error sound; the ball stays where it is and stays selected. The game sometimes refuses very long, winding paths.</translation>
-    </message>
-    <message>
         <source>Wybór zmienisz, klikając inną kulkę. Ruch, który nie ułożył żadnej linii, sprowadza nowe kulki: trzy kulki z podglądu spadają na losowe wolne pola.</source>
         <translation>Click another ball to change your choice. A move that made no line brings new balls: the three balls of the preview drop into random empty cells.</translation>
-    </message>
-    <message>
-        <source>Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Nowa gra zaczyna się od razu; nową grę zaczyna też przycisk Restart.</source>
-        <translation>The game ends when no empty cell is left on the board. A new game starts at once; the Restart button also starts a new game.</translation>
     </message>
     <message>
         <source>Linie i punkty</source>
@@ -770,10 +947,6 @@ for any ball</translation>
         <translation>Training:</translation>
     </message>
     <message>
-        <source>5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w miejscu przycisku Losowy odlicza czas, przez ostatnie 10 sekund pika, a gdy czas minie, zaczyna się nowa gra. Losowania tu nie ma: kliknięcie zegara zabiera 3 punkty bomby i nic nie daje, a Bonus Losowy zdobyty linią dodaje tylko punkt bomby.</source>
-        <translation>5 ball colours and bonuses, and a game lasts 10 minutes. The clock in place of the Random button counts down, beeps during the last 10 seconds, and when the time is up a new game starts. There are no draws here: a click on the clock takes 3 bomb points and gives nothing, and a Random bonus earned by a line only adds a bomb point.</translation>
-    </message>
-    <message>
         <source>Dla dzieci:</source>
         <translation>Children&apos;s:</translation>
     </message>
@@ -905,6 +1078,18 @@ for any ball</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Plansza ma 9 × 9 pól. Kliknij kulkę, aby ją wybrać (zacznie się kołysać), a potem kliknij puste pole. Kulka przejdzie tam, jeśli prowadzi do niego wolna droga: w górę, w dół, w lewo lub w prawo, nigdy na ukos i nigdy przez inne kulki. Gdy drogi nie ma, usłyszysz sygnał błędu i zobaczysz czerwony znak na polu i na kulce, a kulka zostaje na miejscu i nadal jest wybrana. Bardzo długie, kręte drogi gra czasem odrzuca.</source>
+        <translation>The board has 9 × 9 cells. Click a ball to select it (it starts to wobble), then click an empty cell. The ball travels there if a free path leads to it: up, down, left or right, never diagonally and never through other balls. When there is no path you hear the error sound and see a red mark on the cell and on the ball; the ball stays where it is and stays selected. The game sometimes refuses very long, winding paths.</translation>
+    </message>
+    <message>
+        <source>Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Pełna plansza zostaje wtedy chwilę z wynikiem i jego miejscem w tabeli; kliknięcie, klawisz albo cztery sekundy zaczynają nową grę. Nową grę zaczyna też przycisk Restart (Ctrl+N); gdy gra ma punkty albo bonusy, najpierw pyta, czy ją zakończyć.</source>
+        <translation>The game ends when no empty cell is left on the board. The full board then stays for a moment with your score and its place in the table; a click, a key or four seconds start a new game. The Restart button (Ctrl+N) also starts a new game; when the game has points or bonuses, it asks first whether to end it.</translation>
+    </message>
+    <message>
+        <source>5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w lewym górnym rogu okna odlicza czas (stoi, gdy czytasz zasady), przez ostatnie 10 sekund pika, a gdy czas minie, gra się kończy. Losowania tu nie ma: kliknięcie przycisku Losowy zabiera 3 punkty bomby i nic nie daje, a Bonus Losowy zdobyty linią dodaje tylko punkt bomby.</source>
+        <translation>5 ball colours and bonuses, and a game lasts 10 minutes. The clock in the window&apos;s top left corner counts down (it stands still while you read the rules), beeps during the last 10 seconds, and when the time is up the game ends. There are no draws here: a click on the Random button takes 3 bomb points and gives nothing, and a Random bonus earned by a line only adds a bomb point.</translation>
+    </message>
 </context>
 <context>
     <name>TFormUser</name>
@@ -915,18 +1100,6 @@ for any ball</translation>
     <message>
         <source>Włączaj! już chce grać!</source>
         <translation>Start! I want to play now!</translation>
-    </message>
-    <message>
-        <source>Poziom Normalny (7 kolorów kulek, Bonusy)</source>
-        <translation>Normal Level (7 ball colours, Bonuses)</translation>
-    </message>
-    <message>
-        <source>Poziom Treningowy (5 kolorów kulek, gra 10 minut)</source>
-        <translation>Training Level (5 ball colours, a 10-minute game)</translation>
-    </message>
-    <message>
-        <source>Poziom dla Dzieci (3 kolory Kulek, brak bonusów)</source>
-        <translation>Children&apos;s Level (3 ball colours, no bonuses)</translation>
     </message>
     <message>
         <source>Imię gracza</source>
@@ -959,6 +1132,18 @@ for any ball</translation>
     <message>
         <source>Zamknij i graj</source>
         <translation>Close and play</translation>
+    </message>
+    <message>
+        <source>Poziom normalny (7 kolorów kulek, bonusy)</source>
+        <translation>Normal level (7 ball colours, bonuses)</translation>
+    </message>
+    <message>
+        <source>Poziom treningowy (5 kolorów kulek, gra 10 minut)</source>
+        <translation>Training level (5 ball colours, a 10-minute game)</translation>
+    </message>
+    <message>
+        <source>Poziom dla dzieci (3 kolory kulek, brak bonusów)</source>
+        <translation>Children&apos;s level (3 ball colours, no bonuses)</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1249,38 @@ for any ball</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nie kasuj</source>
+        <translation>Keep them</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu normalnego (7 kolorów kulek)?</source>
+        <translation>Delete %1&apos;s scores of the normal level (7 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?</source>
+        <translation>Delete %1&apos;s scores of the training level (5 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wyniki gracza %1 z poziomu dla dzieci (3 kolory kulek)?</source>
+        <translation>Delete %1&apos;s scores of the children&apos;s level (3 ball colours)?</translation>
+    </message>
+    <message>
+        <source>Skasować wszystkie wyniki gracza %1?</source>
+        <translation>Delete all of %1&apos;s scores?</translation>
+    </message>
+    <message>
+        <source>Zniknie cała jego tabela dziesięciu najlepszych wyników, ze wszystkich poziomów. Tego nie da się cofnąć.</source>
+        <translation>The whole table of the ten best results goes, for every level. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Wyniki z pozostałych poziomów zostają. Tego nie da się cofnąć.</source>
+        <translation>The scores of the other levels stay. This cannot be undone.</translation>
     </message>
 </context>
 </TS>

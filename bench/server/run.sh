@@ -66,11 +66,12 @@ threads=1
 
 # Starts a server; its port goes to the variable named by $1. With a fourth argument, under
 # that limit of open files.
-start_server() { # var database log [file-limit]
-    local _var="$1" _database="$2" _log="$3" _files="${4:-}" _found=""
+start_server() { # var database log [file-limit [http-threads]]
+    local _var="$1" _database="$2" _log="$3" _files="${4:-}" _threads="${5:-2}" _found=""
     (
         [ -n "$_files" ] && ulimit -n "$_files"
-        exec "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 2>"$_log"
+        exec "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 \
+            --threads "$_threads" 2>"$_log"
     ) &
     pids+=($!)
     server_pid=$!
@@ -91,7 +92,8 @@ stop_servers() {
     pids=()
 }
 
-# nginx on $1 serving $work/www, or balancing over the ports given after it.
+# nginx on $1 serving $work/www, or balancing over the ports given after it; $nginx_workers
+# worker processes (default: one per core).
 start_nginx() { # port [backend ports...]
     local port="$1"
     shift
@@ -106,7 +108,7 @@ start_nginx() { # port [backend ports...]
         location="location / { root $work/www; default_type text/plain; }"
     fi
     cat >"$conf" <<CONF
-worker_processes auto;
+worker_processes ${nginx_workers:-auto};
 pid $work/nginx-$port.pid;
 error_log $work/nginx-$port.error.log;
 daemon off;
@@ -223,6 +225,28 @@ nginx_list="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"
 sqlite_upload="$(measure "http://127.0.0.1:$port/Score/setScore.php" "$here/upload.lua" "$upload_lines")"
 stop_servers
 
+# Threads: the list at wrk -t4 -c64, the server with N HTTP threads beside nginx with N worker
+# processes serving the same list as a static file.
+scale_rows=""
+saved_threads=$threads saved_connections=$connections
+threads=4 connections=64
+for n in 1 2 4 8; do
+    start_server port "$work/scores.sqlite" "$work/server-threads-$n.log" "" "$n"
+    curl -s -o /dev/null "http://127.0.0.1:$port$list_path"
+    ours="$(measure "http://127.0.0.1:$port$list_path")"
+    nginx_workers=$n
+    nginx_port="$(free_port)"
+    start_nginx "$nginx_port"
+    theirs="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"
+    unset nginx_workers
+    stop_servers
+    ratio="$(awk -v a="${ours%% *}" -v b="${theirs%% *}" 'BEGIN {printf "%.2f", a / b}')"
+    p99ratio="$(awk -v a="$(echo "$ours" | cut -d'|' -f3)" -v b="$(echo "$theirs" | cut -d'|' -f3)" \
+        'BEGIN {printf "%.2f", a / b}')"
+    scale_rows+="| $n | $ours | $theirs | ${ratio}× | ${p99ratio}× |"$'\n'
+done
+threads=$saved_threads connections=$saved_connections
+
 # Abuse, against a server with the usual limit of 1024 open files.
 rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 start_server port "$work/scores.sqlite" "$work/server-abuse.log" 1024
@@ -299,6 +323,11 @@ $list_bytes bytes ($list_rows lines). Server log on; upload limit off (--upload-
 
 Both instances served the same list after the uploads: $pg_same_list.
 
+The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite):
+
+| N | requests/s | p50 ms | p99 ms | nginx requests/s | nginx p50 ms | nginx p99 ms | requests/s against nginx | p99 against nginx |
+|---|---|---|---|---|---|---|---|---|
+${scale_rows}
 Under abuse (SQLite, the server's file limit 1024):
 
 | run | requests/s | p50 ms | p99 ms |

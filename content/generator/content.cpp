@@ -179,11 +179,8 @@ bool writeSkin(const QString& root, const Skin& s) {
     }
 
     // ---- Settings window ----
-    std::vector<Control> settingsControls = settingsButtons();
-    // This skin's send button fills its rectangle: it stays below the results panel (which
-    // ends at 536) and above the sound button's face (582).
-    for (Control& c : settingsControls)
-        if (c.name == QLatin1String("BtnSendScore")) c.rect = QRect(15, 538, 230, 42);
+    // The send button sits inside the results panel, below the clearing buttons.
+    const std::vector<Control> settingsControls = settingsButtons();
     Pictures settingsPictures;
     for (const Control& c : settingsControls)
         buttonPictures(settingsPictures, QStringLiteral("settings/"), c, t);
@@ -237,6 +234,59 @@ bool writeSkin(const QString& root, const Skin& s) {
               << QStringLiteral("FontName=%1").arg(s.fontFamily)
               << QStringLiteral("FontColor=%1").arg(colour(s.editText))
               << QStringLiteral("Color=%1").arg(colour(s.editBase)) << QString();
+
+    // ---- Rules window ----
+    // The skin's sky and frame; the text lies on dark glass in every skin, since the window's
+    // text is light.
+    Theme rulesTheme = t;
+    rulesTheme.panelTop = QColor(28, 30, 52, 235);
+    rulesTheme.panelBottom = QColor(16, 18, 34, 235);
+    pictures.emplace_back(QStringLiteral("rules/background.png"),
+                          windowBackground(rulesTheme, rulesWindow()));
+    lines << QStringLiteral("[ImageRBgn]") << QStringLiteral("Image=rules\\background.png")
+          << QString() << QStringLiteral("[LRTitle]")
+          << QStringLiteral("FontName=%1").arg(s.fontFamily)
+          << QStringLiteral("FontColor=%1").arg(colour(t.heading)) << QStringLiteral("FontSize=-30")
+          << QStringLiteral("FontBold=1") << QString();
+    Control rulesClose = settingsButtons().back(); // the round close button
+    rulesClose.name = QStringLiteral("BtnRClose");
+    Pictures rulesPictures;
+    buttonPictures(rulesPictures, QStringLiteral("rules/"), rulesClose, t);
+    buttonSection(lines, QStringLiteral("rules/"), rulesClose, rulesPictures,
+                  QRect(550, 16, 33, 35));
+    lines << QString();
+    pictures.insert(pictures.end(), rulesPictures.begin(), rulesPictures.end());
+
+    // ---- Information window ----
+    // The card in the skin's panel colours, its web address on one of the skin's buttons.
+    const auto opaque = [](QColor c) {
+        c.setAlpha(255);
+        return c;
+    };
+    InfoColours info;
+    info.cardTop = opaque(t.panelTop);
+    info.cardBottom = opaque(t.panelBottom);
+    info.shadow = QColor(0, 0, 0, 90);
+    info.edge = opaque(t.panelEdge);
+    info.ink = t.heading;
+    info.pillTop = t.faceTop;
+    info.pillBottom = t.faceBottom;
+    info.pillEdge = t.faceEdge;
+    info.pillInk = t.faceText;
+    pictures.emplace_back(QStringLiteral("info/background_pl.png"), infoBackground(t, info, false));
+    pictures.emplace_back(QStringLiteral("info/background_en.png"), infoBackground(t, info, true));
+    lines << QStringLiteral("[ImageIPl]") << QStringLiteral("Image=info\\background_pl.png")
+          << QString() << QStringLiteral("[ImageIEn]")
+          << QStringLiteral("Image=info\\background_en.png") << QString()
+          << QStringLiteral("[LVersion]") << QStringLiteral("FontName=%1").arg(s.fontFamily)
+          << QStringLiteral("FontColor=%1").arg(colour(t.heading)) << QString();
+    Control infoClose = settingsButtons().back();
+    infoClose.name = QStringLiteral("BtnIClose");
+    Pictures infoPictures;
+    buttonPictures(infoPictures, QStringLiteral("info/"), infoClose, t);
+    buttonSection(lines, QStringLiteral("info/"), infoClose, infoPictures, QRect(383, 8, 33, 35));
+    lines << QString();
+    pictures.insert(pictures.end(), infoPictures.begin(), infoPictures.end());
 
     // ---- The preview and the texts ----
     pictures.emplace_back(QStringLiteral("screenshot.png"),
@@ -508,6 +558,47 @@ bool writeClassicSkin(const QString& contentDir, const QString& mainPictures,
           << QStringLiteral("FontSize=-13")
           << QStringLiteral("FontColor=%1").arg(colour(QColor(59, 36, 18)))
           << QStringLiteral("Color=%1").arg(colour(QColor(252, 251, 250))) << QString();
+
+    // Rules window: its built-in background and close button.
+    copy(settingsPictures + QStringLiteral("/rules_background.png"),
+         QStringLiteral("rules/background.png"));
+    lines << QStringLiteral("[ImageRBgn]") << QStringLiteral("Image=rules\\background.png")
+          << QString() << QStringLiteral("[LRTitle]") << QStringLiteral("FontName=Comic Sans MS")
+          << QStringLiteral("FontColor=%1").arg(colour(QColor(253, 207, 156)))
+          << QStringLiteral("FontSize=-32") << QStringLiteral("FontBold=1") << QString()
+          << QStringLiteral("[BtnRClose]");
+    placeLines(lines, QRect(550, 16, 33, 35));
+    for (const auto& [key, suffix] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("GlyphUp"), QStringLiteral("up")},
+             {QStringLiteral("GlyphDown"), QStringLiteral("down")},
+             {QStringLiteral("GlyphOver"), QStringLiteral("over")}}) {
+        const QString file = QStringLiteral("rules/BtnRClose_%1.png").arg(suffix);
+        if (copy(settingsPictures + QStringLiteral("/InfoClose_%1.png").arg(suffix), file))
+            lines << QStringLiteral("%1=%2").arg(key, winPath(file));
+    }
+    lines << QString();
+
+    // Information window: its built-in pictures and close button.
+    copy(settingsPictures + QStringLiteral("/info_background_pl.png"),
+         QStringLiteral("info/background_pl.png"));
+    copy(settingsPictures + QStringLiteral("/info_background_en.png"),
+         QStringLiteral("info/background_en.png"));
+    lines << QStringLiteral("[ImageIPl]") << QStringLiteral("Image=info\\background_pl.png")
+          << QString() << QStringLiteral("[ImageIEn]")
+          << QStringLiteral("Image=info\\background_en.png") << QString()
+          << QStringLiteral("[LVersion]") << QStringLiteral("FontName=Comic Sans MS")
+          << QStringLiteral("FontColor=%1").arg(colour(QColor(Qt::black))) << QString()
+          << QStringLiteral("[BtnIClose]");
+    placeLines(lines, QRect(383, 8, 33, 35));
+    for (const auto& [key, suffix] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("GlyphUp"), QStringLiteral("up")},
+             {QStringLiteral("GlyphDown"), QStringLiteral("down")},
+             {QStringLiteral("GlyphOver"), QStringLiteral("over")}}) {
+        const QString file = QStringLiteral("info/BtnIClose_%1.png").arg(suffix);
+        if (copy(settingsPictures + QStringLiteral("/InfoClose_%1.png").arg(suffix), file))
+            lines << QStringLiteral("%1=%2").arg(key, winPath(file));
+    }
+    lines << QString();
 
     // The game's own texts again, after a skin that changed them.
     lines << QStringLiteral("[Messages]") << QStringLiteral("1=Gratulacje!")

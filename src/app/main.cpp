@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     startup::joinSettings(form, settings, windows, info);
     RulesWindow rules(&form, pictures, windows);
     startup::joinRules(form, rules);
+    startup::dressRulesBySkins(settings, rules, info);
     // A screen too small for the game shows it scaled down.
     windows.followScreen();
     // The player window comes last: it is made when it first shows, right after the main

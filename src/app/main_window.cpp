@@ -17,6 +17,7 @@
 
 #include "app/bonus_hints.h"
 #include "app/score_widgets.h"
+#include "components/end_game_question.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/plain_text.h"
@@ -72,6 +73,30 @@ void showCaptionBesideIcon(TQVPngButton* b, const QMargins& icon) {
     b->setFontColor(QColor(60, 30, 10));
     b->setTextPosition(TQVPngButton::tpOnGlyph);
     b->setCaptionInsets(icon);
+}
+
+// The clock's "m:ss" in a button's caption.
+bool isClockText(const std::string& caption) {
+    const auto colon = caption.find(':');
+    if (colon == std::string::npos || colon == 0 || caption.size() != colon + 3) return false;
+    for (std::size_t i = 0; i < caption.size(); ++i)
+        if (i != colon && (caption[i] < '0' || caption[i] > '9')) return false;
+    return true;
+}
+
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -143,6 +168,10 @@ void TForm1::buildControls() {
 
     punkty_ = new ScoreLabel(this);
     punkty_->setGeometry(48, 294, 128, 30);
+    // The clock of a timed game has a place of its own, clear of the bonus panel.
+    clock_ = new ClockLabel(this);
+    clock_->setObjectName(QStringLiteral("LClock"));
+    clock_->setGeometry(36, 28, 200, 40);
 
     addButton(QStringLiteral("BtnRestart"), {880, 520, 140, 90}, QT_TR_NOOP("Gram od nowa !"),
               QT_TR_NOOP("Restart"));
@@ -169,11 +198,11 @@ void TForm1::buildControls() {
         {"Bonus1",
          {810, 196, 54, 19},
          QT_TR_NOOP(
-             "Bonus Losowy:\r\n? małe szanse na dobry Bonus\r\n?? szanse 50/50\r\n??? duże szanse "
-             "na dobry Bonus!")},
+             "Bonus losowy:\r\n? małe szanse na dobry bonus\r\n?? szanse 50/50\r\n??? duże szanse "
+             "na dobry bonus!")},
         {"BonusBomba",
          {901, 196, 47, 19},
-         QT_TR_NOOP("Kasuj po bokach, w górze i w dół\r\nwylosowany Kolor!")},
+         QT_TR_NOOP("Kasuj po bokach, w górze i w dół\r\nwylosowany kolor!")},
         {"Bonus2", {810, 241, 152, 16}, QT_TR_NOOP("Zmień nadchodzące kolory!")},
         {"Bonus3", {810, 269, 152, 15}, QT_TR_NOOP("Wykonaj dwa ruchy!")},
         {"Bonus9", {810, 294, 152, 16}, QT_TR_NOOP("Cofnij ostatni ruch")},
@@ -184,7 +213,7 @@ void TForm1::buildControls() {
         {"Bonus4", {810, 378, 152, 15}, QT_TR_NOOP("Wszystkie zdobywane punkty mnożone przez 3!")},
         {"Bonus6", {809, 402, 152, 16}, QT_TR_NOOP("4 kulki wystarczą do zniknięcia")},
         {"Bonus8", {811, 427, 151, 17}, QT_TR_NOOP("Kulka \"czarna\" zastępuje\r\ndowolną kulkę")},
-        {"SuperBonus", {810, 456, 152, 16}, QT_TR_NOOP("Wszystkie Bonusy!")},
+        {"SuperBonus", {810, 456, 152, 16}, QT_TR_NOOP("Wszystkie bonusy!")},
     };
     for (const Bonus& b : bonuses) {
         TQVPngButton* button = addButton(QString::fromLatin1(b.name), b.geometry, b.hint);
@@ -209,6 +238,8 @@ void TForm1::buildControls() {
     imageBonusBomba_->setGeometry(960, 193, 25, 25);
     imageBonusBomba_->setScaledContents(true);
     imageBonusBomba_->hide();
+    noBonuses_ = new NoBonusPanel(this);
+    noBonuses_->setObjectName(QStringLiteral("NoBonusPanel"));
 
     const struct {
         const char* name;
@@ -218,15 +249,15 @@ void TForm1::buildControls() {
     } levels[] = {
         {"BtnLevel1",
          {128, 696, 31, 30},
-         QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)"),
+         QT_TR_NOOP("Poziom normalny (7 kolorów kulek, bonusy)"),
          0},
         {"BtnLevel2",
          {91, 696, 34, 31},
-         QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)"),
+         QT_TR_NOOP("Poziom treningowy (5 kolorów kulek, gra 10 minut)"),
          1},
         {"BtnLevel3",
          {58, 696, 31, 30},
-         QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)"),
+         QT_TR_NOOP("Poziom dla dzieci (3 kolory kulek, brak bonusów)"),
          2},
     };
     for (const auto& l : levels) {
@@ -263,7 +294,14 @@ void TForm1::buildControls() {
         connect(b, &TQVPngButton::mouseDown, this, [this, key](Qt::MouseButton which) {
             if (which == Qt::LeftButton && !inputBlocked_) game_.mouseDownButton(key);
         });
-        connect(b, &TQVPngButton::clicked, this, [this, key] {
+        // A new game or another level throws the game away: one worth keeping is not lost to
+        // a slip of the hand without a question.
+        const bool endsGame = key == "BtnRestart" || key.rfind("BtnLevel", 0) == 0;
+        connect(b, &TQVPngButton::clicked, this, [this, key, endsGame] {
+            if (endsGame && game_.mainEnabled() && game_.worthKeeping() && !askToEndGame(this)) {
+                syncFromModel();
+                return;
+            }
             game_.pressButton(key);
             syncFromModel();
         });
@@ -321,6 +359,8 @@ void TForm1::syncButton(TQVPngButton* b, const ButtonModel& m) {
     const bool enabled = m.Enabled && !(onlineFetching_ && m.name == "BtnListOnline");
     if (b->isButtonEnabled() != enabled) b->setEnabled(enabled);
     QString caption = QString::fromStdString(m.Caption);
+    // The random bonus keeps its chance; the clock shows in the clock.
+    if (&m == &game_.state().Bonus1 && isClockText(m.Caption)) caption = QStringLiteral("?");
     if (b->textPosition() == TQVPngButton::tpOnGlyph && b->captionInsets() != QMargins()) {
         // A long name is cut with "…" to the room beside the icon.
         const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
@@ -395,12 +435,50 @@ void TForm1::syncWidgets() {
     };
     syncImage(imageBonus7_, game_.state().ImageBonus7);
     syncImage(imageBonusBomba_, game_.state().ImageBonusBomba);
+    // A timed game's clock: the time the clock last showed, or the full time before its
+    // first second has gone.
+    const marblix::GameState& st = game_.state();
+    const bool clockShown =
+        st.TimerTrening.Enabled || (isClockText(st.Bonus1.Caption) && st.GameOver);
+    if (clockShown) {
+        const int left =
+            std::max(0, st.TimerTrening.Tag < 0 ? -st.TimerTrening.Tag : st.TimerTrening.Tag);
+        clock_->setTime(isClockText(st.Bonus1.Caption) ? QString::fromStdString(st.Bonus1.Caption)
+                                                       : QStringLiteral("%1:%2").arg(left / 60).arg(
+                                                             left % 60, 2, 10, QLatin1Char('0')));
+    }
+    if (clock_->isVisible() != clockShown) clock_->setVisible(clockShown);
+    showBonusPanel(st.ColourCount > 3);
     lonline_->setText(QString::fromStdString(game_.state().LOnline.Caption));
     lonline_->setVisible(game_.state().LOnline.Visible);
     const Qt::CursorShape boardShape = cursorShape(game_.state().boardCursor);
     if (board_->cursor().shape() != boardShape) board_->setCursor(boardShape);
     updateAccessibleTexts();
     announceNews();
+}
+
+void TForm1::showBonusPanel(bool shown) {
+    if (shown) {
+        if (noBonuses_->isVisible()) noBonuses_->hide();
+        return;
+    }
+    // The cover lies over every control of the panel, wherever the skin put them, and takes
+    // their clicks and tooltips.
+    QRect area;
+    for (const char* name : {"Bonus1", "BonusBomba", "Bonus2", "Bonus3", "Bonus9", "Bonus7",
+                             "Bonus5", "Bonus4", "Bonus6", "Bonus8", "SuperBonus"})
+        area |= button(QString::fromLatin1(name))->geometry();
+    for (const auto& [name, label] : panelLabels_)
+        area |= label->geometry();
+    area |= imageBonus7_->geometry();
+    area |= imageBonusBomba_->geometry();
+    // Room for the panel's heading above the buttons, and a margin round them.
+    const QRect cover = area.adjusted(-14, -52, 14, 6) & rect();
+    if (noBonuses_->geometry() != cover) noBonuses_->setGeometry(cover);
+    if (!noBonuses_->isVisible()) {
+        noBonuses_->raise();
+        noBonuses_->show();
+    }
 }
 
 void TForm1::playClip(std::string_view clip) {
@@ -518,7 +596,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Keys that reach the board or any control of this window without a use of their own
-    // end up here.
+    // end up here. At the end of a game any key (not a lone modifier) starts the next one.
+    if (game_.state().GameOver && !event->isAutoRepeat() && !isModifierKey(event->key())) {
+        game_.endGameOver();
+        syncFromModel();
+        return;
+    }
     if (boardKey(*event)) return;
     if (!event->text().isEmpty())
         FormKeyPress(event->text());
@@ -692,6 +775,7 @@ void TForm1::attachShell(TFrmSet* settings, WindowGroup* windows) {
     };
     name(punkty_, "Punkty", "effectsLabel");
     name(lonline_, "LOnline", "effectsLabel");
+    name(clock_, "LClock", "none");
     name(scoreList_, "ImageScore", "picture");
     name(imageBonus7_, "ImageBonus7", "picture");
     name(imageBonusBomba_, "ImageBonusBomba", "picture");

@@ -14,6 +14,8 @@ class PlayerSession;
 class TFrmSet;
 class WindowGroup;
 struct MainWindowHooks;
+class ClockLabel;
+class NoBonusPanel;
 class ScoreLabel;
 class ScoreListWidget;
 class TQVPngButton;
@@ -101,6 +103,10 @@ class TForm1 : public QWidget, public marblix::Host {
     ScoreLabel* punkty_ = nullptr;
     ScoreListWidget* scoreList_ = nullptr;
     QLabel* lonline_ = nullptr;
+    ClockLabel* clock_ = nullptr;
+    // The children's level has no bonuses: a cover lies over the panel's controls.
+    NoBonusPanel* noBonuses_ = nullptr;
+    void showBonusPanel(bool shown);
     std::map<QString, TQVPngButton*> buttons_;
     std::map<std::string_view, QLabel*> panelLabels_;
     QLabel* imageBonus7_ = nullptr;

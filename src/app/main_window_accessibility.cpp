@@ -66,7 +66,9 @@ void TForm1::updateAccessibleTexts() {
         setName(button(QStringLiteral("KNew%1").arg(i + 1)),
                 tr("Następna kulka %1: %2").arg(i + 1).arg(ballColourText(previews[i]->Tag)));
     }
-    setName(button(QStringLiteral("Bonus1")), tr("Bonus losowy: %1").arg(text(s.Bonus1.Caption)));
+    // The chance as the button shows it: a timed game's clock has a control of its own.
+    TQVPngButton* random = button(QStringLiteral("Bonus1"));
+    setName(random, tr("Bonus losowy: %1").arg(random->caption()));
     setName(button(QStringLiteral("BonusBomba")),
             tr("Bomba, punkty bomby: %1").arg(text(s.BonusBomba.Caption)));
     // The timed bonuses: what they do and the time they have left.

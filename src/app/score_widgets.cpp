@@ -1,5 +1,7 @@
 #include "app/score_widgets.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,7 +61,6 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), normalColour);
     p.setPen(Qt::black);
-    const QFontMetrics metrics(font());
     for (int r = 0; r < marblix::ScoreList::Rows; ++r) {
         int left = 0;
         for (int c = 0; c < 4; ++c) {
@@ -78,16 +79,115 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
                              countryFlag(marblix::CountryIndex(entry.field[4])));
                 continue;
             }
-            const QString shown = QString::fromStdString(text);
-            const int w = metrics.horizontalAdvance(shown);
+            // A long name is cut with "…" to its column, never over the next one; a place of
+            // many digits gets a smaller font first, since a cut number would be a wrong one.
+            QString shown = QString::fromStdString(text);
+            QFont cellFont = font();
+            if (c == 0) {
+                while (cellFont.pixelSize() > 8 &&
+                       QFontMetrics(cellFont).horizontalAdvance(shown) > cell.width() - 2)
+                    cellFont.setPixelSize(cellFont.pixelSize() - 1);
+            }
+            const QFontMetrics cellMetrics(cellFont);
+            shown = cellMetrics.elidedText(shown, Qt::ElideRight, cell.width() - 2);
+            const int w = cellMetrics.horizontalAdvance(shown);
             const int x = cell.left() + cell.width() / 2 - (w - 1) / 2;
+            p.setFont(cellFont);
             p.drawText(QRect(x, cell.top(), w + 2, RowHeight), Qt::AlignLeft | Qt::AlignTop, shown);
+            p.setFont(font());
         }
     }
 }
 
 void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ClockLabel::ClockLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(18);
+    setFont(f);
+    hide();
+}
+
+void ClockLabel::setTime(const QString& time) {
+    if (time == time_) return;
+    time_ = time;
+    setAccessibleName(text());
+    update();
+}
+
+QString ClockLabel::text() const {
+    return QCoreApplication::translate("TForm1", "Zegar: %1").arg(time_);
+}
+
+void ClockLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(text());
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ClockLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor amber(253, 207, 156);
+    const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal radius = pill.height() / 2;
+    p.setPen(QPen(amber, 2.0));
+    p.setBrush(QColor(16, 18, 40, 210));
+    p.drawRoundedRect(pill, radius, radius);
+    // The clock face at the left: a ring and two hands.
+    const qreal d = pill.height() - 12;
+    const QRectF face(pill.left() + 8, pill.top() + 6, d, d);
+    p.setPen(QPen(amber, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(face);
+    const QPointF c = face.center();
+    p.setPen(QPen(amber, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -d * 0.32));
+    p.drawLine(c, c + QPointF(d * 0.24, 0));
+    p.setPen(amber);
+    const QRectF room = pill.adjusted(face.width() + 14, 0, -8, 0);
+    p.drawText(room, Qt::AlignCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(room.width())));
+}
+
+NoBonusPanel::NoBonusPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground); // the rounded corners show the window
+    setAttribute(Qt::WA_Hover);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setBold(true);
+    f.setPixelSize(17);
+    setFont(f);
+    hide();
+}
+
+QString NoBonusPanel::text() const {
+    return QCoreApplication::translate("TForm1",
+                                       "Na poziomie dla dzieci nie ma bonusów.\n\nUkładaj "
+                                       "linie z pięciu kulek tego samego koloru!");
+}
+
+void NoBonusPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) update();
+    QWidget::changeEvent(event);
+}
+
+void NoBonusPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor amber(253, 207, 156);
+    const QRectF panel = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(QColor(253, 207, 156, 160), 2.0));
+    p.setBrush(QColor(22, 24, 52));
+    p.drawRoundedRect(panel, 16, 16);
+    p.setPen(amber);
+    p.drawText(panel.adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry) {

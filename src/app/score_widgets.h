@@ -38,5 +38,36 @@ class ScoreListWidget : public QWidget {
     marblix::Game& game_;
 };
 
+// The clock of a timed game: a glass pill with a clock face and "Zegar: m:ss", so that the
+// time left reads as the clock it is.
+class ClockLabel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClockLabel(QWidget* parent = nullptr);
+    // The time left as "m:ss".
+    void setTime(const QString& time);
+    QString text() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
+
+  private:
+    QString time_;
+};
+
+// Over the bonus panel where a level has no bonuses: a glass panel of its own that says so,
+// so that no button invites a click that can never work.
+class NoBonusPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit NoBonusPanel(QWidget* parent = nullptr);
+    QString text() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
+};
+
 // A transparent label of the bonus panel (countdowns, deletions left).
 QLabel* makePanelLabel(QWidget* parent, const QRect& geometry);

@@ -123,6 +123,10 @@ void InfoWindow::show() {
         window_->LVersion->setText(QString::fromLatin1(
             marblix::Game::Version.data(), static_cast<int>(marblix::Game::Version.size())));
         if (!homePage_.isEmpty()) window_->setHomePage(homePage_);
+        if (dress) {
+            dress(window_.get());
+            window_->showLanguagePicture();
+        }
         windows_.addSingleWindow(window_.get(),
                                  [w = window_.get()] { return w->ImageBgn->picture(); });
     }
@@ -137,6 +141,23 @@ void InfoWindow::setHomePage(const QString& address) {
 void joinRules(TForm1& form, RulesWindow& rules) {
     QObject::connect(form.button(QStringLiteral("BtnHelp")), &TQVPngButton::clicked, &form,
                      [&rules] { rules.show(); });
+    // Reading the rules costs no time: the clocks stand still while they are open.
+    rules.shownChanged = [&form](bool shown) {
+        form.game().pauseClocks(shown);
+        form.syncFromModel();
+    };
+}
+
+void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules, InfoWindow& info) {
+    rules.dress = [&settings](QWidget* window) { settings.WczytajSkorke(window, nullptr); };
+    info.dress = rules.dress;
+    QObject::connect(&settings, &TFrmSet::skinApplied, &settings, [&settings, &rules, &info] {
+        if (rules.window()) settings.WczytajSkorke(rules.window(), nullptr);
+        if (TFormInfo* window = info.window()) {
+            settings.WczytajSkorke(window, nullptr);
+            window->showLanguagePicture();
+        }
+    });
 }
 
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info) {

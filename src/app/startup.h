@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class PictureStore;
@@ -40,6 +41,10 @@ class InfoWindow {
     void show();
     // The address its picture opens (the settings file's HomePage, when there is one).
     void setHomePage(const QString& address);
+    // The window once made; null before.
+    TFormInfo* window() const { return window_.get(); }
+    // Dresses the window in the current skin; called when it is made.
+    std::function<void(QWidget* window)> dress;
 
   private:
     QWidget* mainWindow_;
@@ -51,6 +56,9 @@ class InfoWindow {
 
 // F1 and the main window's "?" button open the rules window.
 void joinRules(TForm1& form, RulesWindow& rules);
+// The rules and information windows wear the skin of the other windows: when they are made
+// and at every change.
+void dressRulesBySkins(TFrmSet& settings, RulesWindow& rules, InfoWindow& info);
 // The settings window joins the main window and the window group.
 void joinSettings(TForm1& form, TFrmSet& settings, WindowGroup& windows, InfoWindow& info);
 // The players join: the player window is dressed by skins and moves with the group, and the

@@ -31,7 +31,18 @@ struct FloatDraw {
     int size = 0;     // point size, "Times New Roman" bold
     int x = 0;        // centre
     int y = 0;
+    // Lines are separated by '\n'. A held message (the end of a game) keeps its size and is
+    // drawn on a dark panel so that it reads over a full board.
+    bool held = false;
     friend bool operator==(const FloatDraw&, const FloatDraw&) = default;
+};
+
+// The mark of a refused click: cell indices (0: none) and how much of it is left, 255 … 1.
+struct RefusalDraw {
+    int cell = 0;
+    int ball = 0;
+    int strength = 0; // 0: nothing drawn
+    friend bool operator==(const RefusalDraw&, const RefusalDraw&) = default;
 };
 
 struct Frame {
@@ -39,6 +50,7 @@ struct Frame {
     int count = 0;
     bool showFps = false;
     FloatDraw floating;
+    RefusalDraw refusal;
     // How many 20 ms frame periods the frame stands for: more than 1 when the board asked
     // for frames at a slower pace (a wobbling ball alone), so that the wave keeps its speed.
     uint32_t periods = 1;

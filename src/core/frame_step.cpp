@@ -2,6 +2,7 @@
 // floating message. Drawing the result is the renderer's job.
 #include "core/game.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace marblix {
@@ -16,10 +17,14 @@ void Game::DXTimerTimer(uint32_t elapsedPeriods) {
 
 void Game::onFrameTimer(uint32_t elapsedPeriods) {
     if (DXTimer.Enabled) DXTimerTimer(elapsedPeriods);
+    // The end-of-game moment has passed: the new game, after the frame that ended it.
+    if (GameOver && GameOverPeriods <= 0) endGameOver();
 }
 
 Game::FrameNeed Game::frameNeed() const {
-    if (ShowFps || (!FloatText.empty() && FloatFrames > 0)) return FrameNeed::Full;
+    if (ShowFps || GameOver || RefusalPeriods > 0 || (!FloatText.empty() && FloatFrames > 0))
+        return FrameNeed::Full;
+    if (frame_.refusal.strength > 0) return FrameNeed::Full; // one more frame takes it away
     // The message's last picture is still on the board: one more frame takes it away.
     if (!frame_.floating.text.empty()) return FrameNeed::Full;
     // So is a vanishing ball's: the frame that empties its cell still draws it at its
@@ -113,14 +118,27 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
     f.periods = elapsedPeriods;
     f.showFps = ShowFps;
 
+    f.refusal = RefusalDraw{};
+    if (RefusalPeriods > 0) {
+        f.refusal = {RefusedCell, RefusedBall, 1 + 254 * RefusalPeriods / RefusalMoment};
+        RefusalPeriods = std::max(0, RefusalPeriods - static_cast<int>(elapsedPeriods));
+    }
+
     f.floating = FloatDraw{};
-    if (!FloatText.empty() && FloatFrames > 0) {
+    if (GameOver) {
+        // The result stays as it is, whatever the frame rate, for the whole moment.
+        GameOverPeriods -= static_cast<int>(elapsedPeriods);
+        f.floating = FloatDraw{FloatText, FloatSize, FloatX, FloatY, true};
+    } else if (!FloatText.empty() && FloatFrames > 0) {
         --FloatFrames;
         if (host_.frameRate() < 10) {
             FloatFrames = 0;
         } else {
-            FloatSize += FloatSize / 10;
-            f.floating = FloatDraw{FloatText, FloatSize, FloatX, FloatY};
+            // A message with its meaning under it stops growing where it still reads whole.
+            const bool detailed = !FloatDetail.empty() && FloatText == FloatDetailFor;
+            if (!detailed || FloatSize < 30) FloatSize += FloatSize / 10;
+            f.floating = FloatDraw{detailed ? FloatText + '\n' + FloatDetail : FloatText, FloatSize,
+                                   FloatX, FloatY};
         }
     }
     return moved;

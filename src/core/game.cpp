@@ -64,6 +64,8 @@ void Game::FormKeyPress(char32_t key) {
 void Game::setTimer(TimerModel& timer, bool enabled) {
     if (timer.Enabled == enabled) return;
     timer.Enabled = enabled;
+    // A clock switched while the clocks stand still starts (or stays stopped) when they go on.
+    if (clocksPaused_ && isClock(timer)) return;
     timerService_.setTimer(timer.id, enabled, timer.Interval);
 }
 
@@ -185,10 +187,11 @@ void Game::Kursor_Na_Wynik() {
             break;
         onlineFetched_ = scores.source && scores.source->ScoreFromNet(scores, p);
         if (onlineFetched_) break;
-        // No list from the server: the ALL view takes its place, without the online count.
+        // No list from the server: the ALL view takes its place; the count line says so when
+        // the server could not be reached.
         BtnListOnline.Down = false;
         BtnListALL.Down = true;
-        LOnline.Visible = false;
+        LOnline.Visible = onlineUnreachable_;
         scores.view = ScoreView::All;
         [[fallthrough]];
     case ScoreView::All:
@@ -294,7 +297,13 @@ void Game::setTileWidth(int width) {
 }
 
 void Game::showOnlineCount(std::string_view count) {
+    onlineUnreachable_ = false;
     LOnline.Caption = messages.get(3) + " " + std::string(count);
+}
+
+void Game::showOnlineUnreachable() {
+    onlineUnreachable_ = true;
+    LOnline.Caption = translateText("Game", "Lista Online niedostępna");
 }
 
 void Game::placeBoard(const std::array<uint8_t, CellTotal>& codes) {

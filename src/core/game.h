@@ -37,6 +37,10 @@ struct GameState {
     uint32_t FrameCounter = 0;
     bool ShowFps = false;
     std::string FloatText;
+    // A line under the floating message that says what it means; shown only under the
+    // message it was written for.
+    std::string FloatDetail;
+    std::string FloatDetailFor;
     int FloatFrames = 0;
     int FloatSize = 0;
     int FloatX = 0;
@@ -48,6 +52,18 @@ struct GameState {
     // while it runs (0 otherwise).
     bool SlideInProgress = false;
     int ScoreCounterSteps = 0;
+
+    // The moment a game ends: the full board stays with the result over it until a click, a
+    // key or GameOverPeriods more frame periods, then the new game starts.
+    bool GameOver = false;
+    int GameOverPeriods = 0;
+    int GameOverPlace = 0; // the own table's place the result took (1: a new best), 0: none
+
+    // A refused click shows for RefusalPeriods frame periods: a mark on the clicked cell and
+    // on the ball that could not go there (0: none).
+    int RefusedCell = 0;
+    int RefusedBall = 0;
+    int RefusalPeriods = 0;
 
     // The frame `Board` (left, top, width, height), before and after the margin is added.
     int BoardLeft = 227;
@@ -149,6 +165,26 @@ class Game : private GameState {
     void Nowe();
     void Nastepne();
     void Restart();
+    // ---- Game over ----
+    // The board filled up (or the clock ran out): the result enters the table and stays on
+    // the full board; nothing moves until endGameOver.
+    void beginGameOver(bool timeUp = false);
+    // A click, a key or the end of the moment: the new game, once.
+    void endGameOver();
+    // A game a slip would lose: it has points or a bonus in hand, and is not over. A new
+    // game or another level asks first then.
+    bool worthKeeping() const;
+    // ---- Clocks standing still ----
+    // While the player reads the rules the clock and the timed bonuses stand still: their
+    // timers stay on in the model but do not run, and go on from where they stood.
+    void pauseClocks(bool paused);
+    bool clocksPaused() const { return clocksPaused_; }
+    // ---- Refused clicks ----
+    // A click the game refuses (the error sound) is marked on the board as well, so it is
+    // seen with the sound off too.
+    void markRefusal(int cell, int ball);
+    static constexpr int RefusalMoment = 20;   // frame periods, 0.4 s
+    static constexpr int GameOverMoment = 200; // frame periods, 4 s
     // The path search of a move attempt from (sx, sy) to (tx, ty) on a copy of the board; the
     // smoothed path, or empty when refused. Changes nothing.
     std::vector<PathCell> tryPath(int sx, int sy, int tx, int ty) const;
@@ -200,6 +236,10 @@ class Game : private GameState {
     // The random bonus and its draw.
     void Bonus1Click();
     void BonusLosowy();
+    // The draw's floating message gets a line that says what the outcome means, and stays
+    // long enough to be read.
+    void explainDrawOutcome(int v);
+    static constexpr int DrawMessageFrames = 125;
     // Draw outcomes that clear the board in stripes (columns or rows) or fill it.
     void clearStripes(bool columns);
     void fillBoard();
@@ -295,6 +335,8 @@ class Game : private GameState {
     void setInputEnabled(bool enabled) { InputEnabled = enabled; }
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
+    // The score server could not be reached: the count line says the list is offline.
+    void showOnlineUnreachable();
     // Stops the frame timer (the main window closes).
     void stopFrames() { setTimer(DXTimer, false); }
     // The timers that run now, and switching them on again after the players' storage
@@ -328,7 +370,7 @@ class Game : private GameState {
     TimerModel& timer(TimerId id);
     void setTimer(TimerModel& timer, bool enabled);
     void setPreview(ButtonModel& slot, int code);
-    void restoreSelection();
+    void restoreSelection(int clicked);
     void ZmienGrafTimer();
     void TimerBonusX3Timer();
     void TimerBonusOOOOTimer();
@@ -339,8 +381,11 @@ class Game : private GameState {
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;
+    bool clocksPaused_ = false;
+    bool isClock(const TimerModel& timer) const;
     // The Online view's rows came from the server (not from the view before it).
     bool onlineFetched_ = false;
+    bool onlineUnreachable_ = false;
     std::vector<std::string> soundLog_;
 };
 

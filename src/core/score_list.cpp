@@ -133,6 +133,8 @@ bool ScoreList::placeCursor(int p) {
     for (int r = 0; r < Rows; ++r)
         qualifies = qualifies || gridPoints(r) < p;
     if (!qualifies && view != ScoreView::Online) Row = Rows - 1;
+    // The world list ends above the score: none of its rows is the player's place.
+    if (view == ScoreView::Online && onlineBelowAll && entryPoints(Rows) >= p) Row = NoRow;
     return qualifies;
 }
 

@@ -38,6 +38,9 @@ struct ScoreList {
     std::array<std::array<std::string, Rows>, 4> Lista{};
     std::array<TScore, Rows + 1> ScoreRows{}; // 1 … 10
     int Row = 9;                              // the cursor row of the grid
+    static constexpr int NoRow = -1;          // a score below the whole world list marks none
+    // The Online window shown is the world list's end, and the score beat none of its rows.
+    bool onlineBelowAll = false;
     ScoreView view = ScoreView::One;
     ScoreSource* source = nullptr;
 
@@ -54,6 +57,7 @@ struct ScoreList {
     // Merges one stored result into the ALL view above entries with equal points.
     void mergeEntry(const std::string& name, int points, const std::string& colours);
     // Places the cursor for the current score p and tells whether p beats a row of the grid.
+    // In the Online view a score below the world list's last row marks no row.
     bool placeCursor(int p);
 
     // Columns 1 … 3 of the own table as ten empty rows 450, 400, … 0; the cursor stays.

@@ -6,6 +6,11 @@
 namespace marblix {
 
 void Game::SpeedButtonClick() {
+    // At the end of a game a click on the board starts the next one.
+    if (GameOver) {
+        endGameOver();
+        return;
+    }
     if (!InputEnabled) return;
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
@@ -25,10 +30,12 @@ void Game::SpeedButtonClick() {
         // A selected ball that has vanished in the meantime has nothing left to move.
         if (KulkaAnim.Visible && board.BoardCells[KulkaAnim.Tag].Colour == 0)
             KulkaAnim.Visible = false;
-        if (KulkaAnim.Visible)
+        if (KulkaAnim.Visible) {
             Ruch(KulkaAnim.Tag, k);
-        else
+        } else {
             KPlaySound("Sounderror");
+            markRefusal(k, 0);
+        }
         cell.Selected = false;
     } else {
         KulkaAnim.Visible = true;
@@ -36,13 +43,14 @@ void Game::SpeedButtonClick() {
         cell.Selected = true;
         SelectedIndex = k;
     }
-    restoreSelection();
+    restoreSelection(k);
 }
 
 // After a refused move every later click of this kind complains until a move is tried again.
-void Game::restoreSelection() {
+void Game::restoreSelection(int clicked) {
     if (!board.MoveRefused) return;
     KPlaySound("SoundError");
+    markRefusal(clicked, SelectedIndex);
     if (SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 
@@ -176,7 +184,7 @@ void Game::Nowe() {
 void Game::Nastepne() {
     const int free = board.emptyCells(3);
     if (free == 0) {
-        Restart();
+        beginGameOver();
         return;
     }
     auto draw = [this] { return static_cast<int>(random_.Random(ColourCount)) + 1; };
@@ -186,6 +194,9 @@ void Game::Nastepne() {
 }
 
 void Game::Restart() {
+    // After the end-of-game moment the result is in the table already.
+    const bool resultEntered = GameOver;
+    GameOver = false;
     FloatText = translateText("Game", "RESTART");
     FloatFrames = 50;
     FloatSize = 10;
@@ -198,7 +209,7 @@ void Game::Restart() {
     KulkaAnim.Visible = false;
 
     bool showList = false;
-    if (ScoreQualifies) {
+    if (ScoreQualifies && !resultEntered) {
         KPlaySound("SoundClap");
         FinalScore = score();
         setMainEnabled(false);

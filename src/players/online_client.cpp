@@ -145,6 +145,7 @@ bool OnlineScores::ScoreFromNet(marblix::ScoreList& list, int score) {
         marblix::listAddress(base_.toStdString(), game.state().Level, macId().toStdString())));
     emit fetchRunning(false);
     if (!answer.ok) {
+        game.showOnlineUnreachable();
         NetBusy = false;
         return false;
     }

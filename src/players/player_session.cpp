@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -165,12 +167,41 @@ void PlayerSession::FormCreate(const QString& language) {
                       "dalej, ale zdjęcia graczy nie zostaną zapamiętane.")
                        .arg(dataFolder_ + QStringLiteral("Users")));
     playersRead_ = true;
+    restoreMainPosition();
     if (form_) {
         form_->FormCreate(language);
         return;
     }
     players_->FormCreate(language.toStdString());
     if (syncMain_) syncMain_();
+}
+
+namespace {
+constexpr std::string_view MainLeftValue = "MainLeft";
+constexpr std::string_view MainTopValue = "MainTop";
+
+bool windowsArePlaceable() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+} // namespace
+
+void PlayerSession::restoreMainPosition() {
+    if (!mainForm_ || !windowsArePlaceable()) return;
+    const auto left = registry_->readInteger(marblix::RootKey, MainLeftValue);
+    const auto top = registry_->readInteger(marblix::RootKey, MainTopValue);
+    if (!left || !top) return;
+    // Only onto a screen that is still there: a monitor unplugged since leaves the window
+    // centred where the game put it.
+    const QRect placed(QPoint(*left, *top), mainForm_->frameGeometry().size());
+    if (QGuiApplication::screenAt(placed.center())) mainForm_->move(placed.topLeft());
+}
+
+void PlayerSession::storeMainPosition() {
+    if (!mainForm_ || !windowsArePlaceable() || !mainForm_->isVisible() ||
+        mainForm_->isFullScreen() || mainForm_->isMinimized())
+        return;
+    registry_->writeInteger(marblix::RootKey, MainLeftValue, mainForm_->x());
+    registry_->writeInteger(marblix::RootKey, MainTopValue, mainForm_->y());
 }
 
 void PlayerSession::showPlayerForm() {
@@ -343,6 +374,8 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         switch (event->type()) {
         case QEvent::Close:
+            // The window's place goes into the settings with the rest of the close's writes.
+            storeMainPosition();
             if (!closeSaving()) {
                 event->ignore();
                 return true;
@@ -356,6 +389,14 @@ bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
                 form_->raise();
                 form_->activateWindow();
                 raiseGameBoxes();
+            }
+            break;
+        case QEvent::LanguageChange:
+            // The names nobody chose are the game's defaults, in its language.
+            if (playersRead_) {
+                players_->showNamesInLanguage();
+                if (form_) form_->syncFromModel();
+                if (syncMain_) syncMain_();
             }
             break;
         default:

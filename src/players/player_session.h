@@ -122,6 +122,10 @@ class PlayerSession : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The main window's place on the desktop, kept between runs where the program may place
+    // its windows (X11); elsewhere the window manager decides.
+    void restoreMainPosition();
+    void storeMainPosition();
     void makeForm();
     void reportOnce(const QString& key, const QString& text);
     void showBox(const QString& text);

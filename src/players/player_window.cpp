@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include "components/accessibility.h"
+#include "components/end_game_question.h"
 #include "components/image_button.h"
 #include "components/picture_store.h"
 #include "components/qvpngbutton.h"
@@ -27,6 +28,13 @@
 #include "players/photo_picker.h"
 
 namespace {
+
+// A slot's name, cut with "…" to the room between the slot's icon and the check mark.
+void showSlotName(TQVPngButton* b, const QString& name) {
+    const int room = b->width() - b->captionInsets().left() - b->captionInsets().right();
+    const QString caption = b->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    if (b->caption() != caption) b->setCaption(caption);
+}
 
 // Drops what the score server would refuse in a name or year as it is typed: "|", byte-order
 // marks, text-direction controls and control characters, line breaks and tabs included.
@@ -246,6 +254,8 @@ void TFormUser::buildControls() {
         b->setTextPosition(TQVPngButton::tpOnGlyph);
         b->setFont(comic(18));
         b->setFontColor(QColor(74, 36, 10));
+        // The name stands between the slot's icon and the check mark of the chosen player.
+        b->setCaptionInsets(QMargins(44, 0, 40, 0));
         b->setCaption(i <= 4 ? QStringLiteral("Player%1").arg(i) : QStringLiteral("Gość"));
         connect(b, &TQVPngButton::clicked, this, [this, i] { BtnUserChange(i); });
     }
@@ -256,9 +266,9 @@ void TFormUser::buildControls() {
         int top;
         const char* hint;
     } levels[] = {
-        {1, 533, QT_TR_NOOP("Poziom Normalny (7 kolorów kulek, Bonusy)")},
-        {2, 511, QT_TR_NOOP("Poziom Treningowy (5 kolorów kulek, gra 10 minut)")},
-        {3, 489, QT_TR_NOOP("Poziom dla Dzieci (3 kolory Kulek, brak bonusów)")},
+        {1, 533, QT_TR_NOOP("Poziom normalny (7 kolorów kulek, bonusy)")},
+        {2, 511, QT_TR_NOOP("Poziom treningowy (5 kolorów kulek, gra 10 minut)")},
+        {3, 489, QT_TR_NOOP("Poziom dla dzieci (3 kolory kulek, brak bonusów)")},
     };
     for (const auto& l : levels) {
         TQVPngButton* b =
@@ -284,7 +294,7 @@ void TFormUser::buildControls() {
     connect(EUserName, &QLineEdit::textChanged, this, [this](const QString& text) {
         players_.EUserNameChange(text.toStdString());
         if (TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(players_.CurrentUser)))
-            b->setCaption(text);
+            showSlotName(b, text);
     });
 
     EUserYear = new QLineEdit(this);
@@ -382,6 +392,11 @@ void TFormUser::BtnUserChange(int slot) {
 }
 
 void TFormUser::BtnLevelClick(int tag) {
+    // Any level, the chosen one too, starts a new game: a game worth keeping asks first.
+    if (players_.game().worthKeeping() && !askToEndGame(this)) {
+        syncAll();
+        return;
+    }
     players_.BtnLevelClick(tag);
     syncAll();
 }
@@ -447,8 +462,7 @@ std::vector<unsigned char> TFormUser::userImageJpeg() const {
 void TFormUser::syncFromModel() {
     for (int i = 1; i <= 5; ++i) {
         TQVPngButton* b = button(QStringLiteral("BtnUser%1").arg(i));
-        const QString caption = QString::fromStdString(players_.UserList[std::size_t(i)].Name);
-        if (b->caption() != caption) b->setCaption(caption);
+        showSlotName(b, QString::fromStdString(players_.UserList[std::size_t(i)].Name));
         if (b->isDown() != (i == players_.CurrentUser)) b->setDown(i == players_.CurrentUser);
     }
     const marblix::Game& game = players_.game();

@@ -120,17 +120,109 @@ void BoardWidget::loadMessageFont() {
     Q_UNUSED(loaded);
 }
 
+BoardWidget::FloatLayout BoardWidget::floatLayout(const marblix::FloatDraw& f) const {
+    loadMessageFont();
+    FloatLayout layout;
+    layout.lines = QString::fromStdString(f.text).split(QLatin1Char('\n'));
+    layout.font = QFont(QStringLiteral("Times New Roman"));
+    layout.font.setBold(true);
+    // A held message stands on a panel with a margin; a growing one only needs room for its
+    // shadow. Either way it stays inside the board.
+    const int margin = f.held ? 18 : 4;
+    const QSize room = rect().size() - QSize(2 * margin + 8, 2 * margin + 8);
+    int size = std::max(1, f.size);
+    for (;;) {
+        layout.font.setPointSize(size);
+        const QFontMetrics m(layout.font);
+        int w = 0;
+        for (const QString& line : layout.lines)
+            w = std::max(w, m.horizontalAdvance(line));
+        const int h = m.height() * static_cast<int>(layout.lines.size());
+        if (size <= 6 || (w <= room.width() && h <= room.height())) {
+            QRect box(0, 0, w + 2 * margin, h + 2 * margin);
+            box.moveCenter(QPoint(f.x, f.y));
+            layout.box = box;
+            return layout;
+        }
+        size = std::max(6, size * 9 / 10);
+    }
+}
+
+QRegion BoardWidget::refusalRegion(const marblix::RefusalDraw& r) const {
+    QRegion region;
+    if (r.strength <= 0) return region;
+    for (int k : {r.cell, r.ball})
+        if (k > 0)
+            region += cellRect(QPoint(marblix::cellX(k), marblix::cellY(k))).adjusted(-4, -4, 4, 4);
+    return region;
+}
+
+// A red frame and cross on the cell that was refused, a red ring round the ball that could not
+// go there; both fade out. Red on the dark tiles reads on every skin and ball colour, and the
+// dark outline keeps it apart from a red ball.
+void BoardWidget::drawRefusal(QPainter& p, const marblix::RefusalDraw& r) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const int alpha = std::clamp(r.strength, 0, 255);
+    const QColor red(235, 40, 40, alpha);
+    const QColor dark(20, 10, 10, alpha * 3 / 4);
+    auto both = [&p, &red, &dark](auto draw, qreal width) {
+        p.setPen(QPen(dark, width + 3.0, Qt::SolidLine, Qt::RoundCap));
+        draw();
+        p.setPen(QPen(red, width, Qt::SolidLine, Qt::RoundCap));
+        draw();
+    };
+    if (r.cell > 0) {
+        const QRectF cell = QRectF(cellRect(QPoint(marblix::cellX(r.cell), marblix::cellY(r.cell))))
+                                .adjusted(1, 1, -1, -1);
+        const qreal radius = std::max(4.0, cell.width() / 6.0);
+        both([&] { p.drawRoundedRect(cell, radius, radius); }, 3.0);
+        const QRectF cross = cell.adjusted(cell.width() * 0.3, cell.height() * 0.3,
+                                           -cell.width() * 0.3, -cell.height() * 0.3);
+        both(
+            [&] {
+                p.drawLine(cross.topLeft(), cross.bottomRight());
+                p.drawLine(cross.topRight(), cross.bottomLeft());
+            },
+            4.0);
+    }
+    if (r.ball > 0) {
+        const QRectF ball = QRectF(cellRect(QPoint(marblix::cellX(r.ball), marblix::cellY(r.ball))))
+                                .adjusted(1, 1, -1, -1);
+        both([&] { p.drawEllipse(ball); }, 3.0);
+    }
+    p.restore();
+}
+
 QRect BoardWidget::floatRect(const marblix::FloatDraw& f) const {
     if (f.text.empty()) return {};
-    loadMessageFont();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPointSize(std::max(1, f.size));
-    const QFontMetrics m(font);
-    const QString text = QString::fromStdString(f.text);
-    const int w = m.horizontalAdvance(text);
-    const int h = m.height();
-    return QRect(f.x - w / 2 - 2, f.y - h / 2 - 2, w + 6, h + 6);
+    return floatLayout(f).box.adjusted(-2, -2, 4, 4);
+}
+
+void BoardWidget::drawFloat(QPainter& p, const marblix::FloatDraw& f) const {
+    const FloatLayout layout = floatLayout(f);
+    p.save();
+    p.setClipRect(rect(), Qt::IntersectClip);
+    if (f.held) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 120), 2.0));
+        p.setBrush(QColor(16, 18, 32, 200));
+        p.drawRoundedRect(QRectF(layout.box).adjusted(1, 1, -1, -1), 14, 14);
+    }
+    p.setFont(layout.font);
+    const QFontMetrics m(layout.font);
+    const int margin = f.held ? 18 : 4;
+    int top = layout.box.top() + margin + m.ascent();
+    for (const QString& line : layout.lines) {
+        const int left = f.x - m.horizontalAdvance(line) / 2;
+        p.setPen(Qt::black);
+        p.drawText(left + 1, top + 1, line);
+        p.setPen(Qt::white);
+        p.drawText(left, top, line);
+        top += m.height();
+    }
+    p.restore();
 }
 
 void BoardWidget::present(bool now) {
@@ -153,7 +245,7 @@ void BoardWidget::present(bool now) {
     // Whether the selected ball's wave is all that moved, and which sprite it is.
     int wave = -1;
     bool waveOnly = shown_.count == next.count && next.floating == shown_.floating &&
-                    !next.showFps && !shownFps_;
+                    next.refusal == shown_.refusal && !next.showFps && !shownFps_;
     for (int i = 0; waveOnly && i < n; ++i) {
         if (shown_.sprites[i] == next.sprites[i]) continue;
         marblix::Sprite samePhase = shown_.sprites[i];
@@ -170,6 +262,8 @@ void BoardWidget::present(bool now) {
         if (hadOld) dirty += spriteRect(shown_.sprites[i]);
         if (hasNew) dirty += spriteRect(next.sprites[i]);
     }
+    if (next.refusal != shown_.refusal)
+        dirty += refusalRegion(shown_.refusal) | refusalRegion(next.refusal);
     const QRect nextFloat = floatRect(next.floating);
     if (next.floating != shown_.floating) dirty += shownFloat_ | nextFloat;
     if (next.showFps != shownFps_ || (next.showFps && fps_ != shownFpsValue_))
@@ -309,6 +403,8 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         if (!region.intersects(spriteRect(s))) continue;
         drawSprite(p, s);
     }
+    if (shown_.refusal.strength > 0 && region.intersects(refusalRegion(shown_.refusal)))
+        drawRefusal(p, shown_.refusal);
     if (focusShown_ && region.intersects(focusFrameRect())) drawFocusFrame(p);
     if (shown_.showFps) {
         QFont font = p.font();
@@ -318,24 +414,7 @@ void BoardWidget::paint(QPainter& p, const QRegion& region) {
         p.drawText(QRect(0, 0, 120, 22), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("FPS: %1").arg(fps_));
     }
-    const marblix::FloatDraw& f = shown_.floating;
-    if (!f.text.empty()) {
-        loadMessageFont();
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setBold(true);
-        font.setPointSize(std::max(1, f.size));
-        p.setFont(font);
-        const QString text = QString::fromStdString(f.text);
-        const QFontMetrics m(font);
-        const int w = m.horizontalAdvance(text);
-        const int h = m.height();
-        const int left = f.x - w / 2;
-        const int top = f.y - h / 2 + m.ascent();
-        p.setPen(Qt::black);
-        p.drawText(left + 1, top + 1, text);
-        p.setPen(Qt::white);
-        p.drawText(left, top, text);
-    }
+    if (!shown_.floating.text.empty()) drawFloat(p, shown_.floating);
 }
 
 void BoardWidget::drawSprite(QPainter& p, const Sprite& s) const {

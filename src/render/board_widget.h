@@ -1,7 +1,9 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QFont>
 #include <QPixmap>
 #include <QRegion>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 
@@ -117,6 +119,17 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     void drawFocusFrame(QPainter& p) const;
     QRect spriteRect(const marblix::Sprite& s) const;
     QRect floatRect(const marblix::FloatDraw& f) const;
+    QRegion refusalRegion(const marblix::RefusalDraw& r) const;
+    void drawRefusal(QPainter& p, const marblix::RefusalDraw& r) const;
+    // Where the floating message goes: its font, scaled down until every line fits inside
+    // the board, its lines and the rectangle they fill (with the held message's panel).
+    struct FloatLayout {
+        QFont font;
+        QStringList lines;
+        QRect box;
+    };
+    FloatLayout floatLayout(const marblix::FloatDraw& f) const;
+    void drawFloat(QPainter& p, const marblix::FloatDraw& f) const;
     void drawSprite(QPainter& p, const marblix::Sprite& s) const;
     void drawWave(QPainter& p, const marblix::Sprite& s) const;
     mutable std::map<int, QPixmap> waveCache_;

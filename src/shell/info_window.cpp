@@ -43,16 +43,22 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     setFixedSize(430, 250);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    // Names of their own, so that a skin dresses this window apart from the others.
     ImageBgn = new TImage(this);
-    ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
+    ImageBgn->setObjectName(QStringLiteral("ImageIBgn"));
     ImageBgn->setGeometry(0, 0, 430, 250);
     ImageBgn->setStretch(true);
-    polishBackground_ = infoPicture(QStringLiteral("info_background_pl.png"));
-    ImageBgn->setPicture(polishBackground_);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    ImagePl = new TImage(this);
+    ImagePl->setObjectName(QStringLiteral("ImageIPl"));
+    ImagePl->setGeometry(296, 72, 89, 57);
+    ImagePl->setPicture(infoPicture(QStringLiteral("info_background_pl.png")));
+    ImagePl->hide();
+    ImageBgn->setPicture(ImagePl->picture());
+
     ImageEn = new TImage(this);
-    ImageEn->setObjectName(QStringLiteral("ImageEn"));
+    ImageEn->setObjectName(QStringLiteral("ImageIEn"));
     ImageEn->setGeometry(296, 72, 89, 57);
     ImageEn->setPicture(infoPicture(QStringLiteral("info_background_en.png")));
     ImageEn->hide();
@@ -77,15 +83,16 @@ TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString&
     LVersion->setPalette(pal);
     LVersion->setAttribute(Qt::WA_TranslucentBackground);
     LVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LVersion->setProperty("skinKind", QStringLiteral("label"));
 
-    BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {383, 8, 33, 35});
+    BtnClose = makeImageButton(this, QStringLiteral("BtnIClose"), {383, 8, 33, 35});
     setButtonFaces(BtnClose, infoPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &TFormInfo::BtnCloseClick);
 
     // The keyboard alone: the home page, then Close; Escape closes.
     setAccessibleRole(this, QAccessible::Window);
     makePressable(QVProMouseRegion1, QAccessible::Link);
-    setTabOrderOf(this, {QStringLiteral("QVProMouseRegion1"), QStringLiteral("BtnClose")});
+    setTabOrderOf(this, {QStringLiteral("QVProMouseRegion1"), QStringLiteral("BtnIClose")});
     onWindowKey(this, Qt::Key_Escape, [this] { BtnCloseClick(); });
     nameControls();
 }
@@ -105,7 +112,11 @@ void TFormInfo::changeEvent(QEvent* event) {
         ImageEn->setPicture(
             pictures_.builtInPicture(QStringLiteral(":/images/shell/info_background_en.png")));
     nameControls();
-    ImageBgn->setPicture(QLocale().language() == QLocale::Polish ? polishBackground_
+    showLanguagePicture();
+}
+
+void TFormInfo::showLanguagePicture() {
+    ImageBgn->setPicture(QLocale().language() == QLocale::Polish ? ImagePl->picture()
                                                                  : ImageEn->picture());
 }
 

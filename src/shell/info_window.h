@@ -44,9 +44,14 @@ class TFormInfo : public QWidget {
 
     TImage* ImageBgn = nullptr;
     TImage* ImageEn = nullptr;
+    // The Polish picture, kept beside the English one (ImageEn) so that a skin can give both.
+    TImage* ImagePl = nullptr;
     TQVProMouseRegion* QVProMouseRegion1 = nullptr;
     QLabel* LVersion = nullptr;
     TQVPngButton* BtnClose = nullptr;
+
+    // The background in the game's language, from ImagePl or ImageEn (after a skin, too).
+    void showLanguagePicture();
 
     void QVProMouseRegion1Click();
     void BtnCloseClick() { hide(); }
@@ -58,7 +63,6 @@ class TFormInfo : public QWidget {
   private:
     void nameControls();
     QWidget* mainWindow_;
-    QImage polishBackground_;
     PictureStore& pictures_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;

@@ -27,14 +27,17 @@ std::vector<TFormRules::Section> TFormRules::sections() {
               tr("Plansza ma 9 × 9 pól. Kliknij kulkę, aby ją wybrać (zacznie się kołysać), a "
                  "potem kliknij puste pole. Kulka przejdzie tam, jeśli prowadzi do niego wolna "
                  "droga: w górę, w dół, w lewo lub w prawo, nigdy na ukos i nigdy przez inne "
-                 "kulki. Gdy drogi nie ma, usłyszysz sygnał błędu, a kulka zostaje na miejscu i "
-                 "nadal jest wybrana. Bardzo długie, kręte drogi gra czasem odrzuca.")},
+                 "kulki. Gdy drogi nie ma, usłyszysz sygnał błędu i zobaczysz czerwony znak na "
+                 "polu i na kulce, a kulka zostaje na miejscu i nadal jest wybrana. Bardzo "
+                 "długie, kręte drogi gra czasem odrzuca.")},
              {{},
               tr("Wybór zmienisz, klikając inną kulkę. Ruch, który nie ułożył żadnej linii, "
                  "sprowadza nowe kulki: trzy kulki z podglądu spadają na losowe wolne pola.")},
              {{},
-              tr("Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Nowa gra zaczyna "
-                 "się od razu; nową grę zaczyna też przycisk Restart.")},
+              tr("Gra kończy się, gdy na planszy nie zostaje żadne wolne pole. Pełna plansza "
+                 "zostaje wtedy chwilę z wynikiem i jego miejscem w tabeli; kliknięcie, klawisz "
+                 "albo cztery sekundy zaczynają nową grę. Nową grę zaczyna też przycisk Restart "
+                 "(Ctrl+N); gdy gra ma punkty albo bonusy, najpierw pyta, czy ją zakończyć.")},
          }});
     s.push_back(
         {tr("Linie i punkty"),
@@ -154,10 +157,11 @@ std::vector<TFormRules::Section> TFormRules::sections() {
                  "Wybór poziomu zaczyna nową grę.")},
              {tr("Normalny:"), tr("7 kolorów kulek i wszystkie bonusy.")},
              {tr("Treningowy:"),
-              tr("5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w miejscu przycisku "
-                 "Losowy odlicza czas, przez ostatnie 10 sekund pika, a gdy czas minie, zaczyna "
-                 "się nowa gra. Losowania tu nie ma: kliknięcie zegara zabiera 3 punkty bomby i "
-                 "nic nie daje, a Bonus Losowy zdobyty linią dodaje tylko punkt bomby.")},
+              tr("5 kolorów kulek i bonusy, a gra trwa 10 minut. Zegar w lewym górnym rogu okna "
+                 "odlicza czas (stoi, gdy czytasz zasady), przez ostatnie 10 sekund pika, a gdy "
+                 "czas minie, gra się kończy. Losowania tu nie ma: kliknięcie przycisku Losowy "
+                 "zabiera 3 punkty bomby i nic nie daje, a Bonus Losowy zdobyty linią dodaje "
+                 "tylko punkt bomby.")},
              {tr("Dla dzieci:"), tr("3 kolory kulek, bez bonusów i bez zegara.")},
              {{},
               tr("Na poziomie normalnym zegar włącza tylko losowanie (3 minuty); następne "
@@ -224,7 +228,8 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
     setAttribute(Qt::WA_TranslucentBackground);
 
     ImageBgn = new TImage(this);
-    ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
+    // Its own names, so that a skin dresses this window apart from the main one.
+    ImageBgn->setObjectName(QStringLiteral("ImageRBgn"));
     ImageBgn->setGeometry(0, 0, WindowWidth, WindowHeight);
     ImageBgn->setStretch(true);
     ImageBgn->setPicture(shellPicture(QStringLiteral("rules_background.png")));
@@ -232,7 +237,8 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
 
     const QColor peach(253, 207, 156);
     LTitle = new QLabel(this);
-    LTitle->setObjectName(QStringLiteral("LTitle"));
+    LTitle->setObjectName(QStringLiteral("LRTitle"));
+    LTitle->setProperty("skinKind", QStringLiteral("label"));
     LTitle->setGeometry(30, 16, 500, 46);
     LTitle->setTextFormat(Qt::PlainText);
     QFont titleFont(QStringLiteral("Comic Sans MS"));
@@ -278,14 +284,14 @@ TFormRules::TFormRules(QWidget* mainWindow, PictureStore& pictures)
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 
-    BtnClose = makeImageButton(this, QStringLiteral("BtnClose"), {WindowWidth - 50, 16, 33, 35});
+    BtnClose = makeImageButton(this, QStringLiteral("BtnRClose"), {WindowWidth - 50, 16, 33, 35});
     setButtonFaces(BtnClose, shellPicture, QStringLiteral("InfoClose"));
     connect(BtnClose, &TQVPngButton::clicked, this, &QWidget::hide);
     // The keyboard alone: the text (its arrows scroll it), then Close; Escape closes.
     Text->setObjectName(QStringLiteral("Text"));
     setAccessibleRole(this, QAccessible::Window);
     markKeyboardFocus(Text);
-    setTabOrderOf(this, {QStringLiteral("Text"), QStringLiteral("BtnClose")});
+    setTabOrderOf(this, {QStringLiteral("Text"), QStringLiteral("BtnRClose")});
 
     retranslate();
 }
@@ -313,6 +319,16 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TFormRules::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit shownChanged(true);
+}
+
+void TFormRules::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
+}
+
 void TFormRules::showRules() {
     showCentredOnce(this, mainWindow_, &placed_);
     Text->setFocus();
@@ -326,6 +342,11 @@ RulesWindow::~RulesWindow() = default;
 void RulesWindow::show() {
     if (!window_) {
         window_ = std::make_unique<TFormRules>(mainWindow_, pictures_);
+        if (dress) dress(window_.get());
+        QObject::connect(window_.get(), &TFormRules::shownChanged, window_.get(),
+                         [this](bool shown) {
+                             if (shownChanged) shownChanged(shown);
+                         });
         windows_.addSingleWindow(window_.get(),
                                  [w = window_.get()] { return w->ImageBgn->picture(); });
     }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,12 +46,20 @@ class TFormRules : public QWidget {
 
     TImage* ImageBgn = nullptr;
     QLabel* LTitle = nullptr;
+
+  signals:
+    // The window came on screen or went (closed, Esc, the whole game hidden).
+    void shownChanged(bool shown);
+
+  public:
     QTextBrowser* Text = nullptr;
     TQVPngButton* BtnClose = nullptr;
 
   protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void retranslate();
@@ -68,6 +77,10 @@ class RulesWindow {
     void show();
     // The window once made; null before.
     TFormRules* window() const { return window_.get(); }
+    // Told whenever the window comes on screen or goes.
+    std::function<void(bool shown)> shownChanged;
+    // Dresses the window in the current skin; called when it is made.
+    std::function<void(QWidget* window)> dress;
 
   private:
     QWidget* mainWindow_;

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "components/accessibility.h"
@@ -293,12 +294,18 @@ TFrmSet::TFrmSet(marblix::Game& game, PictureStore& pictures, QWidget* mainWindo
         box.exec();
     };
     confirm = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Marblix"), text,
-                        QMessageBox::No | QMessageBox::Ok, this);
+        // Deleting cannot be undone: a warning, and keeping the scores is what Enter does.
+        const qsizetype split = text.indexOf(QStringLiteral("\n\n"));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Marblix"), text.left(split),
+                        QMessageBox::NoButton, this);
         box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Ok;
+        if (split >= 0) box.setInformativeText(text.mid(split + 2));
+        QPushButton* erase = box.addButton(tr("Skasuj"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(tr("Nie kasuj"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == erase;
     };
 }
 
@@ -416,18 +423,18 @@ void TFrmSet::buildControls() {
         const char* hint;
     } clears[] = {
         {"BtnSClearScore7",
-         {48, 407, 181, 25},
+         {48, 386, 181, 25},
          7,
          QT_TR_NOOP("Kasuj wyniki gry na 7 kolorów kulek")},
         {"BtnSClearScore5",
-         {48, 440, 181, 25},
+         {48, 415, 181, 25},
          5,
          QT_TR_NOOP("Kasuj wyniki gry na 5 kolorów kulek")},
         {"BtnSClearScore3",
-         {48, 471, 181, 26},
+         {48, 444, 181, 26},
          3,
          QT_TR_NOOP("Kasuj wyniki gry na 3 kolory kulek")},
-        {"BtnSClearScoreALL", {48, 504, 181, 25}, 0, QT_TR_NOOP("Kasuj wszystkie wyniki")},
+        {"BtnSClearScoreALL", {48, 474, 181, 25}, 0, QT_TR_NOOP("Kasuj wszystkie wyniki")},
     };
     for (const auto& c : clears) {
         TQVPngButton* b = addButton(QString::fromLatin1(c.name), c.geometry, c.hint);
@@ -442,7 +449,7 @@ void TFrmSet::buildControls() {
     button(QStringLiteral("BtnSClearScore5"))->setTransparent(true);
     button(QStringLiteral("BtnSClearScore5"))->setGlyphTransparent(true);
 
-    TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {15, 529, 230, 48},
+    TQVPngButton* send = addButton(QStringLiteral("BtnSendScore"), {18, 503, 230, 48},
                                    QT_TR_NOOP("Wyślij swoje najlepsze wyniki"));
     setButtonTexts(send, "TFrmSet", nullptr,
                    QT_TR_NOOP("Wyślij moje wyniki na Top Liste Internetową!"));
@@ -784,16 +791,36 @@ void TFrmSet::applyBalls(int index) {
     BallsListChange(false);
 }
 
+QString TFrmSet::clearQuestion(int colours) const {
+    const QString player = QString::fromStdString(game_.state().BtnListOne.Caption);
+    QString question;
+    switch (colours) {
+    case 7:
+        question = tr("Skasować wyniki gracza %1 z poziomu normalnego (7 kolorów kulek)?");
+        break;
+    case 5:
+        question = tr("Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?");
+        break;
+    case 3:
+        question = tr("Skasować wyniki gracza %1 z poziomu dla dzieci (3 kolory kulek)?");
+        break;
+    default:
+        return tr("Skasować wszystkie wyniki gracza %1?").arg(player) + QStringLiteral("\n\n") +
+               tr("Zniknie cała jego tabela dziesięciu najlepszych wyników, ze wszystkich "
+                  "poziomów. Tego nie da się cofnąć.");
+    }
+    return question.arg(player) + QStringLiteral("\n\n") +
+           tr("Wyniki z pozostałych poziomów zostają. Tego nie da się cofnąć.");
+}
+
 void TFrmSet::KasujWszystkieWyniki1Click() {
-    if (!confirm || !confirm(QString::fromStdString(game_.state().messages.get(14)))) return;
+    if (!confirm || !confirm(clearQuestion(0))) return;
     if (clearAllScores) clearAllScores();
     if (main_.sync) main_.sync();
 }
 
 void TFrmSet::WyborMenuKasuj(int colours) {
-    if (!confirm ||
-        !confirm(QString::fromStdString(game_.state().messages.get(15)) + QString::number(colours)))
-        return;
+    if (!confirm || !confirm(clearQuestion(colours))) return;
     if (clearScores) clearScores(colours);
     if (main_.sync) main_.sync();
 }

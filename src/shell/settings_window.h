@@ -138,6 +138,9 @@ class TFrmSet : public QWidget, public marblix::SkinLists {
     std::function<void(const QString& text)> showError;
     // The player chose a language in LanguageList (nullopt: follow the system).
     std::function<void(std::optional<marblix::Language> chosen)> languageChosen;
+    // The question before clearing scores, naming the player and the level (0: all levels):
+    // the question, a blank line, what it means.
+    QString clearQuestion(int colours) const;
     // The confirmation before clearing scores: true for OK; tests replace it.
     std::function<bool(const QString& text)> confirm;
 

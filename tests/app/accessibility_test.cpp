@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "components/accessibility.h"
+#include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "core/board.h"
 #include "core/game_test_access.h"
@@ -209,7 +210,7 @@ TEST_F(ScreenReader, ControlsAreNamedWithTheValuesTheyShow) {
         {"BtnClose", QAccessible::Name, "Wyłącz gre :-(", false},
         {"Bonus7", QAccessible::Description, "Usuń wszystkie kulki o podanym kolorze z planszy!",
          false},
-        {"BtnLevel1", QAccessible::Name, "Poziom Normalny (7 kolorów kulek, Bonusy)", true},
+        {"BtnLevel1", QAccessible::Name, "Poziom normalny (7 kolorów kulek, bonusy)", true},
         {"BtnListOnline", QAccessible::Name, "Wyniki online", true},
     };
     for (const auto& b : buttons) {
@@ -233,7 +234,9 @@ TEST_F(ScreenReader, ThePressActionIsTheButtonsClick) {
     QAccessibleActionInterface* actions = of(restart)->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    endGameAnswer = [](QWidget*) { return true; }; // the game with points asks first: yes
     actions->doAction(QAccessibleActionInterface::pressAction());
+    endGameAnswer = nullptr;
     EXPECT_EQ(game().score(), 0);
 
     TQVPngButton* undo = form->button(QStringLiteral("Bonus9")); // not held: disabled

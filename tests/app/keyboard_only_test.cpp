@@ -142,8 +142,8 @@ TEST_F(KeyboardOnly, TabFollowsEveryWindowsReadingOrder) {
          {"BtnSClose", "SliderBallSpeed", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
           "BtnSClearScoreALL", "BtnSendScore", "BtnSSound", "BtnSGrafikError", "BallsList",
           "SkinList", "BtnSInfo", "LanguageList", "BtnSSave", "BtnSHide"}},
-        {"info", {"QVProMouseRegion1", "BtnClose"}},
-        {"rules", {"Text", "BtnClose"}},
+        {"info", {"QVProMouseRegion1", "BtnIClose"}},
+        {"rules", {"Text", "BtnRClose"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "core/board.h"
 #include "core/game_test_access.h"
@@ -250,9 +251,13 @@ TEST_F(ShortcutTest, ShortcutsRunTheButtonsInTheMainAndSettingsWindows) {
         QWidget* window = fromSettings ? static_cast<QWidget*>(settings) : form.get();
         activate(window);
 
-        // Ctrl+N: a new game, as BtnRestart.
+        // Ctrl+N: a new game, as BtnRestart, after the player said yes to ending this one.
         game().setScore(1234);
+        int asked = 0;
+        endGameAnswer = [&asked](QWidget*) { return ++asked > 0; };
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        endGameAnswer = nullptr;
+        EXPECT_EQ(asked, 1);
         EXPECT_EQ(game().score(), 0);
         EXPECT_FALSE(game().state().KulkaAnim.Visible);
 

@@ -5,9 +5,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "app/score_widgets.h"
+#include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "components/scaled_stage.h"
 #include "core/game_test_access.h"
@@ -447,6 +450,88 @@ TEST_F(MainFormTest, TextsFromOutsideInLabelsAreNeverMarkup) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_FALSE(label->grab().isNull()); // drawn as text, in one piece
     }
+}
+
+// The new-game button, Ctrl+N and the level buttons ask before they end a game with points;
+// the answer decides, and a game without points starts afresh at once.
+TEST_F(MainFormTest, EndingAGameWithPointsAsksFirst) {
+    const struct {
+        const char* what;
+        bool points;
+        bool answer;
+        bool asked;
+        bool ended;
+    } cases[] = {
+        {"no points", false, false, false, true},
+        {"kept", true, false, true, false},
+        {"ended", true, true, true, true},
+    };
+    for (const char* trigger : {"BtnRestart", "Ctrl+N", "BtnLevel1"}) {
+        for (const auto& c : cases) {
+            game().setScore(c.points ? 40 : 0);
+            int asked = 0;
+            endGameAnswer = [&](QWidget*) {
+                ++asked;
+                return c.answer;
+            };
+            if (QString::fromLatin1(trigger) == QLatin1String("Ctrl+N"))
+                QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+            else
+                QTest::mouseClick(form->button(QString::fromLatin1(trigger)), Qt::LeftButton);
+            endGameAnswer = nullptr;
+            EXPECT_EQ(asked, c.asked ? 1 : 0) << trigger << ", " << c.what;
+            EXPECT_EQ(game().score(), c.ended ? 0 : 40) << trigger << ", " << c.what;
+            EXPECT_TRUE(form->button(QStringLiteral("BtnLevel1"))->isDown()) << trigger;
+        }
+    }
+}
+
+// The question itself: Enter ends the game, Escape keeps it.
+TEST(EndGameQuestion, EnterEndsTheGameEscapeKeepsIt) {
+    for (const auto& [key, ends] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+        QWidget parent;
+        parent.show();
+        QTimer::singleShot(0, [key = key] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(askToEndGame(&parent), ends) << key;
+    }
+}
+
+// A timed game's clock has a control of its own that says it is the clock; the random bonus
+// keeps its "?".
+TEST_F(MainFormTest, TheTrainingClockShowsInTheClock) {
+    auto* clock = form->findChild<ClockLabel*>(QStringLiteral("LClock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->isVisible()) << "no clock in a normal game";
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel2")), Qt::LeftButton);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 10:00"));
+    form->game().onTimer(marblix::TimerId::TimerTrening);
+    form->syncFromModel();
+    EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 9:59"));
+    EXPECT_EQ(form->button(QStringLiteral("Bonus1"))->caption(), QStringLiteral("?"));
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel1")), Qt::LeftButton);
+    EXPECT_FALSE(clock->isVisible());
+}
+
+// The children's level has no bonuses: its panel is covered by one that says so, and the
+// covered buttons take no click; another level brings the panel back.
+TEST_F(MainFormTest, TheChildrensLevelShowsNoBonusPanel) {
+    auto* cover = form->findChild<NoBonusPanel*>(QStringLiteral("NoBonusPanel"));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel3")), Qt::LeftButton);
+    ASSERT_TRUE(cover->isVisible());
+    for (const char* name : {"Bonus1", "BonusBomba", "Bonus2", "SuperBonus"}) {
+        const QRect r = form->button(QString::fromLatin1(name))->geometry();
+        EXPECT_TRUE(cover->geometry().contains(r)) << name;
+        EXPECT_EQ(form->childAt(r.center()), cover) << name;
+    }
+    QTest::mouseClick(form->button(QStringLiteral("BtnLevel1")), Qt::LeftButton);
+    EXPECT_FALSE(cover->isVisible());
 }
 
 } // namespace

@@ -153,8 +153,9 @@ TEST_F(RulesTest, TheTextFitsTheWidthOfTheWindow) {
     }
 }
 
-// While the shop is open a bonus button says what a press does there; when it closes, the
-// button has its usual hint again.
+// Out of the shop a bonus button's tooltip is its usual hint and then what the bonus does and
+// how it is earned. While the shop is open a bonus button says what a press does there; when
+// it closes, the button has its usual tooltip again.
 TEST_F(RulesTest, BonusTooltipsFollowTheShop) {
     auto& s = testState(game());
     game().grantTriple(); // held: not for sale
@@ -165,13 +166,21 @@ TEST_F(RulesTest, BonusTooltipsFollowTheShop) {
     const auto usual = [this](const char* name) {
         return plainToolTip(form->button(name)->hint());
     };
-    for (const char* name : {"Bonus2", "Bonus9", "Bonus4"})
-        EXPECT_EQ(tip(name), usual(name)) << name;
+    const auto explains = [&](const char* name) {
+        const QString t = tip(name);
+        return t.startsWith(usual(name)) &&
+               t.contains(QStringLiteral("Kliknij")) != t.contains(QStringLiteral("Działa sam")) &&
+               (t.contains(QStringLiteral("zdobywasz"), Qt::CaseInsensitive) ||
+                t.contains(QStringLiteral("dostajesz")));
+    };
+    for (const char* name : {"Bonus1", "BonusBomba", "Bonus2", "Bonus3", "Bonus9", "Bonus7",
+                             "Bonus5", "Bonus4", "Bonus6", "Bonus8", "SuperBonus"})
+        EXPECT_TRUE(explains(name)) << name << ": " << tip(name).toStdString();
 
     TQVPngButton* bomb = form->button(QStringLiteral("BonusBomba"));
     bomb->click(); // armed: 11 points left
     EXPECT_TRUE(tip("BonusBomba").contains(QStringLiteral("sklep")));
-    EXPECT_EQ(tip("Bonus2"), usual("Bonus2")) << "the shop is not open yet";
+    EXPECT_TRUE(explains("Bonus2")) << "the shop is not open yet";
     bomb->click(); // the shop opens
     ASSERT_EQ(game().state().boardCursor, marblix::CursorKind::SizeAll);
 
@@ -190,12 +199,12 @@ TEST_F(RulesTest, BonusTooltipsFollowTheShop) {
         EXPECT_TRUE(tip(c.button).contains(c.says)) << tip(c.button).toStdString();
         EXPECT_TRUE(tip(c.button).endsWith(usual(c.button))) << "the usual hint follows";
     }
-    EXPECT_EQ(tip("SuperBonus"), usual("SuperBonus")) << "not for sale";
+    EXPECT_TRUE(explains("SuperBonus")) << "not for sale";
 
     form->button(QStringLiteral("Bonus2"))->click(); // bought: the shop closes
     EXPECT_EQ(game().state().boardCursor, marblix::CursorKind::Hand);
     for (const char* name : {"Bonus2", "Bonus3", "Bonus9", "Bonus8", "Bonus4", "BonusBomba"})
-        EXPECT_EQ(tip(name), usual(name)) << name;
+        EXPECT_TRUE(explains(name)) << name;
 }
 
 } // namespace

@@ -13,18 +13,18 @@ from gi.repository import GLib
 TEXTS = {
     "en": {
         "player window": "Choose a Player",
-        "guest": "Gość",
+        "players": ["Player1", "Player2", "Player3", "Player4", "Guest"],
         "play": "Play",
         "name": "Player's name",
         "year": "Year of birth",
         "country": "Country",
         "photo": "Player's photo",
         "photo click": "Click to choose another photo",
-        "normal level": "Normal Level (7 ball colours, Bonuses)",
+        "normal level": "Normal level (7 ball colours, bonuses)",
         "board": "Board 9 × 9",
         "cell": r"^row 6, column 5, (empty|(red|green|blue|yellow|purple|cyan|white|black) ball)(, selected)?$",
         "score": "Score: 0",
-        "random bonus": "Random Bonus: ?",
+        "random bonus": "Random bonus: ?",
         "restart": "Restart",
         "settings": "Settings",
         "settings window": "Marblix – Settings",
@@ -36,14 +36,14 @@ TEXTS = {
     },
     "pl": {
         "player window": "Wybierz Gracza",
-        "guest": "Gość",
+        "players": ["Gracz1", "Gracz2", "Gracz3", "Gracz4", "Gość"],
         "play": "Graj",
         "name": "Imię gracza",
         "year": "Rok urodzenia",
         "country": "Kraj",
         "photo": "Zdjęcie gracza",
         "photo click": "Kliknij, aby wybrać inne zdjęcie",
-        "normal level": "Poziom Normalny (7 kolorów kulek, Bonusy)",
+        "normal level": "Poziom normalny (7 kolorów kulek, bonusy)",
         "board": "Plansza 9 × 9",
         "cell": r"^wiersz 6, kolumna 5, (puste pole|(czerwona|zielona|niebieska|żółta|fioletowa|turkusowa|biała|czarna) kulka)(, zaznaczona)?$",
         "score": "Punkty: 0",
@@ -153,7 +153,7 @@ check(players is not None, f"no window {T['player window']!r}")
 if players is None:
     sys.exit(1)
 every_control_named(players)
-for name in ["Player1", "Player2", "Player3", "Player4", T["guest"]]:
+for name in T["players"]:
     check(find(players, pyatspi.ROLE_PUSH_BUTTON, name) is not None
           or find(players, pyatspi.ROLE_TOGGLE_BUTTON, name) is not None,
           f"no player button {name!r}")

@@ -89,9 +89,43 @@ TEST_F(Draw, TheFloatingMessageIsCentredAndGrowsFromTen) {
     drawOutcome(7);
     EXPECT_EQ(game.state().FloatText, "x3");
     EXPECT_EQ(game.state().FloatSize, 10);
-    EXPECT_EQ(game.state().FloatFrames, 50);
+    EXPECT_EQ(game.state().FloatFrames, Game::DrawMessageFrames);
     EXPECT_EQ(game.state().FloatX, game.surfaceWidth() / 2);
     EXPECT_EQ(game.state().FloatY, game.surfaceHeight() / 2);
+}
+
+// The drawn word shows with what it means under it, long enough to be read, and stops growing
+// at a size that keeps it whole; a later message does not take the explanation along.
+TEST_F(Draw, TheOutcomeSaysWhatItMeans) {
+    const struct {
+        int v;
+        const char* shown;
+    } cases[] = {
+        {33, "Czas\nKoniec gry za 3:00"},
+        {7, "x3\nPunkty razy 3 przez 3:00"},
+        {8, "OOOO\n4 kulki wystarczą przez 0:30"},
+        {29, "->0\nWynik wyzerowany"},
+    };
+    for (const auto& c : cases) {
+        drawOutcome(c.v);
+        int frames = 0;
+        int largest = 0;
+        while (game.state().FloatFrames > 0) {
+            game.DXTimerTimer();
+            if (!game.frame().floating.text.empty()) {
+                ASSERT_EQ(game.frame().floating.text, c.shown) << c.v;
+                largest = std::max(largest, game.frame().floating.size);
+                ++frames;
+            }
+        }
+        EXPECT_GE(frames, 100) << c.v << ": two seconds at the least";
+        EXPECT_LE(largest, 33) << c.v;
+    }
+    testState(game).ScoreQualifies = false;
+    drawOutcome(7);
+    game.Restart();
+    game.DXTimerTimer();
+    EXPECT_EQ(game.frame().floating.text, "RESTART");
 }
 
 struct GrantCase {

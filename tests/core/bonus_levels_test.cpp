@@ -129,6 +129,14 @@ TEST_F(Levels, TheTrainingClock) {
     EXPECT_EQ(beeps(s), 0);
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s.front(), "Sounderror");
+    // The ended game stays in view with its score and a stopped clock until the player moves on.
+    EXPECT_TRUE(game.state().GameOver);
+    EXPECT_EQ(game.score(), 80);
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:00");
+    EXPECT_FALSE(game.state().TimerTrening.Enabled);
+    timers.advance(5000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "0:00");
+    game.endGameOver();
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
@@ -147,6 +155,8 @@ TEST_F(Levels, TheNormalLevelClockEndsTheGameOnce) {
     EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     EXPECT_EQ(beeps(sounds()), 2);
     timers.advance(1000);
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(balls(), 3);
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
@@ -163,6 +173,8 @@ TEST_F(Levels, AClockResumedAtZeroEndsAtOnce) {
     sounds();
     timers.advance(1000);
     EXPECT_EQ(sounds().front(), "Sounderror");
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(game.state().TimerTrening.Tag, 600);
 }

@@ -148,8 +148,8 @@ struct CountdownCase {
 const CountdownCase Countdowns[] = {
     {&Game::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180, "(2:59)",
      "(0:10)", "(0:01)"},
-    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30, "(00:29)",
-     "(00:10)", "(00:01)"},
+    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30, "(0:29)",
+     "(0:10)", "(0:01)"},
     {&Game::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8, 180, "(2:59)",
      "(0:10)", "(0:01)"},
 };
@@ -182,7 +182,7 @@ TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {
 TEST_F(Panel, FourSufficeShowsSecondsBelowTenWithALeadingZero) {
     game.grantFour();
     timers.advance(21000);
-    EXPECT_EQ(game.state().LBonus6.Caption, "(00:09)");
+    EXPECT_EQ(game.state().LBonus6.Caption, "(0:09)");
 }
 
 // A second grant while the bonus runs starts the count again from the full length.

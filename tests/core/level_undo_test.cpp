@@ -94,6 +94,8 @@ TEST_F(ClockAndLevel, TrainingClock) {
     const std::vector<std::string> end = sounds();
     EXPECT_EQ(std::count(end.begin(), end.end(), "SoundBeep"), 0);
     EXPECT_EQ(std::count(end.begin(), end.end(), "Sounderror"), 1);
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
     EXPECT_EQ(ballsOnBoard(game.state().board), 3) << "a new game";
     EXPECT_EQ(game.state().FloatText, "RESTART");
@@ -114,6 +116,8 @@ TEST_F(ClockAndLevel, ThreeMinuteClockInTheNormalLevel) {
     EXPECT_EQ(game.state().Bonus1.Caption, "0:01");
     sounds();
     timers.advance(1000);
+    EXPECT_TRUE(game.state().GameOver);
+    game.endGameOver();
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
     EXPECT_FALSE(game.state().TimerTrening.Enabled);
     EXPECT_EQ(game.state().TimerTrening.Tag, 0);
@@ -128,14 +132,14 @@ struct CountdownCase {
     const char* four;
 };
 
-// The labels read minutes and two-digit seconds; four suffice always shows "00" minutes.
+// The labels read minutes and two-digit seconds; four suffice too.
 TEST_F(ClockAndLevel, CountdownTexts) {
     game.grantTriple();
     game.grantFour();
     game.grantBlack();
     const CountdownCase cases[] = {
-        {1, "(2:59)", "(00:29)"},  {15, "(2:45)", "(00:15)"}, {21, "(2:39)", "(00:09)"},
-        {29, "(2:31)", "(00:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
+        {1, "(2:59)", "(0:29)"},  {15, "(2:45)", "(0:15)"}, {21, "(2:39)", "(0:09)"},
+        {29, "(2:31)", "(0:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
         {179, "(0:01)", nullptr},
     };
     int elapsed = 0;
@@ -159,6 +163,41 @@ TEST_F(ClockAndLevel, CountdownTexts) {
     EXPECT_FALSE(game.state().TimerBonusBlack.Enabled);
     EXPECT_FALSE(game.state().Bonus8.Enabled);
     EXPECT_FALSE(game.state().LBonus8.Visible);
+}
+
+// While the rules are read the training clock and the timed bonuses stand still, also across a
+// new game started meanwhile, and go on afterwards from where they stood.
+TEST_F(ClockAndLevel, ClocksStandStillWhileTheGameIsPaused) {
+    game.setLevel(1, true);
+    game.grantTriple();
+    game.grantFour();
+    timers.advance(1000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:59)");
+
+    game.pauseClocks(true);
+    timers.advance(600000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:59)");
+    EXPECT_TRUE(game.state().TimerBonusX3.Enabled) << "held, not ended";
+    EXPECT_TRUE(game.state().TimerBonusOOOO.Enabled);
+    EXPECT_TRUE(sounds().empty()) << "no beeps, no end";
+
+    game.pauseClocks(false);
+    timers.advance(1000);
+    EXPECT_EQ(game.state().Bonus1.Caption, "9:58");
+    EXPECT_EQ(game.state().LBonus4.Caption, "(2:58)");
+
+    // A new game while paused: its clock waits too.
+    game.pauseClocks(true);
+    testState(game).ScoreQualifies = false;
+    game.Restart();
+    timers.advance(5000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 600);
+    game.pauseClocks(false);
+    timers.advance(1000);
+    EXPECT_EQ(game.state().TimerTrening.Tag, 599);
 }
 
 // ---- The undo snapshot ----

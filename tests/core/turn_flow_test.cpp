@@ -278,6 +278,43 @@ TEST_F(TurnFlow, RefusalOutlivesANewGame) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Sounderror", "Sounderror"}));
 }
 
+// Every refused click is marked on the board, with the sound on or off: the clicked cell, and
+// the ball that could not go there; the mark fades within a moment and a good move leaves none.
+TEST_F(TurnFlow, RefusedClicksAreMarkedOnTheBoard) {
+    const struct {
+        const char* what;
+        bool sound;
+        std::vector<std::pair<int, int>> clicks;
+        int cell, ball;
+    } cases[] = {
+        {"an empty cell, nothing selected", true, {{3, 3}}, cellIndex(3, 3), 0},
+        {"no way to the cell", true, {{1, 1}, {5, 5}}, cellIndex(5, 5), cellIndex(1, 1)},
+        {"no way, the sound off", false, {{1, 1}, {5, 5}}, cellIndex(5, 5), cellIndex(1, 1)},
+        {"a ball after a refusal", true, {{1, 1}, {5, 5}, {9, 9}}, cellIndex(9, 9), 0},
+        {"a move that goes", true, {{1, 1}, {2, 1}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        setBoard(Enclosed);
+        testState(game).board.MoveRefused = false;
+        testState(game).RefusalPeriods = 0;
+        testState(game).RefusedCell = testState(game).RefusedBall = 0;
+        game.setSoundOn(c.sound);
+        for (auto [x, y] : c.clicks)
+            click(x, y);
+        EXPECT_EQ(game.state().RefusedCell, c.cell) << c.what;
+        EXPECT_EQ(game.state().RefusedBall, c.ball) << c.what;
+        EXPECT_EQ(game.state().RefusalPeriods > 0, c.cell != 0) << c.what;
+        if (c.cell == 0) continue;
+        game.DXTimerTimer();
+        EXPECT_EQ(game.frame().refusal.cell, c.cell) << c.what;
+        EXPECT_GT(game.frame().refusal.strength, 0) << c.what;
+        for (int i = 0; i < Game::RefusalMoment; ++i)
+            game.DXTimerTimer();
+        EXPECT_EQ(game.frame().refusal.strength, 0) << c.what << ": the mark stays";
+    }
+    game.setSoundOn(true);
+}
+
 TEST_F(TurnFlow, BlackBallRefusedNextToAnotherBlack) {
     const Picture rows = {
         "8........", ".........", ".........", ".........", ".........",
@@ -516,18 +553,145 @@ TEST_F(TurnFlow, RefillFillsOnlyAsManySlotsAsCellsAreFree) {
     }
 }
 
-TEST_F(TurnFlow, LastFreeCellFilledEndsTheGame) {
-    std::array<std::array<char, 10>, 9> storage{};
-    setBoard(patternBoard({{9, 9}}, storage));
-    setPreview(1, 0, 0);
-    testState(game).ScoreQualifies = false;
-    game.Nowe();
-    EXPECT_EQ(ballsOnBoard(game.state().board), 3);
-    EXPECT_NE(game.state().KNew1.Tag, 0);
-    EXPECT_NE(game.state().KNew2.Tag, 0);
-    EXPECT_NE(game.state().KNew3.Tag, 0);
-    EXPECT_EQ(game.state().FloatText, "RESTART");
-    EXPECT_EQ(game.score(), 0);
+// The last free cell filled: the game is over, and the full board stays with the result over it,
+// nothing moving, until a click, a panel button or the moment's four seconds; then, once, a
+// new game.
+TEST_F(TurnFlow, GameOverHoldsTheFullBoardUntilThePlayerMovesOn) {
+    enum class End { Click, PanelButton, NewGameButton, Time };
+    const struct {
+        const char* what;
+        End end;
+    } cases[] = {
+        {"a click on the board", End::Click},
+        {"a panel button", End::PanelButton},
+        {"the new-game button", End::NewGameButton},
+        {"the moment passing", End::Time},
+    };
+    for (const auto& c : cases) {
+        std::array<std::array<char, 10>, 9> storage{};
+        setBoard(patternBoard({{9, 9}}, storage));
+        setPreview(1, 0, 0);
+        game.setScore(120);
+        testState(game).ScoreQualifies = false;
+        marblix::GameTestAccess::setTimer(game, testState(game).TimerTrening, true);
+        startFrames();
+        game.Nowe();
+        EXPECT_TRUE(game.state().GameOver) << c.what;
+        EXPECT_EQ(ballsOnBoard(game.state().board), 81) << c.what;
+        EXPECT_EQ(game.score(), 120) << c.what;
+        EXPECT_EQ(game.state().FloatText, "Koniec gry\nWynik: 120") << c.what;
+        EXPECT_FALSE(game.state().TimerTrening.Enabled) << c.what;
+        // Moves and the panel are closed: only the moment's end is left to do.
+        EXPECT_FALSE(game.state().InputEnabled) << c.what;
+        timers.advance(3800);
+        ASSERT_TRUE(game.state().GameOver) << c.what << ": the moment ended early";
+        EXPECT_EQ(game.frame().floating.text, "Koniec gry\nWynik: 120") << c.what;
+        EXPECT_TRUE(game.frame().floating.held) << c.what;
+
+        switch (c.end) {
+        case End::Click:
+            click(1, 1);
+            break;
+        case End::PanelButton:
+            game.pressButton("Bonus9");
+            break;
+        case End::NewGameButton:
+            game.pressButton("BtnRestart");
+            break;
+        case End::Time:
+            timers.advance(200);
+            break;
+        }
+        EXPECT_FALSE(game.state().GameOver) << c.what;
+        EXPECT_EQ(ballsOnBoard(game.state().board), 3) << c.what;
+        EXPECT_EQ(game.score(), 0) << c.what;
+        EXPECT_EQ(game.state().FloatText, "RESTART") << c.what;
+        EXPECT_TRUE(game.state().InputEnabled) << c.what;
+    }
+}
+
+// A result that enters the table does so once, at the end of the game, and the message tells
+// its place; the new game afterwards does not enter it again.
+TEST_F(TurnFlow, GameOverTellsThePlaceTheResultTook) {
+    struct PlaceCase {
+        int score;
+        int place;
+        const char* text;
+    };
+    const PlaceCase cases[] = {
+        {5000, 1, "Gratulacje!\nWynik: 5000\nNowy rekord!"},
+        {425, 2, "Gratulacje!\nWynik: 425\n2. miejsce w tabeli"},
+    };
+    for (const PlaceCase& c : cases) {
+        testState(game).scores.emptyRows(); // 450, 400, … 0
+        std::array<std::array<char, 10>, 9> storage{};
+        setBoard(patternBoard({{9, 9}}, storage));
+        setPreview(1, 0, 0);
+        game.setScore(c.score);
+        game.Kursor_Na_Wynik();
+        ASSERT_TRUE(game.state().ScoreQualifies) << c.score;
+        sounds();
+        game.Nowe();
+        EXPECT_EQ(game.state().GameOverPlace, c.place) << c.score;
+        EXPECT_EQ(game.state().FloatText, c.text) << c.score;
+        EXPECT_EQ(game.state().scores.gridPoints(c.place - 1), c.score) << c.score;
+        EXPECT_EQ(game.state().FinalScore, c.score) << c.score;
+        game.endGameOver();
+        const std::vector<std::string> played = sounds();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "SoundClap"), 1) << c.score;
+        int rows = 0;
+        for (int r = 0; r < ScoreList::Rows; ++r)
+            rows += game.state().scores.gridPoints(r) == c.score;
+        EXPECT_EQ(rows, 1) << c.score << ": the result entered the table more than once";
+        EXPECT_EQ(game.score(), 0);
+    }
+}
+
+// What a slip of the hand would lose: points, bomb points, a bonus in hand or running.
+TEST_F(TurnFlow, AGameWithPointsOrBonusesIsWorthKeeping) {
+    enum class Setup { Fresh, Points, BombPoints, HeldBonus, RunningTripler, Training, Over };
+    const struct {
+        const char* what;
+        Setup setup;
+        bool keep;
+    } cases[] = {
+        {"a fresh game", Setup::Fresh, false},
+        {"points", Setup::Points, true},
+        {"bomb points", Setup::BombPoints, true},
+        {"an undo in hand", Setup::HeldBonus, true},
+        {"the tripler running", Setup::RunningTripler, true},
+        {"a fresh training game", Setup::Training, false},
+        {"a game that is over", Setup::Over, false},
+    };
+    for (const auto& c : cases) {
+        testState(game).ScoreQualifies = false;
+        game.setLevel(c.setup == Setup::Training ? 1 : 0, true);
+        switch (c.setup) {
+        case Setup::Fresh:
+        case Setup::Training:
+            break;
+        case Setup::Points:
+            game.setScore(10);
+            break;
+        case Setup::BombPoints:
+            game.ZmienBonusBomba(1);
+            break;
+        case Setup::HeldBonus:
+            game.grantUndo();
+            break;
+        case Setup::RunningTripler:
+            game.grantTriple();
+            break;
+        case Setup::Over: {
+            std::array<std::array<char, 10>, 9> storage{};
+            setBoard(patternBoard({}, storage));
+            game.setScore(10);
+            game.Nastepne();
+            break;
+        }
+        }
+        EXPECT_EQ(game.worthKeeping(), c.keep) << c.what;
+    }
 }
 
 // ---- The new game ----

@@ -304,7 +304,10 @@ TEST_F(RealServerTest, AStoppedServerMeansTheAllViewAndAnUploadError) {
     testState(game()).Punkty.Tag = 6000; // above the window: fetched again
     game().Kursor_Na_Wynik();
     EXPECT_TRUE(fellBackToAll());
-    EXPECT_EQ(game().state().LOnline.Caption, label); // a failed request leaves the label
+    // The count line no longer counts: it says that the world list is offline.
+    EXPECT_NE(game().state().LOnline.Caption, label);
+    EXPECT_EQ(game().state().LOnline.Caption, "Lista Online niedostępna");
+    EXPECT_TRUE(game().state().LOnline.Visible);
 
     messages.clear();
     EXPECT_EQ(send({{7, record(100, 7, "Ala")}}), OnlineScores::Upload::Failed);
@@ -423,10 +426,12 @@ TEST_F(OnlineTest, ASilentServerTimesOutWhileTheGameGoesOnAndASecondFetchIsRefus
     showOnline(1000);
     EXPECT_TRUE(busyMeanwhile); // the timer ran while the request waited
     EXPECT_FALSE(nestedResult);
-    // One request, so one wait before the ALL view takes over, without the online count.
+    // One request, so one wait before the ALL view takes over; the count line says that the
+    // world list is offline.
     EXPECT_EQ(silent.requests.size(), 1);
     EXPECT_TRUE(fellBackToAll());
-    EXPECT_FALSE(game().state().LOnline.Visible);
+    EXPECT_TRUE(game().state().LOnline.Visible);
+    EXPECT_EQ(game().state().LOnline.Caption, "Lista Online niedostępna");
     ASSERT_EQ(running.size(), 2); // the window saw the fetch start and end
     EXPECT_TRUE(running[0][0].toBool());
     EXPECT_FALSE(running[1][0].toBool());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/score_list.h"
 #include "core/players/online_list.h"
 #include "core/players/registry.h"
+#include "core/score_list.h"
 
 namespace marblix {
 namespace {
@@ -63,6 +63,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, OnlineWindowTest,
                                            WindowCase{"beats row 12: rows 2 … 11", 8801, 3},
                                            WindowCase{"beats row 60 by one point", 4001, 51},
                                            WindowCase{"beats only the last row", 101, 90}));
+
+// A long world list: the window for a score that beats no row is the list's end, and no row of
+// it is the player's; a score inside the list marks the row just above its place.
+TEST(OnlineWindow, AScoreBelowTheWholeListMarksNoRow) {
+    std::string answer;
+    for (int i = 0; i < 1000; ++i)
+        answer += std::to_string(i + 1) + "," + std::to_string(200000 - 100 * i) +
+                  ",Name,1980,pl,01-02-2026\r\n";
+    answer += "5\r\n";
+    const struct {
+        int score;
+        int row;
+    } cases[] = {{50, ScoreList::NoRow}, {150050, 9}, {300000, 0}};
+    for (const auto& c : cases) {
+        ScoreList list;
+        list.reset();
+        list.view = ScoreView::Online;
+        std::string online;
+        ASSERT_TRUE(readOnlineWindow(answer, c.score, list, online)) << c.score;
+        list.placeCursor(c.score);
+        EXPECT_EQ(list.Row, c.row) << c.score;
+    }
+}
 
 TEST(OnlineWindow, EntriesTakeTheServerFieldsInTheirOrder) {
     ScoreList list;

@@ -20,6 +20,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "components/end_game_question.h"
 #include "components/qvpngbutton.h"
 #include "core/countries.h"
 #include "core/game_test_access.h"
@@ -104,7 +105,7 @@ TEST_F(PlayerWindowTest, ThePlayerFormOpensOverTheMainForm) {
     EXPECT_EQ(user()->ECountry->currentText(), QStringLiteral("Poland"));
     EXPECT_FALSE(user()->ECountry->itemIcon(0).isNull());
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser1"))->isDown());
-    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player1"));
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Gracz1"));
     // The board ignores clicks only after the change-player button, not at start.
     EXPECT_TRUE(game().state().InputEnabled);
 }
@@ -113,7 +114,7 @@ TEST_F(PlayerWindowTest, ChoosingPlayersAndPlaying) {
     clickUser("BtnUser2");
     EXPECT_TRUE(user()->button(QStringLiteral("BtnUser2"))->isDown());
     EXPECT_FALSE(user()->button(QStringLiteral("BtnUser1"))->isDown());
-    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Player2"));
+    EXPECT_EQ(user()->EUserName->text(), QStringLiteral("Gracz2"));
 
     // Typing a name renames the slot at once.
     user()->EUserName->clear();
@@ -195,9 +196,9 @@ TEST_F(PlayerWindowTest, TheScoreListSwitchesViews) {
     clickMain("BtnListALL");
     EXPECT_EQ(game().state().scores.view, marblix::ScoreView::All);
     EXPECT_TRUE(form->button(QStringLiteral("BtnListALL"))->isDown());
-    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], "Player1");
+    EXPECT_EQ(game().state().scores.ScoreRows[1].field[1], "Gracz1");
     EXPECT_EQ(game().state().scores.entryPoints(1), 900);
-    EXPECT_EQ(game().state().scores.ScoreRows[2].field[1], "Player2");
+    EXPECT_EQ(game().state().scores.ScoreRows[2].field[1], "Gracz2");
 
     // No score server: the Online view falls back to ALL.
     clickMain("BtnListOnline");
@@ -229,11 +230,15 @@ TEST_F(PlayerWindowTest, ClearingAsksFirst) {
     answer = true;
     clear("BtnSClearScore5");
     EXPECT_EQ(game().state().scores.gridPoints(0), 450);
-    EXPECT_EQ(asked.value(0), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze "
-                                             "o liczbie kulek: 5"));
+    // The question names the player and the level whose scores go.
+    const QString player = QString::fromStdString(players().CurrentName);
+    EXPECT_TRUE(asked.value(0).startsWith(
+        QStringLiteral("Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?")
+            .arg(player)))
+        << asked.value(0).toStdString();
     clear("BtnSClearScoreALL");
-    EXPECT_EQ(asked.value(2), QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie "
-                                             "wyniki w grze!!!"));
+    EXPECT_TRUE(asked.value(2).startsWith(
+        QStringLiteral("Skasować wszystkie wyniki gracza %1?").arg(player)));
     EXPECT_EQ(session->registry().readInteger("1", "P9"), 0);
 }
 
@@ -382,7 +387,9 @@ TEST_F(PlayerWindowTest, ARestartsResultReachesTheFileWithTheNewGame) {
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, look);
     watcher.start(0);
+    endGameAnswer = [](QWidget*) { return true; }; // yes, end the game with its points
     clickMain("BtnRestart");
+    endGameAnswer = nullptr;
     watcher.stop();
     look();
     EXPECT_EQ(seen.first(), QStringLiteral("0/0"));

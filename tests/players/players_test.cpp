@@ -6,6 +6,7 @@
 #include "core/game_test_access.h"
 #include "core/players/saved_game.h"
 #include "core/text/codec.h"
+#include "core/translate.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {
@@ -19,15 +20,15 @@ TEST_F(PlayersTest, AFreshAccountStartsWithPlayerOneAndAnEmptyTable) {
     registry.keys.clear();
     run->start("EN");
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(players().UserList[i].Name, "Player" + std::to_string(i));
+        EXPECT_EQ(players().UserList[i].Name, "Gracz" + std::to_string(i));
         EXPECT_EQ(players().UserList[i].Year, "1980");
     }
     EXPECT_EQ(players().CurrentUser, 1);
-    EXPECT_EQ(players().CurrentName, "Player1");
+    EXPECT_EQ(players().CurrentName, "Gracz1");
     EXPECT_EQ(players().Country, countryRow("Zimbabwe"));
     EXPECT_TRUE(run->skins.calls.empty()); // no SkinDefault: entry 0, already shown
     // The first selection writes the names back, so the root key exists from now on.
-    EXPECT_EQ(stored("", "User1Name"), "Player1");
+    EXPECT_EQ(stored("", "User1Name"), "Gracz1");
     EXPECT_EQ(stored("", "User4Year"), "1980");
     EXPECT_EQ(stored("", "LastUser"), "1");
     // Player 1's key: an empty table and the new game, saved.
@@ -44,7 +45,41 @@ TEST_F(PlayersTest, AFreshAccountStartsWithPlayerOneAndAnEmptyTable) {
          {"SaveC", "SaveB", "PktC", "Punkty", "Tavrel", "TB1", "UserBalls", "UserSkin"})
         EXPECT_TRUE(registry.valueExists("1", name)) << name;
     EXPECT_FALSE(registry.keyExists("2"));
-    EXPECT_EQ(game().state().BtnListOne.Caption, "Player1");
+    EXPECT_EQ(game().state().BtnListOne.Caption, "Gracz1");
+}
+
+// The names nobody chose are the defaults of the game's language, also when an earlier run in
+// another language stored them; a name the player gave stays, and the guest always follows.
+TEST_F(PlayersTest, DefaultNamesFollowTheLanguage) {
+    const struct {
+        const char* what;
+        TranslateHook hook;
+        std::vector<std::string> names; // slots 1 … 5
+    } cases[] = {
+        {"Polish", nullptr, {"Gracz1", "Ola", "Gracz3", "Gracz4", "Gość"}},
+        {"English",
+         [](const char*, const char* source) {
+             const std::string s = source;
+             return s == "Gracz%1" ? std::string("Player%1") : s == "Gość" ? "Guest" : s;
+         },
+         {"Player1", "Ola", "Player3", "Player4", "Guest"}},
+    };
+    for (const auto& c : cases) {
+        setTranslateHook(c.hook);
+        registry.keys.clear();
+        // Stored by earlier runs: an English default, a chosen name, a Polish default.
+        registry.writeString("", "User1Name", "Player1");
+        registry.writeString("", "User2Name", "Ola");
+        registry.writeString("", "User3Name", "Gracz3");
+        registry.writeString("", "User4Name", "Player4");
+        run->start("PL");
+        std::vector<std::string> names;
+        for (int slot = 1; slot <= 5; ++slot)
+            names.push_back(players().UserList[static_cast<std::size_t>(slot)].Name);
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(game().state().BtnListOne.Caption, c.names[0]) << c.what;
+    }
+    setTranslateHook(nullptr);
 }
 
 TEST_F(PlayersTest, TheLanguagePicksTheCountry) {
@@ -163,7 +198,7 @@ TEST_F(PlayersTest, ADamagedRootValueCostsOnlyItself) {
 TEST_F(PlayersTest, NamesAreReadOnlyWhenTheFirstOneExists) {
     registry.setText("", "User2Name", "Ola");
     run->start();
-    EXPECT_EQ(players().UserList[2].Name, "Player2");
+    EXPECT_EQ(players().UserList[2].Name, "Gracz2");
 
     registry.keys.clear();
     registry.setText("", "User1Name", "Ala");
@@ -198,7 +233,7 @@ TEST_F(PlayersTest, SelectingAPlayerSavesNamesAndLoadsThatGame) {
     game().setScore(120);
     players().ZapiszUsera();
     players().EUserNameChange("Ala"); // typed, not yet written
-    EXPECT_EQ(stored("", "User1Name"), "Player1");
+    EXPECT_EQ(stored("", "User1Name"), "Gracz1");
     players().BtnUserChange(2);
     EXPECT_EQ(stored("", "User1Name"), "Ala");
     EXPECT_EQ(game().score(), 0); // player 2's new game
@@ -257,7 +292,7 @@ TEST_F(PlayersTest, PlayResumesTheFrozenGameInTheOneView) {
     EXPECT_TRUE(game().state().TimerTrening.Enabled);
     EXPECT_TRUE(game().state().BtnListOne.Down);
     EXPECT_EQ(game().state().scores.view, ScoreView::One);
-    EXPECT_EQ(game().state().BtnListOne.Caption, "Player1");
+    EXPECT_EQ(game().state().BtnListOne.Caption, "Gracz1");
 }
 
 TEST_F(PlayersTest, AnUnwritableStoreIsReportedAndTheGameGoesOn) {

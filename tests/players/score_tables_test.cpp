@@ -76,7 +76,7 @@ TEST_F(ScoreTablesTest, AFinishedGameThatQualifiesIsStoredWithItsRecord) {
     const RecordCheck record = parseScoreRecord(stored("1", "WWWScore7"), 7);
     ASSERT_TRUE(record.ok()) << recordErrorText(record.error);
     EXPECT_EQ(record.record.score, 950);
-    EXPECT_EQ(record.record.name, "Player1");
+    EXPECT_EQ(record.record.name, "Gracz1");
     EXPECT_EQ(record.record.year, "1980");
     EXPECT_EQ(record.record.countryName, "Zimbabwe");
     EXPECT_EQ(record.record.countryCode, "zw");
@@ -184,8 +184,8 @@ TEST_F(ScoreTablesTest, TheAllViewMergesEverySlotAboveEqualPoints) {
     run->start();
     players().UserList[2].Name = "Ola"; // names come from the slots, not from the registry
     game().BtnListClick(2);
-    const Rows expected = {"Ola/3:800",    "Player1/7:800", "Gość/7:450",    "------/-:450",
-                           "------/-:400", "------/-:350",  "Player1/5:300", "------/-:300",
+    const Rows expected = {"Ola/3:800",    "Gracz1/7:800", "Gość/7:450",   "------/-:450",
+                           "------/-:400", "------/-:350", "Gracz1/5:300", "------/-:300",
                            "------/-:250", "------/-:200"};
     EXPECT_EQ(entries(), expected);
     EXPECT_TRUE(game().state().BtnListALL.Down);
@@ -240,7 +240,7 @@ TEST_F(ScoreTablesTest, TheOnlineViewFallsBackToAllWithoutAServer) {
     EXPECT_FALSE(game().state().BtnListOnline.Down);
     EXPECT_TRUE(game().state().BtnListALL.Down);
     EXPECT_EQ(game().state().scores.view, ScoreView::All);
-    EXPECT_EQ(entries()[0], "Player1/7:900");
+    EXPECT_EQ(entries()[0], "Gracz1/7:900");
 }
 
 TEST_F(ScoreTablesTest, AnOnlineWindowThatStillHoldsTheScoreIsNotFetchedAgain) {

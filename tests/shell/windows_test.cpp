@@ -32,6 +32,7 @@
 #include "shell/image_slider.h"
 #include "shell/info_window.h"
 #include "shell/picture_widget.h"
+#include "shell/rules_window.h"
 #include "shell/settings_window.h"
 #include "shell/skin_loader.h"
 #include "shell/window_group.h"
@@ -583,10 +584,15 @@ TEST_F(SettingsTest, ClearButtonsAskFirst) {
         form->button(QString::fromLatin1(name))->click();
     EXPECT_EQ(all, 1);
     EXPECT_EQ(levels, (std::vector<int>{7, 5, 3}));
+    // Each question names the player and what goes.
     ASSERT_EQ(questions.size(), 6);
-    EXPECT_EQ(questions[0], QString::fromStdString(game.state().messages.get(14)));
-    EXPECT_EQ(questions[5],
-              QString::fromStdString(game.state().messages.get(15)) + QStringLiteral("3"));
+    const QString player = QString::fromStdString(game.state().BtnListOne.Caption);
+    for (const QString& q : questions)
+        EXPECT_TRUE(q.contains(player)) << q.toStdString();
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Skasować wszystkie wyniki gracza")));
+    EXPECT_TRUE(questions[3].contains(QStringLiteral("poziomu normalnego (7 kolorów kulek)")));
+    EXPECT_TRUE(questions[4].contains(QStringLiteral("poziomu treningowego (5 kolorów kulek)")));
+    EXPECT_TRUE(questions[5].contains(QStringLiteral("poziomu dla dzieci (3 kolory kulek)")));
 }
 
 TEST_F(SettingsTest, ButtonsThatLeadElsewhere) {
@@ -965,6 +971,46 @@ TEST_F(SettingsTest, TheSkinFontIsTheGamesWhileItsSkinIsApplied) {
     ASSERT_TRUE(form->SkinListChange(true));
     EXPECT_EQ(form->skinFontId(), -1);
     EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+// The rules window wears the skin too: its own sections, not the main window's background.
+TEST_F(SettingsTest, ASkinDressesTheRulesWindow) {
+    addSkin(QStringLiteral("Rules"),
+            "[ImageBgn]\nImage=main.png\n[ImageRBgn]\nImage=rules.png\n[BtnRClose]\n"
+            "Left=500\nGlyphUp=close.png\n[LRTitle]\nFontColor=$000000FF\n");
+    solid(1024, 768, Qt::green).save(skinFile(QStringLiteral("Rules"), QStringLiteral("main.png")));
+    solid(600, 620, Qt::blue).save(skinFile(QStringLiteral("Rules"), QStringLiteral("rules.png")));
+    solid(33, 35, Qt::red).save(skinFile(QStringLiteral("Rules"), QStringLiteral("close.png")));
+    create();
+    TFormRules rules(nullptr, testPictures());
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Rules")));
+    ASSERT_TRUE(form->WczytajSkorke(&rules, nullptr));
+    EXPECT_EQ(rules.ImageBgn->picture().pixelColor(10, 300), QColor(Qt::blue));
+    EXPECT_EQ(rules.BtnClose->x(), 500);
+    EXPECT_EQ(rules.BtnClose->glyphUp().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(rules.LTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// So does the information window, with a picture for each language.
+TEST_F(SettingsTest, ASkinDressesTheInformationWindowInEachLanguage) {
+    addSkin(QStringLiteral("Info"),
+            "[ImageIPl]\nImage=pl.png\n[ImageIEn]\nImage=en.png\n[BtnIClose]\nLeft=300\n");
+    solid(430, 250, Qt::red).save(skinFile(QStringLiteral("Info"), QStringLiteral("pl.png")));
+    solid(430, 250, Qt::blue).save(skinFile(QStringLiteral("Info"), QStringLiteral("en.png")));
+    create();
+    TFormInfo info(nullptr, testPictures(), QStringLiteral("PL"));
+    form->SkinList->setCurrentIndex(skinIndex(QStringLiteral("Info")));
+    ASSERT_TRUE(form->WczytajSkorke(&info, nullptr));
+    EXPECT_EQ(info.BtnClose->x(), 300);
+    const QLocale before;
+    for (const auto& [locale, colour] : {std::pair{QLocale(QLocale::Polish), QColor(Qt::red)},
+                                         std::pair{QLocale(QLocale::English), QColor(Qt::blue)}}) {
+        QLocale::setDefault(locale);
+        info.showLanguagePicture();
+        EXPECT_EQ(info.ImageBgn->picture().pixelColor(200, 120), colour)
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(SettingsTest, BallSetsSwitchWhileTheBoardKeepsItsBalls) {

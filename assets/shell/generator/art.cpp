@@ -185,19 +185,36 @@ Theme builtInTheme() {
     return t;
 }
 
+InfoColours builtInInfoColours() {
+    InfoColours c;
+    c.cardTop = QColor(255, 248, 236);
+    c.cardBottom = QColor(248, 222, 190);
+    c.shadow = QColor(120, 60, 20, 90);
+    c.edge = QColor(200, 130, 70);
+    c.ink = QColor(70, 40, 20);
+    c.pillTop = QColor(255, 214, 128);
+    c.pillBottom = QColor(236, 150, 60);
+    c.pillEdge = QColor(150, 80, 20);
+    c.pillInk = QColor(84, 40, 12);
+    return c;
+}
+
 QImage infoBackground(bool english) {
-    const Theme t = builtInTheme();
+    return infoBackground(builtInTheme(), builtInInfoColours(), english);
+}
+
+QImage infoBackground(const Theme& t, const InfoColours& c, bool english) {
     QImage img = blank(430, 250);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPainterPath card = rounded(QRectF(1, 1, 428, 248), 24);
     QLinearGradient g(0, 0, 0, 250);
-    g.setColorAt(0, QColor(255, 248, 236));
-    g.setColorAt(1, QColor(248, 222, 190));
+    g.setColorAt(0, c.cardTop);
+    g.setColorAt(1, c.cardBottom);
     p.fillPath(card, g);
-    innerShadow(p, card, {0, 0}, 10, QColor(120, 60, 20, 90));
-    p.setPen(QPen(QColor(200, 130, 70), 2));
+    innerShadow(p, card, {0, 0}, 10, c.shadow);
+    p.setPen(QPen(c.edge, 2));
     p.drawPath(card);
     // A cluster of marbles on the right.
     const struct {
@@ -214,7 +231,7 @@ QImage infoBackground(bool english) {
     }
     title(p, QRectF(16, 14, 260, 72), QStringLiteral("Marblix"), font(t.font, 58), t.titleTop,
           t.titleBottom, t.titleOutline, QColor(255, 170, 60, 90));
-    const QColor ink(70, 40, 20);
+    const QColor ink = c.ink;
     text(p, QRectF(16, 92, 76, 21), english ? QStringLiteral("Version") : QStringLiteral("Wersja"),
          font(t.font, 15), ink, Qt::transparent, Qt::AlignRight | Qt::AlignVCenter);
     text(p, QRectF(18, 122, 270, 60),
@@ -226,20 +243,20 @@ QImage infoBackground(bool english) {
     const QRectF link(12, 196, 305, 42);
     const QPainterPath pill = rounded(link, 21);
     QLinearGradient lg(0, link.top(), 0, link.bottom());
-    lg.setColorAt(0, QColor(255, 214, 128));
-    lg.setColorAt(1, QColor(236, 150, 60));
+    lg.setColorAt(0, c.pillTop);
+    lg.setColorAt(1, c.pillBottom);
     dropShadow(p, pill, {0, 2}, 4, QColor(90, 40, 10, 100));
     p.fillPath(pill, lg);
-    p.setPen(QPen(QColor(150, 80, 20), 1.2));
+    p.setPen(QPen(c.pillEdge, 1.2));
     p.drawPath(pill);
-    icon(p, Icon::Globe, QRectF(link.left() + 10, link.top() + 8, 26, 26), QColor(84, 40, 12));
+    icon(p, Icon::Globe, QRectF(link.left() + 10, link.top() + 8, 26, 26), c.pillInk);
     text(p, QRectF(link.left() + 42, link.top() + 2, 120, 18),
          english ? QStringLiteral("Home page") : QStringLiteral("Strona gry"),
-         font(t.font, 12, false), QColor(84, 40, 12), Qt::transparent, Qt::AlignLeft);
+         font(t.font, 12, false), c.pillInk, Qt::transparent, Qt::AlignLeft);
     QFont address = font(t.font, 20);
     address.setUnderline(true);
     text(p, QRectF(link.left() + 42, link.top() + 16, 250, 26), QStringLiteral("marblix.pl"),
-         address, QColor(84, 40, 12), Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter);
+         address, c.pillInk, Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter);
     // Room for the close button (383, 8).
     p.end();
     return img;

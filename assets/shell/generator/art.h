@@ -27,6 +27,12 @@ QImage screenshot(const QImage& background, const Pictures& buttons, const QImag
                   const QImage& strip, bool mirrored, const std::vector<Control>& controls);
 // The information window: Polish or English lettering on a light card.
 QImage infoBackground(bool english);
+// The information window's card in a skin's colours.
+struct InfoColours {
+    QColor cardTop, cardBottom, shadow, edge, ink, pillTop, pillBottom, pillEdge, pillInk;
+};
+InfoColours builtInInfoColours();
+QImage infoBackground(const Theme& t, const InfoColours& c, bool english);
 // The built-in look of the settings and information windows (the night-blue of the main
 // window).
 Theme builtInTheme();

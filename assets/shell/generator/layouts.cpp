@@ -8,7 +8,7 @@ QRect mirror(const QRect& r) {
 
 bool staysInPlace(const QString& name) {
     return name == QLatin1String("BtnHide") || name == QLatin1String("BtnFullscreen") ||
-           name == QLatin1String("BtnClose");
+           name == QLatin1String("BtnClose") || name == QLatin1String("BtnHelp");
 }
 
 namespace {
@@ -38,16 +38,16 @@ std::vector<Control> settingsButtons() {
     grafik.face = QRect(0, 8, 274, 48);
     c.push_back({say("BtnSGrafikError"), {33, 690, 274, 63}, grafik, true});
     c.push_back(
-        {say("BtnSClearScore7"), {48, 407, 181, 25}, art(say("Kasuj: 7 kolorów"), Icon::Trash)});
+        {say("BtnSClearScore7"), {48, 386, 181, 25}, art(say("Kasuj: 7 kolorów"), Icon::Trash)});
     c.push_back(
-        {say("BtnSClearScore5"), {48, 440, 181, 25}, art(say("Kasuj: 5 kolorów"), Icon::Trash)});
+        {say("BtnSClearScore5"), {48, 415, 181, 25}, art(say("Kasuj: 5 kolorów"), Icon::Trash)});
     c.push_back(
-        {say("BtnSClearScore3"), {48, 471, 181, 26}, art(say("Kasuj: 3 kolory"), Icon::Trash)});
+        {say("BtnSClearScore3"), {48, 444, 181, 26}, art(say("Kasuj: 3 kolory"), Icon::Trash)});
     c.push_back({say("BtnSClearScoreALL"),
-                 {48, 504, 181, 25},
+                 {48, 474, 181, 25},
                  art(say("Kasuj wszystkie wyniki"), Icon::Trash)});
     c.push_back({say("BtnSendScore"),
-                 {15, 529, 230, 48},
+                 {18, 503, 230, 48},
                  art(say("Wyślij wyniki na Top Listę"), Icon::Upload)});
     c.push_back({say("BtnSInfo"), {595, 440, 264, 32}, art(say("O grze Marblix"), Icon::Info)});
     ButtonArt save = art(say("Gotowe"), Icon::Check, true);
@@ -66,7 +66,8 @@ WindowArt settingsWindow() {
     w.titleRect = QRect(262, 22, 500, 96);
     w.titlePixels = 70;
     w.panels.push_back({QRect(22, 236, 234, 112), say("Szybkość kulek"), {}});
-    w.panels.push_back({QRect(22, 370, 234, 166), say("Wyniki"), {}});
+    // The scores panel holds the clearing buttons and the send button below them.
+    w.panels.push_back({QRect(12, 354, 242, 202), say("Wyniki"), {}});
     w.panels.push_back({QRect(258, 236, 258, 378), say("Kulki i skórki"), {ScreenshotRect}});
     w.panels.push_back({QRect(560, 236, 440, 186), QStringLiteral("Marblix 5.0"), {}});
     w.recesses.push_back(QRect(962, 12, 46, 43));
@@ -82,6 +83,14 @@ WindowArt settingsWindow() {
          say("Skórka zmienia wygląd okien,\nzestaw kulek – wygląd kulek."), 15, false},
     };
     return w;
+}
+
+WindowArt rulesWindow() {
+    WindowArt rules;
+    rules.size = QSize(600, 620);
+    rules.panels.push_back({QRect(22, 70, 556, 532), QString(), {}});
+    rules.keepClear.push_back(QRect(24, 12, 510, 54));
+    return rules;
 }
 
 std::vector<Control> playerButtons() {
@@ -146,6 +155,8 @@ std::vector<Control> mainButtons() {
     add("BtnHide", {881, 16, 34, 35}, art(QString(), Icon::Minimise));
     add("BtnFullscreen", {923, 16, 36, 35}, art(QString(), Icon::Fullscreen), true);
     add("BtnClose", {969, 16, 33, 35}, closeArt());
+    // The rules: a "?" of the skin's own, left of the window buttons.
+    add("BtnHelp", {835, 16, 34, 35}, art(QStringLiteral("?")));
     add("BtnSetting", {212, 671, 182, 49}, art(say("Ustawienia"), Icon::Gear));
     add("BtnListOnline", {13, 384, 60, 26}, art(QStringLiteral("Online"), Icon::Globe), true);
     add("BtnListALL", {78, 384, 60, 26}, art(QStringLiteral("ALL"), Icon::Players), true);

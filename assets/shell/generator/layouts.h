@@ -29,6 +29,8 @@ inline constexpr QRect ScreenshotRect{291, 461, 205, 137};
 // ---- Player window ----
 std::vector<Control> playerButtons();
 WindowArt playerWindow();
+// The rules window: one glass panel for the text, room for the title and the close button.
+WindowArt rulesWindow();
 
 // ---- Main window ----
 std::vector<Control> mainButtons();

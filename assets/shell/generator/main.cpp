@@ -59,11 +59,8 @@ int forms(const QString& out, const QString& mainPictures) {
     pictures.emplace_back(QStringLiteral("info_background_en.png"), infoBackground(true));
     // The rules window: the night sky with one glass panel for the text; its title and text
     // are the program's, in the player's language. Room for the close button at (550, 16).
-    WindowArt rules;
-    rules.size = QSize(600, 620);
-    rules.panels.push_back({QRect(22, 70, 556, 532), QString(), {}});
-    rules.keepClear.push_back(QRect(24, 12, 510, 54));
-    pictures.emplace_back(QStringLiteral("rules_background.png"), windowBackground(t, rules));
+    pictures.emplace_back(QStringLiteral("rules_background.png"),
+                          windowBackground(t, rulesWindow()));
     Control close = settingsButtons().back(); // the round red close button
     close.name = QStringLiteral("InfoClose");
     buttonPictures(pictures, QString(), close, t);

@@ -159,9 +159,8 @@ void Game::TimerBonusOOOOTimer() {
         return;
     }
     TimerBonusOOOO.Tag = (TimerBonusOOOO.Tag & 0xFF) - 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "(00:%02d)", TimerBonusOOOO.Tag);
-    LBonus6.Caption = text;
+    // Every countdown of the game reads m:ss.
+    LBonus6.Caption = countdownText(TimerBonusOOOO.Tag);
 }
 
 void Game::TimerBonusBlackTimer() {
@@ -232,6 +231,13 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 } // namespace
 
 bool Game::pressButton(std::string_view name) {
+    // At the end of a game, a press on any other button than the new game's or a level's
+    // starts the next game and does nothing else.
+    if (GameOver && mainEnabled_ && name != "BtnRestart" && name != "BtnLevel1" &&
+        name != "BtnLevel2" && name != "BtnLevel3" && findButton(name)) {
+        endGameOver();
+        return true;
+    }
     if (name == "BtnRestart") {
         if (mainEnabled_) Restart();
         return true;

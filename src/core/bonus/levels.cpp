@@ -36,8 +36,7 @@ void Game::TimerTreningTimer() {
     Bonus1.Caption = text;
     if (s <= 0) {
         KPlaySound("Sounderror");
-        Restart();
-        Bonus1.Caption = "?";
+        beginGameOver(true);
     }
 }
 

@@ -167,6 +167,7 @@ void Game::BonusLosowy() {
     default:
         break;
     }
+    explainDrawOutcome(v);
 }
 
 void Game::startSpin(int k, int spinCounter) {

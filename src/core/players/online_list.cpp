@@ -105,6 +105,7 @@ bool readOnlineWindow(std::string_view answer, int score, ScoreList& list, std::
         }
     }
 
+    list.onlineBelowAll = n == 999;
     const int first = std::max(n - 11, -1) + 1;
     for (int i = 1; i <= ScoreList::Rows; ++i) {
         const auto line = static_cast<std::size_t>(first + i - 1);

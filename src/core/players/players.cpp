@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/players/saved_game.h"
 #include "core/score_record.h"
+#include "core/translate.h"
 
 namespace marblix {
 
@@ -40,8 +41,30 @@ Players::~Players() {
 
 void Players::setDefaults() {
     for (int i = 1; i <= 4; ++i)
-        UserList[static_cast<std::size_t>(i)] = {"Player" + std::to_string(i), "1980"};
-    UserList[GuestSlot] = {"Gość", "---"};
+        UserList[static_cast<std::size_t>(i)] = {defaultName(i), "1980"};
+    UserList[GuestSlot] = {defaultName(GuestSlot), "---"};
+}
+
+std::string Players::defaultName(int slot) {
+    if (slot == GuestSlot) return translateText("Players", "Gość");
+    std::string name = translateText("Players", "Gracz%1");
+    const auto at = name.find("%1");
+    if (at != std::string::npos) name.replace(at, 2, std::to_string(slot));
+    return name;
+}
+
+void Players::showNamesInLanguage() {
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        std::string& name = UserList[static_cast<std::size_t>(slot)].Name;
+        const std::string n = std::to_string(slot);
+        // Earlier versions named every player "Player1" … whatever the language.
+        const bool atDefault = slot == GuestSlot || name == "Player" + n || name == "Gracz" + n;
+        if (atDefault) name = defaultName(slot);
+    }
+    if (CurrentUser >= 1 && CurrentUser <= SlotCount) {
+        CurrentName = UserList[static_cast<std::size_t>(CurrentUser)].Name;
+        game_.BtnListOne.Caption = CurrentName;
+    }
 }
 
 int Players::countryForLanguage(std::string_view languageKey) {
@@ -74,6 +97,7 @@ void Players::FormCreate(std::string_view languageKey) {
     // (on, at the start of a run).
     if (const auto sound = registry_.readBool(RootKey, "SoundOn")) game_.SoundOn = *sound;
     GetUserName();
+    showNamesInLanguage();
     const std::optional<int32_t> last = registry_.readInteger(RootKey, "LastUser");
     BtnUserChange(last && *last >= 1 && *last <= 4 ? *last : 1);
 }
@@ -146,6 +170,8 @@ void Players::BtnUPlayClick() {
 
 void Players::ZapiszUsera() {
     if (CurrentUser < 1 || CurrentUser > 4) return; // a guest's game is never kept
+    // An ended game's result is in the table already; the game kept is the next one.
+    game_.endGameOver();
     // The game stays frozen until a load resumes it.
     for (TimerModel* t : {&game_.TimerRuch, &game_.TimerBonusX3, &game_.TimerBonusOOOO,
                           &game_.TimerBonusBlack, &game_.TimerZnik, &game_.TimerTrening})

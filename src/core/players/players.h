@@ -40,6 +40,12 @@ inline constexpr int SlotCount = 5;
 // these operations; nothing here knows about windows.
 class Players : public ScoreSource {
   public:
+    // A slot's default name in the game's language: "Gracz1" … "Gracz4" and "Gość" in
+    // Polish, "Player1" … "Player4" and "Guest" in English.
+    static std::string defaultName(int slot);
+    // The language changed (or the names were read): a name still at a default of either
+    // language, and the guest's, are the defaults in the game's language.
+    void showNamesInLanguage();
     Players(Game& game, Registry& registry);
     Players(const Players&) = delete;
     Players& operator=(const Players&) = delete;
