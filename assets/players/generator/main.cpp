@@ -700,7 +700,8 @@ int main(int argc, char** argv) {
         } else if (option == QLatin1String("2x")) {
             scale() = 2;
         } else {
-            std::fprintf(stderr, "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
+            std::fprintf(stderr,
+                         "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
             return 2;
         }
     }

@@ -1,9 +1,11 @@
 // marblix-shellart: paints the settings and information windows' built-in pictures, and the
 // skins and ball sets that ship with the game.
 //
-//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [<language code>] [2x]
+//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [<language
+//   code>] [2x]
 //       (en: the settings window's words in English; 2x: at twice the pixels)
-//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder> [<language code>]
+//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+//   [<language code>]
 //       (en: the skins' words in English)
 //   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
@@ -73,9 +75,11 @@ int forms(const QString& out, const QString& mainPictures) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>] [2x]\n"
-                         "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
-                         "<fonts> [<language code>]\n");
+    std::fprintf(
+        stderr,
+        "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>] [2x]\n"
+        "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
+        "<fonts> [<language code>]\n");
     return 2;
 }
 
