@@ -11,7 +11,7 @@
 #
 #     FUZZ_RUNS=10000000 FUZZ_JOBS=2 bash scripts/fuzz.sh skin_file
 #
-# Targets: skin_file saved_game settings_file online_answers http_answer score_record
+# Targets: skin_file saved_game settings_file online_answers http_answer score_record replay_text
 # server_upload.
 # Each run starts from the committed corpus fuzz/corpus/<target>/ and keeps what it finds new
 # in build/fuzz/corpus/<target>/; a crash leaves its input in build/fuzz/crashes/. Copy such a
@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 
 target="${1:-all}"
 seconds="${2:-60}"
-all=(skin_file saved_game settings_file online_answers http_answer score_record server_upload)
+all=(skin_file saved_game settings_file online_answers http_answer score_record replay_text server_upload)
 
 if [[ "$target" == all ]]; then
     targets=("${all[@]}")

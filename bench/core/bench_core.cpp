@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/game_test_access.h"
 #include "core/path_search.h"
+#include "core/replay_play.h"
 
 using namespace marblix;
 
@@ -139,5 +140,48 @@ void BM_RandomBotGame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RandomBotGame);
+
+// A whole game's replay, as the score server will play every upload: a bot plays one game
+// to its end (a full board) with the game's clock, the game records it, and the benchmark
+// plays the record from its start. Reports the game's length in inputs and clock minutes.
+void BM_ReplayWholeGame(benchmark::State& state) {
+    HeadlessGame played(5);
+    Game& game = played.game();
+    game.startUp();
+    game.advance(100);
+    game.pressButton("BtnRestart");
+    RandomSource bot;
+    bot.seed(11);
+    std::string replay;
+    for (int move = 0; move < 5000 && replay.empty(); ++move) {
+        std::vector<int> balls, empty;
+        for (int k = 1; k <= CellTotal; ++k)
+            (game.state().board.BoardCells[k].Colour ? balls : empty).push_back(k);
+        if (balls.empty() || empty.empty()) break;
+        const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
+        const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
+        const int ended = game.gamesEnded();
+        game.clickCell(cellX(from), cellY(from));
+        game.clickCell(cellX(to), cellY(to));
+        for (int t = 0; t < 400 && (game.state().TimerRuch.Enabled || !game.state().InputEnabled);
+             ++t)
+            game.advance(20);
+        game.advance(static_cast<int64_t>(bot.Random(500)));
+        if (game.gamesEnded() != ended) replay = game.finishedReplay();
+    }
+    const ReplayRead read = readReplay(replay);
+    if (!read.replay) {
+        state.SkipWithError("the bot's game recorded no replay");
+        return;
+    }
+    for (auto _ : state) {
+        HeadlessGame again;
+        benchmark::DoNotOptimize(playReplay(again.game(), *read.replay));
+    }
+    state.counters["inputs"] = static_cast<double>(read.replay->inputs.size());
+    state.counters["game_min"] = static_cast<double>(read.replay->length) / 60000.0;
+    state.counters["text_kB"] = static_cast<double>(replay.size()) / 1024.0;
+}
+BENCHMARK(BM_ReplayWholeGame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -59,8 +59,8 @@
         <translation>the check numbers do not match the score</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>field 10 of the record must be empty</translation>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>field 10 of the record must be empty or hold the game's replay</translation>
     </message>
     <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>

@@ -103,8 +103,8 @@ bool isModifierKey(int key) {
 
 TForm1::TForm1(PictureStore& pictures, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), pictures_(pictures),
-      game_(*this, timers_, random_) {
-    timers_.setCallback([this](marblix::TimerId id) { onTimer(id); });
+      game_(*this, gameClock_, random_) {
+    wallClock_.setAfterAdvance([this] { afterAdvance(); });
     setFixedSize(1024, 768);
     // The mask cut from the background gives the window its shape; an opaque window paints
     // much faster than one blended with the desktop.
@@ -148,7 +148,6 @@ void TForm1::buildControls() {
                         game_.state().BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    board_->setFrameTimer(&timers_);
     // The score counter's frames show its count as they go.
     connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
         announceNews();
@@ -156,7 +155,6 @@ void TForm1::buildControls() {
         showScore();
         if (paintedNow) punkty_->repaint();
     });
-    connect(&timers_, &QtTimerService::framesStopped, board_, &BoardWidget::framesPaused);
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
@@ -333,18 +331,16 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::onTimer(marblix::TimerId id) {
-    // The board presents its own frames and paces them; the score counts up on them.
-    if (id == marblix::TimerId::DXTimer) {
-        board_->frameDue();
-        showScore();
-        return;
-    }
-    // The rest may have changed the panel. A game timer is nobody's click: a ball left
-    // wobbling stays at its calm pace through the training clock's ticks, and the next wave
-    // frame shows whatever else changed on the board.
-    game_.onTimer(id);
-    board_->afterGameTimer();
+void TForm1::afterAdvance() {
+    if (!board_) return;
+    // The measured rate goes to the game between its steps, never inside a frame, so that
+    // its replay sees it at the same moment.
+    game_.setFrameRate(board_->frameRate());
+    // The game paces and presents its own frames; the score counts up on them. Frames change
+    // nothing on the panel; the game's other timers may have.
+    showScore();
+    if (game_.gameTimerTicks() == shownTimerTicks_) return;
+    shownTimerTicks_ = game_.gameTimerTicks();
     syncWidgets();
 }
 
@@ -407,7 +403,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 }
 
 void TForm1::syncFromModel() {
-    board_->wake();
+    // The game wakes its own frames for the inputs it takes; a wake from here would be one
+    // its replay does not know.
     syncWidgets();
 }
 
@@ -491,6 +488,9 @@ marblix::FrameSink* TForm1::frameSink() {
 
 void TForm1::processEvents() {
     ++eventRounds_;
+    // The game's own timers that are due now, then the window's events; the game's clock
+    // stands still until the long action ends.
+    gameClock_.firePending();
     announceNews();
     QCoreApplication::processEvents();
     --eventRounds_;
@@ -527,10 +527,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-int TForm1::frameRate() const {
-    return board_->frameRate();
-}
-
 void TForm1::initializeSurface() {
     const QPoint offset(game_.state().BoardLeft, game_.state().BoardTop);
     board_->initialize(background_, offset, tile_);
@@ -564,8 +560,7 @@ void TForm1::startRendering() {
     if (!game_.state().ZmienGraf.Enabled) return;
     // This start replaces the one-shot timer's: left running, it would fire inside the start's
     // own event processing and build the board a second time.
-    timers_.setTimer(marblix::TimerId::ZmienGraf, false, game_.state().ZmienGraf.Interval);
-    onTimer(marblix::TimerId::ZmienGraf);
+    game_.startRenderingNow();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -611,9 +606,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormKeyPress(const QString& text) {
     if (text.isEmpty()) return;
-    const bool fps = game_.state().ShowFps;
     game_.FormKeyPress(text.at(0).toUpper().unicode());
-    if (game_.state().ShowFps != fps) board_->wake();
 }
 
 // The focus frame lives in the board widget; the game only ever sees the click it makes, the

@@ -54,7 +54,6 @@ class TForm1 : public QWidget, public marblix::Host {
     marblix::FrameSink* frameSink() override;
     void processEvents() override;
     void mainFormEnabledChanged(bool enabled) override;
-    int frameRate() const override;
     void initializeSurface() override;
     void showScoreList() override;
 
@@ -86,15 +85,18 @@ class TForm1 : public QWidget, public marblix::Host {
     // Ctrl+N, Ctrl+Q, F11 and F1 on `window`: they click the main window's buttons.
     void addShortcuts(QWidget* window);
     void clickByShortcut(const QString& buttonName);
-    void onTimer(marblix::TimerId id);
+    // The clock stepped: the window shows what the game's timers changed.
+    void afterAdvance();
     // The widgets as the model stands, without waking the frame timer.
     void syncWidgets();
-    std::string shownScore_; // the score counter's text as shown
+    std::string shownScore_;       // the score counter's text as shown
+    uint64_t shownTimerTicks_ = 0; // the game's timer firings the panel shows
     void showScore();
-    QtTimerService timers_;
+    marblix::GameClock gameClock_;
     marblix::RandomSource random_;
     PictureStore& pictures_;
     marblix::Game game_;
+    QtTimerService wallClock_{game_};
     SoundPlayer sound_;
     QImage background_;
     QImage tile_;

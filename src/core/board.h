@@ -34,6 +34,10 @@ struct TBoardCell {
     bool Hit = false;
     bool Moving = false;
     int32_t VanishSize = 0;
+
+    // A line, the bomb or a bonus has taken the ball: it is still drawn while it vanishes, but
+    // it is no longer in play.
+    bool taken() const { return Colour != 0 && (Hit || VanishSize > 0); }
 };
 
 struct PathCell {

@@ -11,10 +11,11 @@ bool Game::isClock(const TimerModel& timer) const {
 
 void Game::pauseClocks(bool paused) {
     if (clocksPaused_ == paused) return;
+    recordInput(ReplayInput::Kind::ClocksPaused, paused ? 1 : 0);
     clocksPaused_ = paused;
     // The model keeps each clock's on state; only the timer service stops and starts them.
     for (TimerModel* t : {&TimerTrening, &TimerBonusX3, &TimerBonusOOOO, &TimerBonusBlack})
-        if (t->Enabled) timerService_.setTimer(t->id, !paused, t->Interval);
+        if (t->Enabled) clock_.setTimer(t->id, !paused, t->Interval);
 }
 
 } // namespace marblix

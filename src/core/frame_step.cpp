@@ -131,7 +131,7 @@ bool Game::frameStep(uint32_t elapsedPeriods) {
         f.floating = FloatDraw{FloatText, FloatSize, FloatX, FloatY, true};
     } else if (!FloatText.empty() && FloatFrames > 0) {
         --FloatFrames;
-        if (host_.frameRate() < 10) {
+        if (frameRate_ < 10) {
             FloatFrames = 0;
         } else {
             // A message with its meaning under it stops growing where it still reads whole.

@@ -9,8 +9,9 @@
 
 namespace marblix {
 
-Game::Game(Host& host, TimerService& timers, RandomSource& random)
-    : host_(host), timerService_(timers), random_(random) {
+Game::Game(Host& host, GameClock& clock, RandomSource& random)
+    : host_(host), clock_(clock), random_(random) {
+    clock_.setCallback([this](TimerId id) { onClock(id); });
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
     // The timed bonuses cannot be used by a click; only the shop offers them.
     Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
@@ -58,7 +59,13 @@ std::string Game::applicationTitle() const {
 }
 
 void Game::FormKeyPress(char32_t key) {
-    if (key == U'f' || key == U'F') ShowFps = !ShowFps;
+    if (pumping_ > 0) return;
+    if (key == U'f' || key == U'F') {
+        Entry entry(*this);
+        recordInput(ReplayInput::Kind::Key, U'F');
+        ShowFps = !ShowFps;
+        wakeFrames();
+    }
 }
 
 void Game::setTimer(TimerModel& timer, bool enabled) {
@@ -66,7 +73,7 @@ void Game::setTimer(TimerModel& timer, bool enabled) {
     timer.Enabled = enabled;
     // A clock switched while the clocks stand still starts (or stays stopped) when they go on.
     if (clocksPaused_ && isClock(timer)) return;
-    timerService_.setTimer(timer.id, enabled, timer.Interval);
+    clock_.setTimer(timer.id, enabled, timer.Interval);
 }
 
 void Game::onTimer(TimerId id) {
@@ -98,12 +105,85 @@ void Game::onTimer(TimerId id) {
     }
 }
 
+void Game::advance(int64_t ms) {
+    clock_.advance(ms);
+}
+
+void Game::onClock(TimerId id) {
+    Entry entry(*this);
+    if (id == TimerId::DXTimer) {
+        frameDue();
+        return;
+    }
+    ++gameTimerTicks_;
+    onTimer(id);
+    afterGameTimer();
+}
+
+void Game::frameDue() {
+    onFrameTimer(pace_.periods);
+    paceFrames(frameNeed());
+}
+
+bool Game::afterGameTimer() {
+    if (pace_.waveFrames > 0 && frameNeed() == FrameNeed::WaveOnly) return false;
+    wakeFrames();
+    return true;
+}
+
+void Game::paceFrames(FrameNeed need) {
+    // A still board needs no frames at all until something happens to the game. A wobbling
+    // ball alone looks the same drawn every other frame, each frame standing for two, at half
+    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
+    // full pace again.
+    const bool waveOnly = need == FrameNeed::WaveOnly;
+    pace_.waveFrames = waveOnly ? pace_.waveFrames + 1 : 0;
+    pace_.periods = !waveOnly ? 1 : pace_.waveFrames <= CalmWaveAfterFrames ? 2 : 4;
+    clock_.setPace(TimerId::DXTimer, DXTimer.Interval * static_cast<int>(pace_.periods));
+    const bool held = need == FrameNeed::None || !pace_.active;
+    pace_.held = held;
+    clock_.hold(TimerId::DXTimer, held);
+}
+
+void Game::setApplicationActive(bool active) {
+    if (pace_.active == active) return;
+    recordInput(ReplayInput::Kind::Active, active ? 1 : 0);
+    pace_.active = active;
+    if (active)
+        wakeFrames();
+    else
+        paceFrames(frameNeed());
+}
+
+void Game::pumpEvents() {
+    ++pumping_;
+    host_.processEvents();
+    --pumping_;
+}
+
+void Game::startUp() {
+    if (ZmienGraf.Enabled) return;
+    recordInput(ReplayInput::Kind::Shown, 0);
+    setTimer(ZmienGraf, true);
+}
+
+void Game::startRenderingNow() {
+    if (!ZmienGraf.Enabled || !clock_.isOn(TimerId::ZmienGraf)) return;
+    Entry entry(*this);
+    recordInput(ReplayInput::Kind::Shown, 1);
+    // Left running, the start-up timer would fall due inside the start's own rounds of
+    // events and build the board a second time.
+    clock_.setTimer(TimerId::ZmienGraf, false, ZmienGraf.Interval);
+    ZmienGrafTimer();
+    wakeFrames();
+}
+
 void Game::ZmienGrafTimer() {
-    host_.processEvents();
+    pumpEvents();
     setTimer(ZmienGraf, false);
-    host_.processEvents();
+    pumpEvents();
     host_.showScoreList();
-    host_.processEvents();
+    pumpEvents();
     host_.initializeSurface();
     surfaceInitialized();
     setTimer(DXTimer, true);
@@ -122,6 +202,7 @@ void Game::ZrobPlansze(bool adjust) {
 void Game::surfaceInitialized() {
     for (int k = 1; k <= CellTotal; ++k)
         board.BoardCells[k].Moving = false;
+    wakeFrames();
 }
 
 void Game::DXDrawMouseUp(int x, int y) {
@@ -130,8 +211,18 @@ void Game::DXDrawMouseUp(int x, int y) {
     const int column = (x - 8) / CellSize + 1;
     const int row = (y - 8) / CellSize + 1;
     if (column > BoardSide || row > BoardSide || column < 1 || row < 1) return;
-    ClickX = column;
-    ClickY = row;
+    clickCell(column, row);
+}
+
+void Game::clickCell(int x, int y) {
+    const auto k = static_cast<uint32_t>(cellIndex(x, y));
+    // A long action that lets events run, or a ball on its way, refuses the click.
+    if (!takes({0, ReplayInput::Kind::Click, k})) return;
+    Entry entry(*this);
+    recordInput(ReplayInput::Kind::Click, k);
+    wakeFrames();
+    ClickX = x;
+    ClickY = y;
     SpeedButtonClick();
 }
 
@@ -256,15 +347,38 @@ std::vector<TimerId> Game::runningTimers() const {
 }
 
 void Game::resumeTimers(const std::vector<TimerId>& ids) {
-    for (TimerId id : ids)
-        setTimer(timer(id), true);
+    recordInput(ReplayInput::Kind::Resume, 0);
+    // Each timer goes on where it stood when the save froze it, so the game's replay stays
+    // true.
+    for (TimerId id : ids) {
+        TimerModel& t = timer(id);
+        if (t.Enabled) continue;
+        t.Enabled = true;
+        clock_.startAt(id, t.Interval, clock_.dueOf(id));
+    }
 }
 
 void Game::setBallSpeed(int speed) {
-    SliderBallSpeed = std::clamp(speed, 0, 10);
+    speed = std::clamp(speed, 0, 10);
+    if (speed == SliderBallSpeed) return;
+    recordInput(ReplayInput::Kind::BallSpeed, static_cast<uint32_t>(speed));
+    SliderBallSpeed = speed;
+}
+
+void Game::setFrameRate(int fps) {
+    if ((fps < 10) != (frameRate_ < 10)) recordInput(ReplayInput::Kind::SlowRate, fps < 10 ? 1 : 0);
+    frameRate_ = fps;
+}
+
+void Game::setInputEnabled(bool enabled) {
+    if (enabled == InputEnabled) return;
+    recordInput(ReplayInput::Kind::InputHold, enabled ? 1 : 0);
+    InputEnabled = enabled;
 }
 
 void Game::setPlayingArea(int left, int top, int width, int height) {
+    if (width >= 1 && std::max(1, width / BoardSide) != CellSize)
+        recordInput(ReplayInput::Kind::PlayingArea, static_cast<uint32_t>(width));
     BoardLeft = left;
     BoardTop = top;
     BoardWidth = width;
@@ -273,6 +387,7 @@ void Game::setPlayingArea(int left, int top, int width, int height) {
 }
 
 void Game::rebuildSurface(const std::function<void()>& build) {
+    recordInput(ReplayInput::Kind::Surface, 0);
     setTimer(DXTimer, false);
     if (build) build();
     surfaceInitialized();

@@ -12,7 +12,9 @@
 #include "core/host.h"
 #include "core/messages.h"
 #include "core/panel.h"
+#include "core/players/saved_game.h"
 #include "core/random.h"
+#include "core/replay.h"
 #include "core/score_list.h"
 #include "core/timers.h"
 
@@ -109,7 +111,6 @@ struct GameState {
 
 class Players;
 struct GameTestAccess;
-struct SavedGame;
 
 // One game of Marblix and everything the main window shows about it: the board, the preview,
 // the score, the bonus panel, the timers and the score list. It is driven by input (clicks,
@@ -117,18 +118,85 @@ struct SavedGame;
 // TimerService and RandomSource.
 class Game : private GameState {
   public:
+    // What the coming frames have to show (see frameNeed).
+    enum class FrameNeed { None, WaveOnly, Full };
+
     static constexpr std::string_view Version = "5.0";
 
-    Game(Host& host, TimerService& timers, RandomSource& random);
+    // The game runs all its timers on `clock` and answers them itself; time moves only
+    // through advance.
+    Game(Host& host, GameClock& clock, RandomSource& random);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+    // ---- Time ----
+    // The only way time enters: fires every timer that falls due within the next `ms`
+    // milliseconds of the game clock, in due-time order, whatever the size of the step.
+    void advance(int64_t ms);
+    int64_t now() const { return clock_.now(); }
+    // When the game next needs time to pass (its clock's next due timer), or -1 for never.
+    int64_t nextDue() const { return clock_.nextDue(); }
+    // How many of the game's timers other than the frame timer have fired: the window shows
+    // the panel again only when one did.
+    uint64_t gameTimerTicks() const { return gameTimerTicks_; }
+    // A long action is letting events run: the clock must not move under it.
+    bool pumpingEvents() const { return pumping_ > 0; }
+    // The application became active or inactive: frames run only while it is active; the
+    // game's other timers run on.
+    void setApplicationActive(bool active);
+    // The measured frame rate of the board display: below 10 frames a second the floating
+    // message is not shown.
+    void setFrameRate(int fps);
+
+    // ---- The pace of the frames ----
+    // Frames come only as often as the board needs them: none on a still board, every other
+    // period (each frame standing for two) while only the selected ball wobbles, every fourth
+    // once it has wobbled CalmWaveAfterFrames frames in a row, every period otherwise.
+    static constexpr uint32_t CalmWaveAfterFrames = 64;
+    // Something happened to the game (input, a rebuilt surface, the frame rate shown): frames
+    // at the full pace until the board rests again.
+    void wakeFrames() { paceFrames(FrameNeed::Full); }
+    // How many 20 ms periods the next frame stands for.
+    uint32_t framePeriods() const { return pace_.periods; }
+    // The clock's frame timer fired: one paced frame.
+    void frameDue();
+    // A game timer other than the frame timer fired: a ball left wobbling keeps its calm
+    // pace; anything else wakes the frames. True when it woke them.
+    bool afterGameTimer();
+
+    // ---- The replay ----
+    // Every game records itself from the moment its new-game routine has run: its start and
+    // every input the game took, with its clock time. Inputs the game refuses are neither
+    // taken nor recorded.
+    // The current game's replay up to now; empty when it records none (a game restored from a
+    // save without one, or one that outgrew the replay's bounds).
+    std::string replayText();
+    // The replay of the game that ended last, up to its end, and the score it ended with.
+    const std::string& finishedReplay() const { return finishedReplay_; }
+    int finishedScore() const { return finishedScore_; }
+    // How many games have ended (the end-of-game moment began, or a new game cut one short)
+    // since the game was made, and the clock time the last one ended at.
+    int gamesEnded() const { return gamesEnded_; }
+    int64_t endedAt() const { return endedAt_; }
+    // A saved game came back: its replay goes on from its end (none when `text` is empty or
+    // no replay).
+    void continueReplay(std::string_view text);
+    // Puts the game where a replay starts (for the replay's player; see core/replay_play.h).
+    void beginFrom(const ReplayStart& start);
+    // Whether the game would take this input now.
+    bool takes(const ReplayInput& input) const;
+    // Hands the game one input of a replay; false (and nothing done) when it would refuse it.
+    bool applyInput(const ReplayInput& input);
 
     // ---- Start-up and the form-level events ----
     // The main form's creation: ball size, cell size, the first preview, the score rows.
     // Does not seed the generator; the caller does (the window from the clock).
     void FormCreate();
     // The program entry's last step: arm the one-shot start-up timer.
-    void startUp() { setTimer(ZmienGraf, true); }
+    void startUp();
+    // The window is on screen before the start-up timer fell due: the board starts now, in
+    // the timer's place.
+    void startRenderingNow();
     void onTimer(TimerId id);
     // A character key on the main form or the board ("F" toggles the frame rate).
     void FormKeyPress(char32_t key);
@@ -141,6 +209,8 @@ class Game : private GameState {
     void surfaceInitialized();
     // Mouse release over the board surface at surface point (x, y).
     void DXDrawMouseUp(int x, int y);
+    // A click on the board's cell at column x, row y (1 … 9): the board's one input.
+    void clickCell(int x, int y);
     // One frame standing for `elapsedPeriods` 20 ms periods: the animation step and the frame's
     // sprites, handed to the host's frame sink, repeated at once while a ball slides. Long
     // actions draw their own frames one period apart.
@@ -153,7 +223,6 @@ class Game : private GameState {
     // What the coming frames have to show, so that the board can pace the frame timer:
     // nothing that changes (no slide, no vanishing ball, no selected ball, no floating
     // message, no frame rate shown), only the selected ball's wave, or more than that.
-    enum class FrameNeed { None, WaveOnly, Full };
     FrameNeed frameNeed() const;
     const Frame& frame() const { return frame_; }
 
@@ -332,7 +401,7 @@ class Game : private GameState {
     void setTileWidth(int width);
     // The size balls are drawn at with a cell tile of this width (0 for none).
     static int ballSizeForTile(int width) { return width <= 0 ? 46 : std::max(1, width - 6); }
-    void setInputEnabled(bool enabled) { InputEnabled = enabled; }
+    void setInputEnabled(bool enabled);
     // The online view's count of players ("???" when unknown).
     void showOnlineCount(std::string_view count);
     // The score server could not be reached: the count line says the list is offline.
@@ -343,6 +412,12 @@ class Game : private GameState {
     // froze the game for a save that did not end the session.
     std::vector<TimerId> runningTimers() const;
     void resumeTimers(const std::vector<TimerId>& ids);
+    // The players' storage saves the game: its timers stop, and the game as saved comes back.
+    SavedGame freezeForSave();
+    // The players' storage loads the game saved at the last freeze (with the training clock's
+    // seconds and the level it read beside it): the replay records the load, or stops when
+    // what was read is not what the freeze saved.
+    void recordLoad(const SavedGame& saved, std::optional<int> clock, std::optional<int32_t> level);
 
     // ---- Setting up a position (the headless driver) ----
     // Puts the 81 cell codes on the board, each ball resting on its cell, with no selection
@@ -376,8 +451,58 @@ class Game : private GameState {
     void TimerBonusOOOOTimer();
     void TimerBonusBlackTimer();
 
+    // The clock's answer: the frame timer paced, the others followed by the pace's check.
+    void onClock(TimerId id);
+    void paceFrames(FrameNeed need);
+    // Inputs, timers and the players' storage enter through these; when the outermost one
+    // ends after a new game began, the new game's record starts from the state it left.
+    struct Entry {
+        explicit Entry(Game& g) : game(g) { ++game.entryDepth_; }
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        Game& game;
+    };
+    void recordInput(ReplayInput::Kind kind, uint32_t value);
+    void startRecording();
+    void gameBegins();
+    // The game on the board has ended: its replay and its score are kept as the last game's.
+    void gameEnds();
+
+    // Lets the host run pending events in a long action; input that arrives meanwhile is
+    // refused, as the disabled window refuses it.
+    void pumpEvents();
+
+    struct FramePace {
+        uint32_t waveFrames = 0; // frames in a row in which only the selected ball wobbled
+        uint32_t periods = 1;
+        bool held = false;
+        bool active = true;
+    } pace_;
+    int frameRate_ = 50;
+    int pumping_ = 0;
+    uint64_t gameTimerTicks_ = 0;
+
+    int entryDepth_ = 0;
+    bool newGame_ = false;
+    bool recording_ = false;
+    int64_t recordStart_ = 0;
+    std::size_t recordBytes_ = 0; // the record's varint bytes so far
+    Replay record_;
+    std::string finishedReplay_;
+    int finishedScore_ = 0;
+    int gamesEnded_ = 0;
+    int64_t endedAt_ = 0;
+    bool endedByMoment_ = false; // the game on the board has ended; the next one is to begin
+    // The last freeze for a save: the game as saved, its level, the timers it stopped.
+    bool frozen_ = false;
+    bool freezeWithStart_ = false;
+    SavedGame lastSaved_;
+    int lastSavedLevel_ = 0;
+    std::vector<TimerId> frozenTimers_;
+
     Host& host_;
-    TimerService& timerService_;
+    GameClock& clock_;
     RandomSource& random_;
     Frame frame_;
     bool mainEnabled_ = true;

@@ -17,6 +17,8 @@ std::string withNumber(std::string text, int n) {
 
 void Game::beginGameOver(bool timeUp) {
     if (GameOver) return;
+    // The game ends here: its replay and score are the ones its result is written with.
+    gameEnds();
     GameOver = true;
     GameOverPeriods = GameOverMoment;
     GameOverPlace = 0;

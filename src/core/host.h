@@ -18,8 +18,6 @@ class Host {
     // Let pending input and timer events run.
     virtual void processEvents() {}
     virtual void mainFormEnabledChanged(bool enabled) { (void)enabled; }
-    // The measured frame rate of the board display.
-    virtual int frameRate() const { return 50; }
     // Build the board display (background, tiles, ball pictures); the game then calls it ready.
     virtual void initializeSurface() {}
     // Repaint the score list picture from Game::scores.

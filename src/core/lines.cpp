@@ -95,7 +95,7 @@ void Game::ZmienPunkty(int delta) {
             i = 0;
         }
         if (n > 100 && --p <= 0) p = 10;
-        if ((n < 200 && p == 10) || (n > 200 && i == 0)) host_.processEvents();
+        if ((n < 200 && p == 10) || (n > 200 && i == 0)) pumpEvents();
         DXTimerTimer();
     }
     ScoreCounterSteps = 0;

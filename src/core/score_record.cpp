@@ -1,8 +1,10 @@
 #include "core/score_record.h"
 
 #include "core/countries.h"
+#include "core/replay.h"
 #include "core/text/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -190,7 +192,7 @@ std::string mendPlayerYear(std::string_view year) {
 
 std::string buildScoreRecord(const ScoreRecord& r) {
     std::string out;
-    out.reserve(64 + r.name.size() + r.countryName.size() + r.photo.size() * 2);
+    out.reserve(64 + r.name.size() + r.countryName.size() + r.replay.size() + r.photo.size() * 2);
     out += std::to_string(r.score);
     out += '|';
     out += std::to_string(r.level);
@@ -208,7 +210,9 @@ std::string buildScoreRecord(const ScoreRecord& r) {
     out += std::to_string(scoreCheck1(r.score));
     out += '|';
     out += std::to_string(scoreCheck2(r.score));
-    out += "||";
+    out += '|';
+    out += r.replay;
+    out += '|';
     out += toHex(r.photo);
     return out;
 }
@@ -265,7 +269,18 @@ RecordCheck parseScoreRecord(std::string_view text, int colourCount) {
         f[8] != std::to_string(scoreCheck2(r.score)))
         return fail(RecordError::CheckNumber);
 
-    if (!f[9].empty()) return fail(RecordError::Reserved);
+    if (!f[9].empty()) {
+        const std::string_view replay = f[9];
+        const bool looksLikeReplay =
+            replay.size() <= MaxReplayText && replay.starts_with(ReplayTag) &&
+            std::all_of(replay.begin() + static_cast<std::ptrdiff_t>(ReplayTag.size()),
+                        replay.end(), [](char c) {
+                            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                   (c >= '0' && c <= '9') || c == '-' || c == '_';
+                        });
+        if (!looksLikeReplay) return fail(RecordError::Reserved);
+        r.replay = f[9];
+    }
 
     if (f[10].size() > MaxPhotoBytes * 2 && f[10].size() % 2 == 0) {
         // Worth checking the digits first, so bad text is named as such, but not decoding a
@@ -318,7 +333,7 @@ std::string_view recordErrorText(RecordError error) {
     case RecordError::CheckNumber:
         return reasonText("ScoreRecord", "liczby kontrolne nie zgadzają się z wynikiem");
     case RecordError::Reserved:
-        return reasonText("ScoreRecord", "pole 10 rekordu musi być puste");
+        return reasonText("ScoreRecord", "pole 10 rekordu musi być puste albo zawierać zapis gry");
     case RecordError::PhotoHex:
         return reasonText("ScoreRecord",
                           "zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)");

@@ -15,7 +15,8 @@ namespace marblix {
 //
 //   1 score   2 Level (0, 1, 2)   3 game version   4 country name   5 lowercase alpha-2 code
 //   6 player name   7 year of birth   8 first check number   9 second check number
-//   10 empty   11 the player's photo, a JPEG written as uppercase hexadecimal
+//   10 the game's replay (core/replay.h), or empty for a game that recorded none
+//   11 the player's photo, a JPEG written as uppercase hexadecimal
 
 inline constexpr std::string_view GameVersion = "5.0";
 inline constexpr std::size_t RecordFieldCount = 11;
@@ -43,6 +44,7 @@ struct ScoreRecord {
     std::string name;
     std::string year;
     std::vector<unsigned char> photo; // JPEG data
+    std::string replay;               // the game's replay text, or empty
 };
 
 // Whether the server takes this player name: valid UTF-8 of 1 … 30 characters without "|",
@@ -101,8 +103,9 @@ struct RecordCheck {
 // a non-negative 32-bit score, the level of that colour count, the game version, a country
 // name and code of the same table row, a name of 1 … 30 and a year of at most 4 characters
 // (playerNameAcceptable, playerYearAcceptable), both check numbers,
-// an empty field 10, and a photo in hexadecimal that decodes to a JPEG of at most 64 KB.
-// The first failing field decides the error.
+// a field 10 that is empty or looks like a replay (its tag, base64url, at most 256 KB; whether
+// it plays to the score is verifyRecord's matter), and a photo in hexadecimal that decodes to a
+// JPEG of at most 64 KB. The first failing field decides the error.
 RecordCheck parseScoreRecord(std::string_view text, int colourCount);
 
 // The reason, in Polish, for the player.

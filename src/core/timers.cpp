@@ -20,6 +20,12 @@ void VirtualTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
     }
 }
 
+void VirtualTimerService::startAt(TimerId id, int intervalMs, int64_t due) {
+    setTimer(id, true, intervalMs);
+    Slot& slot = slots_[static_cast<int>(id)];
+    slot.due = due > now_ ? due : now_;
+}
+
 void VirtualTimerService::setPace(TimerId id, int intervalMs) {
     Slot& slot = slots_[static_cast<int>(id)];
     const int interval = intervalMs > 0 ? intervalMs : 1;
@@ -33,6 +39,15 @@ void VirtualTimerService::hold(TimerId id, bool held) {
     if (slot.held == held) return;
     slot.held = held;
     if (!held) slot.due = now_ + slot.interval;
+}
+
+int64_t VirtualTimerService::nextDue() const {
+    int64_t next = -1;
+    for (const Slot& s : slots_) {
+        if (!s.on || s.held || s.running) continue;
+        if (next < 0 || s.due < next) next = s.due;
+    }
+    return next;
 }
 
 void VirtualTimerService::advance(int64_t ms) {

@@ -66,6 +66,14 @@ class VirtualTimerService : public TimerService {
 
     int64_t now() const { return now_; }
     bool isOn(TimerId id) const { return slots_[static_cast<int>(id)].on; }
+    // When the next timer falls due (a timer that is on and not held), or -1 when none will;
+    // a host on the wall clock sleeps until then.
+    int64_t nextDue() const;
+    // When a timer that is on falls due next.
+    int64_t dueOf(TimerId id) const { return slots_[static_cast<int>(id)].due; }
+    // Switches a timer on with its first due time given (a replay puts the game's timers back
+    // as they stood when it began).
+    void startAt(TimerId id, int intervalMs, int64_t due);
 
   private:
     struct Slot {
@@ -83,5 +91,11 @@ class VirtualTimerService : public TimerService {
     int64_t now_ = 0;
     uint64_t sequence_ = 0;
 };
+
+// The game's own clock: every timer of the game runs on it, and time enters only through
+// Game::advance. The window measures the wall clock and advances it; tests and the headless
+// driver advance it as they like. The same inputs at the same clock times give the same game
+// whatever the steps.
+using GameClock = VirtualTimerService;
 
 } // namespace marblix

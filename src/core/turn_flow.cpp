@@ -24,11 +24,20 @@ void Game::SpeedButtonClick() {
     }
 
     const int k = cellIndex(ClickX, ClickY);
-    if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     TBoardCell& cell = board.BoardCells[k];
+    // A ball that is vanishing is out of play: it can be neither selected nor moved (a move of
+    // it would end half-way with the ball gone and the turn never over). The click is refused
+    // like any impossible one and the selection stays as it was.
+    if (cell.taken()) {
+        KPlaySound("Sounderror");
+        return;
+    }
+    if (KulkaAnim.Tag > 0) board.BoardCells[KulkaAnim.Tag].Selected = false;
     if (cell.Colour == 0) {
-        // A selected ball that has vanished in the meantime has nothing left to move.
-        if (KulkaAnim.Visible && board.BoardCells[KulkaAnim.Tag].Colour == 0)
+        // A selected ball that has vanished (or started to) in the meantime has nothing left
+        // to move.
+        const TBoardCell& selected = board.BoardCells[KulkaAnim.Tag];
+        if (KulkaAnim.Visible && (selected.Colour == 0 || selected.taken()))
             KulkaAnim.Visible = false;
         if (KulkaAnim.Visible) {
             Ruch(KulkaAnim.Tag, k);
@@ -194,6 +203,8 @@ void Game::Nastepne() {
 }
 
 void Game::Restart() {
+    Entry entry(*this);
+    gameBegins();
     // After the end-of-game moment the result is in the table already.
     const bool resultEntered = GameOver;
     GameOver = false;
@@ -222,7 +233,7 @@ void Game::Restart() {
         showList = true;
     }
     // Nothing else can enable the form while this runs, so one round of events is the wait.
-    host_.processEvents();
+    pumpEvents();
     setMainEnabled(false);
     scores.Row = 9;
     if (showList) host_.showScoreList();
@@ -233,7 +244,7 @@ void Game::Restart() {
         cell.Colour = 0;
         cell.Selected = false;
         cell.Moving = false;
-        host_.processEvents();
+        pumpEvents();
     }
 
     resetBonusPanel();
@@ -252,6 +263,7 @@ void Game::Restart() {
     CheckNewBalls = true;
     scores.Row = 9;
     setMainEnabled(true);
+    wakeFrames();
     host_.restartFinished();
 }
 

@@ -30,6 +30,9 @@ void BoardWidget::presentFrame(const marblix::Frame& frame) {
     const marblix::GameState& s = game_.state();
     constexpr qint64 RefreshNs = 16'666'667;
     const qint64 elapsed = frameClock_.nsecsElapsed();
+    // A quarter of a second without a frame is the frame loop resting (a still board, an
+    // inactive game, the first frame), not a slow display: the rate is measured afresh.
+    if (elapsed > 250'000'000) ratePaused_ = true;
     qint64 wait = 0;
     if (s.SlideInProgress)
         wait = RefreshNs - elapsed;
@@ -42,31 +45,6 @@ void BoardWidget::presentFrame(const marblix::Frame& frame) {
     frameClock_.restart();
     present(s.SlideInProgress || s.ScoreCounterSteps > 0 ? paintNow : false);
     emit framePresented(paintNow);
-}
-
-void BoardWidget::frameDue() {
-    game_.onFrameTimer(periods_);
-    pace(game_.frameNeed());
-}
-
-bool BoardWidget::afterGameTimer() {
-    if (waveFrames_ > 0 && game_.frameNeed() == marblix::Game::FrameNeed::WaveOnly) return false;
-    wake();
-    return true;
-}
-
-void BoardWidget::pace(marblix::Game::FrameNeed need) {
-    // A still board needs no frames at all until something happens to the game. A wobbling
-    // ball alone looks the same drawn every other frame, each frame standing for two, at half
-    // the cost; left wobbling, every fourth. The first frame of anything else comes at the
-    // full pace again.
-    const bool waveOnly = need == marblix::Game::FrameNeed::WaveOnly;
-    waveFrames_ = waveOnly ? waveFrames_ + 1 : 0;
-    periods_ = !waveOnly ? 1 : waveFrames_ <= CalmWaveAfterFrames ? 2 : 4;
-    if (!frameTimer_) return;
-    const int period = game_.state().DXTimer.Interval;
-    frameTimer_->setPace(marblix::TimerId::DXTimer, period * static_cast<int>(periods_));
-    frameTimer_->hold(marblix::TimerId::DXTimer, need == marblix::Game::FrameNeed::None);
 }
 
 void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {

@@ -44,24 +44,13 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     // rate; the score counter so that even the largest amount counts up within about a
     // second and a half.
     void presentFrame(const marblix::Frame& frame) override;
-    // The timer service whose frame timer the board paces; without one nothing is paced.
-    void setFrameTimer(marblix::TimerService* timers) { frameTimer_ = timers; }
-    // The frame timer fired: the game steps the periods that passed since the last frame,
-    // then the pace follows what the coming frames have to show.
-    void frameDue();
-    // Something happened to the game (input, a rebuilt surface, the frame rate shown): frames
-    // at the full pace until the board rests again.
-    void wake() { pace(marblix::Game::FrameNeed::Full); }
-    // A game timer other than the frame timer fired: nobody's click. A ball left wobbling
-    // keeps its calm pace; anything else wakes the frames. True when it woke them.
-    bool afterGameTimer();
-    // How many 20 ms periods the next frame stands for: 1, 2 while only the selected ball
-    // wobbles, 4 once it has wobbled CalmWaveAfterFrames frames in a row.
-    uint32_t framePeriods() const { return periods_; }
-    // A ball left wobbling this many frames in a row (about two and a half seconds) slows to
-    // a frame every 80 ms: the player is thinking, and by then every phase it shows has been
-    // drawn once and goes back on screen without painting.
-    static constexpr uint32_t CalmWaveAfterFrames = 64;
+    // The game paces its frames on its own clock; these forward to it for the window and
+    // its tests.
+    void frameDue() { game_.frameDue(); }
+    void wake() { game_.wakeFrames(); }
+    bool afterGameTimer() { return game_.afterGameTimer(); }
+    uint32_t framePeriods() const { return game_.framePeriods(); }
+    static constexpr uint32_t CalmWaveAfterFrames = marblix::Game::CalmWaveAfterFrames;
     int frameRate() const { return fps_; }
     // The frame loop stopped (a still board, an inactive game): the rate keeps its value, and
     // its measurement starts afresh with the next frame, so the pause never counts as frames
@@ -144,15 +133,7 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     };
     KeptWaves keptWaves_;
 
-    // Runs the frame timer as often as the board needs: not at all while nothing moves, at
-    // half pace while only the selected ball wobbles (a quarter once it has wobbled for
-    // CalmWaveAfterFrames frames), at full pace otherwise.
-    void pace(marblix::Game::FrameNeed need);
-
     marblix::Game& game_;
-    marblix::TimerService* frameTimer_ = nullptr;
-    uint32_t waveFrames_ = 0; // frames in a row in which only the selected ball wobbled
-    uint32_t periods_ = 1;
     QElapsedTimer frameClock_; // since the last frame presented
     BallPictures balls_;
     QPixmap background_;

@@ -1,70 +1,77 @@
 #include "render/qt_timer_service.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 
-using marblix::TimerId;
-
-QtTimerService::QtTimerService(QObject* parent) : QObject(parent) {
-    for (int i = 0; i < marblix::TimerCount; ++i) {
-        QTimer& t = timers_[i];
-        t.setTimerType(Qt::PreciseTimer);
-        connect(&t, &QTimer::timeout, this, [this, i] {
-            if (callback_) callback_(static_cast<TimerId>(i));
-        });
-    }
+QtTimerService::QtTimerService(marblix::Game& game, QObject* parent)
+    : QObject(parent), game_(game) {
+    wall_.start();
+    offset_ = wall_.elapsed() - game_.now();
+    next_.setSingleShot(true);
+    next_.setTimerType(Qt::PreciseTimer);
+    connect(&next_, &QTimer::timeout, this, &QtTimerService::catchUp);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        active_ = app->applicationState() == Qt::ApplicationActive;
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 &QtTimerService::applicationStateChanged);
+        // Once the window around the game is built.
+        QTimer::singleShot(0, this,
+                           [this, app] { applicationStateChanged(app->applicationState()); });
     }
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &QtTimerService::schedule);
+    QTimer::singleShot(0, this, &QtTimerService::schedule);
 }
 
-void QtTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
-    const int i = static_cast<int>(id);
-    wanted_[i] = enabled;
-    timers_[i].setInterval(intervalMs);
-    if (id == TimerId::DXTimer) {
-        updateFrameTimer();
+bool QtTimerService::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+        if (watched->isWidgetType()) catchUp();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void QtTimerService::catchUp() {
+    // A long action of the game is letting events run: its clock stands still until it ends.
+    if (busy_ > 0 || game_.pumpingEvents()) return;
+    ++busy_;
+    const int64_t target = wall_.elapsed() - offset_;
+    if (target > game_.now()) game_.advance(target - game_.now());
+    // A long action ran inside the step: the game's clock stood still meanwhile, and the wall
+    // clock's lead is made up at the next step.
+    --busy_;
+    if (afterAdvance_) afterAdvance_();
+    schedule();
+}
+
+void QtTimerService::schedule() {
+    if (busy_ > 0 || game_.pumpingEvents()) return;
+    const int64_t due = game_.nextDue();
+    if (due < 0) {
+        next_.stop();
         return;
     }
-    if (enabled && !held_[i])
-        timers_[i].start();
-    else
-        timers_[i].stop();
-}
-
-void QtTimerService::setPace(TimerId id, int intervalMs) {
-    QTimer& t = timers_[static_cast<int>(id)];
-    if (t.interval() == intervalMs) return;
-    t.setInterval(intervalMs);
-}
-
-void QtTimerService::hold(TimerId id, bool held) {
-    const int i = static_cast<int>(id);
-    if (held_[i] == held) return;
-    held_[i] = held;
-    if (id == TimerId::DXTimer) {
-        updateFrameTimer();
-        return;
-    }
-    if (wanted_[i] && !held)
-        timers_[i].start();
-    else
-        timers_[i].stop();
+    const int64_t wait = due - (wall_.elapsed() - offset_);
+    next_.start(static_cast<int>(std::clamp<int64_t>(wait, 0, 24 * 3600 * 1000)));
 }
 
 void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
-    active_ = state == Qt::ApplicationActive;
-    updateFrameTimer();
-}
-
-void QtTimerService::updateFrameTimer() {
-    QTimer& frame = timers_[static_cast<int>(TimerId::DXTimer)];
-    const int i = static_cast<int>(TimerId::DXTimer);
-    const bool run = wanted_[i] && active_ && !held_[i];
-    if (run && !frame.isActive()) frame.start();
-    if (!run && frame.isActive()) {
-        frame.stop();
-        emit framesStopped();
+    // Not inside a step of the clock or a long action: the game hears of it between steps.
+    if (busy_ > 0 || game_.pumpingEvents()) {
+        QTimer::singleShot(0, this, [this, state] { applicationStateChanged(state); });
+        return;
     }
+    catchUp();
+    game_.setApplicationActive(state == Qt::ApplicationActive);
+    schedule();
 }

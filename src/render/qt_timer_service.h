@@ -1,37 +1,41 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <array>
 #include <functional>
 
-#include "core/timers.h"
+#include "core/game.h"
 
-// The game's timers on the Qt event loop. The frame timer runs only while the application is
-// active; the game's own timers keep running in the background.
-class QtTimerService : public QObject, public marblix::TimerService {
+// The game's clock on the wall clock: the window measures the time that passed and advances
+// the game by it, and sleeps until the game's next timer falls due. The game sees nothing of
+// Qt's timers; it only hears how much time passed. The application's active state goes to
+// the game too, so that frames run only while it is active.
+class QtTimerService : public QObject {
     Q_OBJECT
   public:
-    using Callback = std::function<void(marblix::TimerId)>;
-    explicit QtTimerService(QObject* parent = nullptr);
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
-    void setTimer(marblix::TimerId id, bool enabled, int intervalMs) override;
-    // Changes how often a running timer fires, without touching the game's view of it.
-    void setPace(marblix::TimerId id, int intervalMs) override;
-    // Holds a timer (the frame timer while the picture would not change); the game still
-    // counts it as on.
-    void hold(marblix::TimerId id, bool held) override;
+    explicit QtTimerService(marblix::Game& game, QObject* parent = nullptr);
+    // Brings the game's clock up to the wall clock (firing what fell due), then waits for the
+    // next due timer. Called before every input, so the input comes at its own moment, and
+    // after it, since it may have switched timers on. Ignored while the game is advancing or
+    // handling input already (a long action letting events run).
+    void catchUp();
+    // Waits for the game's next due timer; the event loop calls it whenever it is about to
+    // sleep, so a timer an input switched on is never missed.
+    void schedule();
+    // After every step of the clock: the window shows what changed.
+    void setAfterAdvance(std::function<void()> after) { afterAdvance_ = std::move(after); }
 
-  signals:
-    // The frame timer stopped: held on a still board, or the application went inactive.
-    void framesStopped();
+  protected:
+    // Every input event brings the game's clock up to its moment first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void applicationStateChanged(Qt::ApplicationState state);
-    void updateFrameTimer();
 
-    std::array<QTimer, marblix::TimerCount> timers_;
-    std::array<bool, marblix::TimerCount> wanted_{};
-    Callback callback_;
-    std::array<bool, marblix::TimerCount> held_{};
-    bool active_ = true;
+    marblix::Game& game_;
+    QElapsedTimer wall_;
+    QTimer next_;
+    int64_t offset_ = 0; // wall ms at game clock 0
+    int busy_ = 0;
+    std::function<void()> afterAdvance_;
 };

@@ -1,27 +1,20 @@
 // marblix-sim: the game core driven by text commands on standard input, with virtual time.
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "core/replay_play.h"
+#include "core/score_record.h"
 #include "sim/json.h"
 
 using namespace marblix;
 
 namespace {
-
-class SimHost : public Host {
-  public:
-    explicit SimHost(VirtualTimerService& timers) : timers_(timers) {}
-    void processEvents() override { timers_.firePending(); }
-    int frameRate() const override { return 50; }
-
-  private:
-    VirtualTimerService& timers_;
-};
 
 std::optional<long long> number(const std::string& text, long long lo, long long hi) {
     long long value = 0;
@@ -33,12 +26,7 @@ std::optional<long long> number(const std::string& text, long long lo, long long
 
 class Simulator {
   public:
-    Simulator() : game_(host_, timers_, random_) {
-        timers_.setCallback([this](TimerId id) { game_.onTimer(id); });
-        random_.seed(1);
-        game_.FormCreate();
-        game_.startUp();
-    }
+    Simulator() : session_(std::make_unique<HeadlessGame>(1)) { game().startUp(); }
 
     // Runs one command line; false at "quit".
     bool run(const std::string& line) {
@@ -48,15 +36,35 @@ class Simulator {
             words.push_back(w);
         if (words.empty() || words[0][0] == '#') return true;
         const std::string& cmd = words[0];
-        const std::string error = execute(cmd, words);
+        const std::string rest = restOf(line, cmd);
+        const std::string error = execute(cmd, words, rest);
         if (error == "quit") return false;
+        // Whatever a command changed, the frames show it at the full pace, as the window's
+        // frames do after any input.
+        if (error.empty() && cmd != "tick" && cmd != "settle" && cmd != "dump" && cmd != "path")
+            game().wakeFrames();
         if (error == "-") return true; // answered already
         std::cout << (error.empty() ? "ok" : "error: " + error) << '\n';
         return true;
     }
 
   private:
-    std::string execute(const std::string& cmd, const std::vector<std::string>& w) {
+    Game& game() { return session_->game(); }
+    const Game& game() const { return session_->game(); }
+    GameClock& clock() { return session_->clock(); }
+
+    // The line after the command word, without the blanks around it.
+    static std::string restOf(const std::string& line, const std::string& cmd) {
+        std::size_t from = line.find(cmd);
+        if (from == std::string::npos) return {};
+        from = line.find_first_not_of(" \t", from + cmd.size());
+        if (from == std::string::npos) return {};
+        const std::size_t to = line.find_last_not_of(" \t");
+        return line.substr(from, to - from + 1);
+    }
+
+    std::string execute(const std::string& cmd, const std::vector<std::string>& w,
+                        const std::string& rest) {
         const size_t argc = w.size() - 1;
         auto wants = [&](size_t n) { return argc == n; };
         if (cmd == "quit") return "quit";
@@ -64,19 +72,19 @@ class Simulator {
             if (!wants(1)) return "usage: seed N";
             auto n = number(w[1], 0, 4294967295LL);
             if (!n) return "seed must be an unsigned 32-bit number";
-            random_.seed(static_cast<uint32_t>(*n));
+            game().random().seed(static_cast<uint32_t>(*n));
             return "";
         }
         if (cmd == "restart") {
             if (!wants(0)) return "usage: restart";
-            if (game_.mainEnabled()) game_.Restart();
+            if (game().mainEnabled()) game().Restart();
             return "";
         }
         if (cmd == "level") {
             if (!wants(1)) return "usage: level L";
             auto l = number(w[1], 0, 2);
             if (!l) return "level must be 0, 1 or 2";
-            game_.setLevel(static_cast<int>(*l), true);
+            game().setLevel(static_cast<int>(*l), true);
             return "";
         }
         if (cmd == "board") return setBoard(w);
@@ -85,10 +93,10 @@ class Simulator {
             if (!wants(2)) return "usage: click X Y";
             auto x = number(w[1], 1, 9), y = number(w[2], 1, 9);
             if (!x || !y) return "cell column and row must be 1..9";
-            const int cs = game_.state().CellSize;
-            if (game_.mainEnabled())
-                game_.DXDrawMouseUp(8 + (int(*x) - 1) * cs + cs / 2,
-                                    8 + (int(*y) - 1) * cs + cs / 2);
+            const int cs = game().state().CellSize;
+            if (game().mainEnabled())
+                game().DXDrawMouseUp(8 + (int(*x) - 1) * cs + cs / 2,
+                                     8 + (int(*y) - 1) * cs + cs / 2);
             return "";
         }
         if (cmd == "press") {
@@ -100,18 +108,48 @@ class Simulator {
             if (!wants(1)) return "usage: tick MS";
             auto ms = number(w[1], 0, 100000000LL);
             if (!ms) return "MS must be a non-negative number of milliseconds";
-            timers_.advance(*ms);
+            clock().advance(*ms);
             return "";
         }
         if (cmd == "settle") {
             if (!wants(0)) return "usage: settle";
             for (int t = 0; t <= 60000; t += 20) {
                 if (settled()) return "";
-                timers_.advance(20);
+                clock().advance(20);
             }
             return settled() ? "" : "did not settle";
         }
         if (cmd == "path") return path(w);
+        if (cmd == "replay") {
+            if (!wants(1)) return "usage: replay TEXT";
+            const ReplayRead read = readReplay(w[1]);
+            if (!read.replay) return read.error;
+            auto fresh = std::make_unique<HeadlessGame>(1);
+            const std::string played = playReplay(fresh->game(), *read.replay);
+            if (!played.empty()) return played;
+            session_ = std::move(fresh);
+            std::cout << dump() << '\n';
+            return "-";
+        }
+        if (cmd == "record") {
+            if (!wants(0)) return "usage: record";
+            ScoreRecord r;
+            r.score = game().score();
+            r.level = game().state().Level;
+            r.countryName = "Poland";
+            r.countryCode = "pl";
+            r.name = std::string(PlaceholderName);
+            r.replay = game().replayText();
+            std::cout << buildScoreRecord(r) << '\n';
+            return "-";
+        }
+        if (cmd == "verify") {
+            if (rest.empty()) return "usage: verify RECORD";
+            const RecordVerdict verdict = verifyRecord(rest);
+            if (!verdict.ok) return verdict.error;
+            std::cout << "ok " << verdict.score << '\n';
+            return "-";
+        }
         if (cmd == "dump") {
             if (!wants(0)) return "usage: dump";
             std::cout << dump() << '\n';
@@ -121,9 +159,9 @@ class Simulator {
     }
 
     bool settled() const {
-        if (game_.state().TimerRuch.Enabled || game_.state().TimerZnik.Enabled) return false;
+        if (game().state().TimerRuch.Enabled || game().state().TimerZnik.Enabled) return false;
         for (int k = 1; k <= CellTotal; ++k) {
-            const TBoardCell& c = game_.state().board.BoardCells[k];
+            const TBoardCell& c = game().state().board.BoardCells[k];
             if (c.Moving || c.Hit || c.VanishSize > 0) return false;
         }
         return true;
@@ -138,7 +176,7 @@ class Simulator {
             const char ch = w[1][k - 1];
             codes[k - 1] = static_cast<uint8_t>(ch == '.' ? 0 : ch - '0');
         }
-        game_.placeBoard(codes);
+        game().placeBoard(codes);
         return "";
     }
 
@@ -150,17 +188,17 @@ class Simulator {
             if (!c) return "preview codes are 0..8";
             codes[i] = static_cast<int>(*c);
         }
-        game_.placePreview(codes[0], codes[1], codes[2]);
+        game().placePreview(codes[0], codes[1], codes[2]);
         return "";
     }
 
     // A full left click: the press (its sound) and the release inside, which clicks. A disabled
     // button, or any button while the main window is disabled, takes neither.
     std::string press(const std::string& name) {
-        if (name != "BtnRestart" && !game_.buttonByName(name))
+        if (name != "BtnRestart" && !game().buttonByName(name))
             return "no button named '" + name + "'";
-        game_.mouseDownButton(name);
-        game_.pressButton(name);
+        game().mouseDownButton(name);
+        game().pressButton(name);
         return "";
     }
 
@@ -171,30 +209,30 @@ class Simulator {
             if (w.size() != 3) return "usage: grant bomb N";
             auto n = number(w[2], -100000, 100000);
             if (!n) return "N must be a number";
-            game_.ZmienBonusBomba(static_cast<int>(*n));
+            game().ZmienBonusBomba(static_cast<int>(*n));
             return "";
         }
         if (w.size() != 2) return "usage: grant NAME";
         if (name == "random")
-            game_.grantRandom();
+            game().grantRandom();
         else if (name == "othercolours")
-            game_.grantOtherColours();
+            game().grantOtherColours();
         else if (name == "twomoves")
-            game_.grantTwoMoves();
+            game().grantTwoMoves();
         else if (name == "undo")
-            game_.grantUndo();
+            game().grantUndo();
         else if (name == "removecolour")
-            game_.grantRemoveColour();
+            game().grantRemoveColour();
         else if (name == "deleteone")
-            game_.grantDeleteOne();
+            game().grantDeleteOne();
         else if (name == "triple")
-            game_.grantTriple();
+            game().grantTriple();
         else if (name == "four")
-            game_.grantFour();
+            game().grantFour();
         else if (name == "black")
-            game_.grantBlack();
+            game().grantBlack();
         else if (name == "super")
-            game_.grantSuper();
+            game().grantSuper();
         else
             return "no grant named '" + name + "'";
         return "";
@@ -208,7 +246,7 @@ class Simulator {
             if (!n) return "coordinates are 1..9";
             v[i] = static_cast<int>(*n);
         }
-        const auto route = game_.tryPath(v[0], v[1], v[2], v[3]);
+        const auto route = game().tryPath(v[0], v[1], v[2], v[3]);
         if (route.empty()) {
             std::cout << "refused\n";
             return "-";
@@ -225,33 +263,33 @@ class Simulator {
         j.beginObject();
         std::string cells;
         for (int k = 1; k <= CellTotal; ++k)
-            cells += static_cast<char>('0' + game_.state().board.BoardCells[k].Colour);
+            cells += static_cast<char>('0' + game().state().board.BoardCells[k].Colour);
         j.key("board").value(cells);
         j.key("preview").beginArray();
         for (const ButtonModel* s :
-             {&game_.state().KNew1, &game_.state().KNew2, &game_.state().KNew3})
+             {&game().state().KNew1, &game().state().KNew2, &game().state().KNew3})
             j.value(s->Tag);
         j.endArray();
-        j.key("score").value(game_.score());
-        j.key("level").value(game_.state().Level);
-        j.key("colourCount").value(game_.state().ColourCount);
-        j.key("time").value(static_cast<long long>(timers_.now()));
-        j.key("inputEnabled").value(game_.state().InputEnabled);
-        j.key("checkNewBalls").value(game_.state().CheckNewBalls);
-        j.key("scoreQualifies").value(game_.state().ScoreQualifies);
-        j.key("moveRefused").value(game_.state().board.MoveRefused);
+        j.key("score").value(game().score());
+        j.key("level").value(game().state().Level);
+        j.key("colourCount").value(game().state().ColourCount);
+        j.key("time").value(static_cast<long long>(clock().now()));
+        j.key("inputEnabled").value(game().state().InputEnabled);
+        j.key("checkNewBalls").value(game().state().CheckNewBalls);
+        j.key("scoreQualifies").value(game().state().ScoreQualifies);
+        j.key("moveRefused").value(game().state().board.MoveRefused);
         j.key("selection").beginObject();
-        j.key("visible").value(game_.state().KulkaAnim.Visible);
-        j.key("tag").value(game_.state().KulkaAnim.Tag);
+        j.key("visible").value(game().state().KulkaAnim.Visible);
+        j.key("tag").value(game().state().KulkaAnim.Tag);
         j.endObject();
-        j.key("selectedIndex").value(game_.state().SelectedIndex);
+        j.key("selectedIndex").value(game().state().SelectedIndex);
         j.key("lastPath").beginArray();
-        for (const PathCell& c : game_.state().lastPath) {
+        for (const PathCell& c : game().state().lastPath) {
             j.beginArray().value(int(c.x)).value(int(c.y)).endArray();
         }
         j.endArray();
         j.key("buttons").beginObject();
-        for (const ButtonModel* b : game_.bonusAndLevelButtons()) {
+        for (const ButtonModel* b : game().bonusAndLevelButtons()) {
             j.key(std::string(b->name)).beginObject();
             j.key("enabled").value(b->Enabled);
             j.key("tag").value(b->Tag);
@@ -263,7 +301,7 @@ class Simulator {
         }
         j.endObject();
         j.key("timers").beginObject();
-        for (const TimerModel* t : game_.allTimers()) {
+        for (const TimerModel* t : game().allTimers()) {
             if (t->id == TimerId::DXTimer || t->id == TimerId::ZmienGraf) continue;
             j.key(std::string(timerName(t->id))).beginObject();
             j.key("enabled").value(t->Enabled);
@@ -272,8 +310,8 @@ class Simulator {
         }
         j.endObject();
         j.key("labels").beginObject();
-        for (const LabelModel* l : {&game_.state().LBonus4, &game_.state().LBonus5,
-                                    &game_.state().LBonus6, &game_.state().LBonus8}) {
+        for (const LabelModel* l : {&game().state().LBonus4, &game().state().LBonus5,
+                                    &game().state().LBonus6, &game().state().LBonus8}) {
             j.key(std::string(l->name)).beginObject();
             j.key("visible").value(l->Visible);
             j.key("caption").value(l->Caption);
@@ -281,36 +319,36 @@ class Simulator {
         }
         j.endObject();
         j.key("images").beginObject();
-        for (const ImageModel* i : {&game_.state().ImageBonus7, &game_.state().ImageBonusBomba}) {
+        for (const ImageModel* i : {&game().state().ImageBonus7, &game().state().ImageBonusBomba}) {
             j.key(std::string(i->name)).beginObject();
             j.key("visible").value(i->Visible);
             j.key("code").value(i->Code);
             j.endObject();
         }
         j.endObject();
-        j.key("BBWybKolor").value(game_.state().BBWybKolor.Tag);
+        j.key("BBWybKolor").value(game().state().BBWybKolor.Tag);
         j.key("float").beginObject();
-        j.key("text").value(game_.state().FloatText);
-        j.key("frames").value(game_.state().FloatFrames);
-        j.key("size").value(game_.state().FloatSize);
-        j.key("x").value(game_.state().FloatX);
-        j.key("y").value(game_.state().FloatY);
+        j.key("text").value(game().state().FloatText);
+        j.key("frames").value(game().state().FloatFrames);
+        j.key("size").value(game().state().FloatSize);
+        j.key("x").value(game().state().FloatX);
+        j.key("y").value(game().state().FloatY);
         j.endObject();
-        j.key("boardCursor").value(std::string(cursorName(game_.state().boardCursor)));
+        j.key("boardCursor").value(std::string(cursorName(game().state().boardCursor)));
         j.key("undo").beginObject();
         j.key("snapshot").beginArray();
-        for (uint8_t b : game_.state().UndoSnapshot)
+        for (uint8_t b : game().state().UndoSnapshot)
             j.value(int(b));
         j.endArray();
-        j.key("score").value(game_.state().UndoScore);
+        j.key("score").value(game().state().UndoScore);
         j.endObject();
         j.key("sounds").beginArray();
-        for (const std::string& s : game_.takeSoundLog())
+        for (const std::string& s : game().takeSoundLog())
             j.value(s);
         j.endArray();
         j.key("cells").beginArray();
         for (int k = 1; k <= CellTotal; ++k) {
-            const TBoardCell& c = game_.state().board.BoardCells[k];
+            const TBoardCell& c = game().state().board.BoardCells[k];
             if (!c.Hit && !c.Moving && c.VanishSize == 0) continue;
             j.beginObject();
             j.key("k").value(k);
@@ -325,10 +363,7 @@ class Simulator {
         return j.str();
     }
 
-    VirtualTimerService timers_;
-    SimHost host_{timers_};
-    RandomSource random_;
-    Game game_;
+    std::unique_ptr<HeadlessGame> session_;
 };
 
 } // namespace

@@ -246,15 +246,6 @@ class VirtualBoard : public ::testing::Test {
 
     VirtualBoard() {
         host.board = &board;
-        board.setFrameTimer(&timers);
-        timers.setCallback([this](marblix::TimerId id) {
-            if (id == marblix::TimerId::DXTimer) {
-                board.frameDue();
-                return;
-            }
-            game.onTimer(id);
-            board.afterGameTimer();
-        });
         random.seed(42);
         game.FormCreate();
         game.startUp();

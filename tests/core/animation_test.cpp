@@ -191,7 +191,7 @@ TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
 }
 
 TEST_F(Animation, FloatingMessageDroppedOnASlowDisplay) {
-    host.rate = 9;
+    game.setFrameRate(9);
     setBoard(FiveInRow5);
     ASSERT_TRUE(game.Trafiony(5, 5, 4));
     game.DXTimerTimer();

@@ -146,12 +146,12 @@ struct CountdownCase {
 };
 
 const CountdownCase Countdowns[] = {
-    {&Game::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180, "(2:59)",
-     "(0:10)", "(0:01)"},
-    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30, "(0:29)",
-     "(0:10)", "(0:01)"},
-    {&Game::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8, 180, "(2:59)",
-     "(0:10)", "(0:01)"},
+    {&Game::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180,
+     "(2:59)", "(0:10)", "(0:01)"},
+    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30,
+     "(0:29)", "(0:10)", "(0:01)"},
+    {&Game::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8, 180,
+     "(2:59)", "(0:10)", "(0:01)"},
 };
 
 TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {

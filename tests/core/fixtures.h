@@ -89,7 +89,6 @@ class RecordingHost : public Host, public FrameSink {
     std::vector<uint32_t> framePeriods; // what each frame stood for
     int events = 0;
     std::vector<bool> enabledChanges;
-    int rate = 50;
     VirtualTimerService* timers = nullptr;
 
     void playClip(std::string_view clip) override { clips.emplace_back(clip); }
@@ -104,7 +103,6 @@ class RecordingHost : public Host, public FrameSink {
         if (timers) timers->firePending();
     }
     void mainFormEnabledChanged(bool enabled) override { enabledChanges.push_back(enabled); }
-    int frameRate() const override { return rate; }
 };
 
 // Returns scripted values first, then the game's own generator. Records every n asked for.

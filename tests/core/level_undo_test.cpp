@@ -139,7 +139,7 @@ TEST_F(ClockAndLevel, CountdownTexts) {
     game.grantBlack();
     const CountdownCase cases[] = {
         {1, "(2:59)", "(0:29)"},  {15, "(2:45)", "(0:15)"}, {21, "(2:39)", "(0:09)"},
-        {29, "(2:31)", "(0:01)"}, {60, "(2:00)", nullptr},   {121, "(0:59)", nullptr},
+        {29, "(2:31)", "(0:01)"}, {60, "(2:00)", nullptr},  {121, "(0:59)", nullptr},
         {179, "(0:01)", nullptr},
     };
     int elapsed = 0;

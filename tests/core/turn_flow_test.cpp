@@ -342,14 +342,67 @@ TEST_F(TurnFlow, NoClickWhileInputIsOff) {
     EXPECT_TRUE(sounds().empty());
 }
 
-TEST_F(TurnFlow, AVanishingBallCanStillBeSelected) {
-    setBoard(Enclosed);
-    cell(9, 9).Hit = true;
-    cell(9, 9).VanishSize = 40;
-    click(9, 9);
-    EXPECT_TRUE(game.state().KulkaAnim.Visible);
-    EXPECT_EQ(game.state().KulkaAnim.Tag, 81);
-    EXPECT_TRUE(cell(9, 9).Selected);
+// A ball a line, the bomb or a bonus has taken is still drawn while it vanishes, but a click on
+// it is refused and leaves the selection as it was.
+TEST_F(TurnFlow, AVanishingBallCannotBeSelected) {
+    struct Case {
+        const char* what;
+        bool hit;
+        int vanishSize;
+    };
+    for (const Case& c : {Case{"taken by a line, before it shrinks", true, 0},
+                          Case{"taken by a line, shrinking", true, 40},
+                          Case{"spinning away after the bomb", false, 50}}) {
+        SCOPED_TRACE(c.what);
+        setBoard(Enclosed);
+        click(1, 1);
+        sounds();
+        cell(9, 9).Hit = c.hit;
+        cell(9, 9).VanishSize = c.vanishSize;
+        click(9, 9);
+        EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+        EXPECT_EQ(game.state().KulkaAnim.Tag, 1);
+        EXPECT_TRUE(game.state().KulkaAnim.Visible);
+        EXPECT_TRUE(cell(1, 1).Selected);
+        EXPECT_FALSE(cell(9, 9).Selected);
+    }
+}
+
+// The player clicks one of the balls of a line just made, before it has vanished, and then an
+// empty cell: nothing travels and the next turn can be played.
+TEST_F(TurnFlow, ClickingALineBeforeItVanishesKeepsTheGamePlayable) {
+    setBoard({
+        "1111.....",
+        ".........",
+        "....1....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "2........",
+    });
+    setPreview(3, 3, 3);
+    startFrames();
+    click(5, 3);
+    click(5, 1);
+    for (int i = 0; i < 100 && !cell(1, 1).Hit; ++i)
+        timers.advance(20);
+    ASSERT_TRUE(cell(1, 1).Hit) << board();
+    timers.advance(300); // the line is shrinking away
+    ASSERT_NE(cell(1, 1).Colour, 0);
+    ASSERT_GT(cell(1, 1).VanishSize, 0);
+    sounds();
+    click(1, 1);
+    click(9, 5);
+    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    EXPECT_TRUE(game.state().InputEnabled);
+    settle();
+    click(1, 9);
+    click(5, 9);
+    settle();
+    EXPECT_EQ(cell(5, 9).Colour, 2) << board();
+    EXPECT_TRUE(game.state().InputEnabled);
 }
 
 // ---- The drop-in ----
@@ -877,19 +930,30 @@ TEST_F(TurnFlow, MovedBlackBallCompletesTwoColours) {
 
 // A ball may be selected while it is still vanishing; once it is gone, a click on an empty cell
 // must not start a move of nothing (which would never arrive and lock the board).
+// A ball taken after it was selected (the end of the black bonus, the deletion) moves nothing,
+// whether it is still vanishing or already gone.
 TEST_F(TurnFlow, SelectedBallThatVanishedMovesNothing) {
-    cell(5, 5).Colour = 3;
-    cell(5, 5).Hit = true;
-    testState(game).board.Uzup_Tab();
-    click(5, 5);
-    EXPECT_TRUE(game.state().KulkaAnim.Visible);
-    cell(5, 5) = TBoardCell{}; // the vanish animation has emptied the cell
-    sounds();
-    click(1, 1);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
-    EXPECT_FALSE(game.state().KulkaAnim.Visible);
-    EXPECT_TRUE(game.state().InputEnabled);
-    EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "already gone" : "still vanishing");
+        setBoard(Empty);
+        cell(5, 5).Colour = 3;
+        testState(game).board.Uzup_Tab();
+        click(5, 5);
+        EXPECT_TRUE(game.state().KulkaAnim.Visible);
+        if (gone) {
+            cell(5, 5) = TBoardCell{};
+        } else {
+            cell(5, 5).Hit = true;
+            cell(5, 5).VanishSize = 40;
+        }
+        testState(game).board.Uzup_Tab();
+        sounds();
+        click(1, 1);
+        EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
+        EXPECT_FALSE(game.state().KulkaAnim.Visible);
+        EXPECT_TRUE(game.state().InputEnabled);
+        EXPECT_FALSE(game.state().TimerRuch.Enabled);
+    }
 }
 
 } // namespace

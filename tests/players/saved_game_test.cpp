@@ -6,6 +6,7 @@
 
 #include "core/game_test_access.h"
 #include "core/players/saved_game.h"
+#include "core/replay_play.h"
 #include "players_fixture.h"
 
 namespace marblix::testing {
@@ -168,6 +169,13 @@ TEST_F(SavedGameTest, MissingOrBrokenValuesRejectTheGame) {
     registry.erase("1", "SaveB");
     load();
     EXPECT_EQ(game().score(), 0);
+    // A check sum of 0 is a check sum like any other: it does not match this game.
+    game().setScore(300);
+    save();
+    ASSERT_NE(registry.readInteger("1", "Tavrel"), std::optional<int32_t>(0));
+    registry.setInteger("1", "Tavrel", 0);
+    load();
+    EXPECT_EQ(game().score(), 0) << "a saved game with check sum 0";
 }
 
 TEST_F(SavedGameTest, ACheckSumThatMatchesCodesNoBallHasIsRejected) {
@@ -341,6 +349,54 @@ TEST_F(SavedGameTest, AClockValueNoGameHasIsIgnored) {
         EXPECT_EQ(game().state().TimerTrening.Tag, 0) << stored;
         EXPECT_FALSE(game().state().TimerTrening.Enabled) << stored;
     }
+}
+
+} // namespace
+} // namespace marblix::testing
+
+namespace marblix::testing {
+namespace {
+
+// The game's replay is saved beside it as SaveR: it plays to the saved game, and after a load
+// the game goes on recording it. A save without one records nothing until the next game.
+TEST_F(SavedGameTest, TheReplayIsSavedBesideTheGameAndGoesOnAfterALoad) {
+    game().startUp(); // the window shows: the frames run
+    run->timers.advance(100);
+    game().pressButton("BtnRestart");
+    run->timers.advance(300);
+    int ball = 1;
+    while (game().state().board.BoardCells[ball].Colour == 0)
+        ++ball;
+    const int empty = ball == 81 ? 1 : 81;
+    game().clickCell(cellX(ball), cellY(ball));
+    game().clickCell(cellX(empty), cellY(empty));
+    run->timers.advance(4000);
+    ASSERT_FALSE(game().replayText().empty());
+    save();
+    const std::string replay = stored("1", "SaveR");
+
+    const ReplayRead read = readReplay(replay);
+    ASSERT_TRUE(read.replay) << read.error;
+    ASSERT_EQ(read.replay->inputs.size(), 3u);
+    EXPECT_EQ(read.replay->inputs.back().kind, ReplayInput::Kind::Freeze);
+    HeadlessGame again;
+    ASSERT_EQ(playReplay(again.game(), *read.replay), "");
+    EXPECT_EQ(boardText(again.game().state().board), boardText(game().state().board));
+    EXPECT_EQ(again.game().score(), game().score());
+
+    restart();
+    const ReplayRead goneOn = readReplay(game().replayText());
+    ASSERT_TRUE(goneOn.replay) << goneOn.error;
+    EXPECT_EQ(goneOn.replay->start, read.replay->start);
+    ASSERT_EQ(goneOn.replay->inputs.size(), 4u) << "the saved inputs and the load";
+    EXPECT_EQ(goneOn.replay->inputs.back().kind, ReplayInput::Kind::Load);
+    HeadlessGame loaded;
+    ASSERT_EQ(playReplay(loaded.game(), *goneOn.replay), "");
+    EXPECT_EQ(boardText(loaded.game().state().board), boardText(game().state().board));
+
+    registry.writeString("1", "SaveR", "");
+    restart();
+    EXPECT_EQ(game().replayText(), "");
 }
 
 } // namespace

@@ -91,8 +91,8 @@ TEST(FormDecoding, MachineIdentifiers) {
 }
 
 TEST(FormDecoding, UploadKeepsRecordsInBodyOrder) {
-    const ScoreRecord seven{123, 0, "5.0", "Poland", "pl", "A & B", "1980", {0xFF, 0xD8}};
-    const ScoreRecord three{45, 2, "5.0", "Poland", "pl", "C", "", {0xFF, 0xD8}};
+    const ScoreRecord seven{123, 0, "5.0", "Poland", "pl", "A & B", "1980", {0xFF, 0xD8}, ""};
+    const ScoreRecord three{45, 2, "5.0", "Poland", "pl", "C", "", {0xFF, 0xD8}, ""};
     const QByteArray body =
         "WWWScore3=" + QByteArray::fromStdString(buildScoreRecord(three)).toPercentEncoding() +
         "&&WWWScore7=" + QByteArray::fromStdString(buildScoreRecord(seven)).toPercentEncoding() +

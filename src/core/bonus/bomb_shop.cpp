@@ -141,7 +141,7 @@ void Game::BonusBombaBoardClick() {
         blast(x, y - s);
         DXTimerTimer();
         ZmienBonusBomba(-1);
-        host_.processEvents();
+        pumpEvents();
         KPlaySound("SoundGunShot");
         DXTimerTimer();
     }

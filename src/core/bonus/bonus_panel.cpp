@@ -231,6 +231,16 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 } // namespace
 
 bool Game::pressButton(std::string_view name) {
+    const bool known = name == "BtnRestart" || findButton(name);
+    if (const auto index = replayButtonIndex(name)) {
+        // A press the game refuses (a disabled button, a long action, the panel while a ball
+        // travels) changes nothing and is not recorded.
+        if (!takes({0, ReplayInput::Kind::Press, *index})) return known;
+        recordInput(ReplayInput::Kind::Press, *index);
+        wakeFrames();
+    }
+    if (pumping_ > 0) return known;
+    Entry entry(*this);
     // At the end of a game, a press on any other button than the new game's or a level's
     // starts the next game and does nothing else.
     if (GameOver && mainEnabled_ && name != "BtnRestart" && name != "BtnLevel1" &&
@@ -259,6 +269,7 @@ bool Game::pressButton(std::string_view name) {
 }
 
 void Game::mouseDownButton(std::string_view name) {
+    if (pumping_ > 0) return;
     ButtonModel* b = findButton(name);
     if (!b || !mainEnabled_ || !b->Enabled) return;
     const PanelButton* p = panelButton(*this, b);

@@ -7,6 +7,7 @@
 namespace marblix {
 
 void Game::setLevel(int level, bool fromClick) {
+    Entry entry(*this);
     Level = level;
     ColourCount = 7 - 2 * level;
     if (fromClick) Restart();

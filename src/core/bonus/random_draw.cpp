@@ -207,7 +207,7 @@ void Game::fillBoard() {
     if (empty > 4) {
         const int rounds = static_cast<int>(random_.Random(static_cast<uint32_t>(empty / 2))) / 3;
         for (int i = 0; i <= rounds; ++i) {
-            host_.processEvents();
+            pumpEvents();
             KPlaySound("SoundClick");
             Nastepne();
             KPlaySound("SoundClick");

@@ -81,6 +81,8 @@ int Players::countryForLanguage(std::string_view languageKey) {
 }
 
 void Players::FormCreate(std::string_view languageKey) {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     Country = countryForLanguage(languageKey);
     setDefaults();
     // The shared settings count only when the graphics switch was stored with them; a value
@@ -124,6 +126,8 @@ void Players::closeRegistry() {
 }
 
 void Players::BtnUserChange(int slot) {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     if (slot < 1 || slot > SlotCount) return;
     writeNames();
     closeRegistry();
@@ -153,6 +157,8 @@ void Players::EUserYearChange(std::string year) {
 }
 
 void Players::BtnLevelClick(int tag) {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     if (tag < 1 || tag > 3) return;
     game_.setLevel(tag - 1, false);
     game_.Restart();
@@ -160,9 +166,11 @@ void Players::BtnLevelClick(int tag) {
 }
 
 void Players::BtnUPlayClick() {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     game_.BtnListOne.Caption = CurrentName;
     game_.BtnListClick(static_cast<int>(ScoreView::One));
-    game_.InputEnabled = true;
+    game_.setInputEnabled(true);
     if (CurrentUser <= 4) WczytajUsera(CurrentUser);
 }
 
@@ -172,20 +180,20 @@ void Players::ZapiszUsera() {
     if (CurrentUser < 1 || CurrentUser > 4) return; // a guest's game is never kept
     // An ended game's result is in the table already; the game kept is the next one.
     game_.endGameOver();
-    // The game stays frozen until a load resumes it.
-    for (TimerModel* t : {&game_.TimerRuch, &game_.TimerBonusX3, &game_.TimerBonusOOOO,
-                          &game_.TimerBonusBlack, &game_.TimerZnik, &game_.TimerTrening})
-        game_.setTimer(*t, false);
-    writeGame();
+    // The game stays frozen until a load resumes it (its replay records the freeze).
+    game_.freezeForSave();
+    // The game as it was played up to now, the freeze included; empty when it records none.
+    writeGame(game_.replayText());
     closeRegistry();
 }
 
-void Players::writeGame() {
+void Players::writeGame(std::string_view replay) {
     registry_.writeInteger(RootKey, "LastUser", CurrentUser);
 
     const std::string key = playerKey(CurrentUser);
     const SavedGame saved = SavedGame::capture(game_);
     registry_.writeBytes(key, "SaveP", saved.SaveP);
+    registry_.writeString(key, "SaveR", replay);
     registry_.writeInteger(key, "UserBalls", skins ? skins->ballsIndex() : 0);
     registry_.writeInteger(key, "UserSkin", skins ? skins->skinIndex() : 0);
     registry_.writeBytes(key, "SaveC", saved.SaveC);
@@ -203,6 +211,8 @@ void Players::writeGame() {
 }
 
 void Players::WczytajUsera(int slot) {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     if (slot < 1 || slot > 4) return;
     game_.resetBonusPanel();
     SkinDefaultIndex = registry_.readInteger(RootKey, "SkinDefault").value_or(0);
@@ -226,12 +236,6 @@ void Players::WczytajUsera(int slot) {
         }
     }
 
-    game_.Bonus1.Caption = "?";
-    game_.setTimer(game_.TimerTrening, false);
-    game_.TimerTrening.Tag = 0;
-    if (registry_.valueExists(key, "TB1"))
-        game_.TimerTrening.Tag = clockSeconds(registry_.readInteger(key, "TB1"));
-
     SavedGame saved;
     saved.SaveP = registry_.readBytes(key, "SaveP").substr(0, SavePLength);
     saved.SaveB = registry_.readBytes(key, "SaveB").substr(0, SaveBLength);
@@ -246,17 +250,43 @@ void Players::WczytajUsera(int slot) {
         saved.Tavrel = *tavrel;
         accepted = saved.checkSumMatches() && saved.codesValid();
     }
+    std::optional<int> clock;
+    if (registry_.valueExists(key, "TB1")) clock = clockSeconds(registry_.readInteger(key, "TB1"));
+    std::optional<int32_t> level;
+    if (accepted) level = registry_.readInteger(key, "UserLevel");
+
+    if (accepted) {
+        // The game's replay goes on from where the save left it, the load recorded in it; a
+        // save without one (or with a broken one) records none until the next game.
+        game_.continueReplay(registry_.readString(key, "SaveR"));
+        game_.recordLoad(saved, clock, level);
+    } else {
+        game_.continueReplay({}); // a game that did not start as a new game has no replay
+    }
+    loadSavedGame(game_, accepted ? &saved : nullptr, clock, level);
+}
+
+int Players::savedClockSeconds(int32_t stored) {
+    return clockSeconds(stored);
+}
+
+void Players::loadSavedGame(Game& game, const SavedGame* saved, std::optional<int> clock,
+                            std::optional<int32_t> storedLevel) {
+    game.Bonus1.Caption = "?";
+    game.setTimer(game.TimerTrening, false);
+    game.TimerTrening.Tag = 0;
+    if (clock) game.TimerTrening.Tag = *clock;
 
     int highest = 0;
-    if (accepted) {
-        highest = restoreSavedGame(game_, saved);
-        game_.UndoScore = saved.PktC;
-        game_.Kursor_Na_Wynik();
+    if (saved) {
+        highest = restoreSavedGame(game, *saved);
+        game.UndoScore = saved->PktC;
+        game.Kursor_Na_Wynik();
     } else {
         // Not this player's game any more: the board on screen goes on with a score of 0.
-        game_.setScore(0);
-        game_.UndoScore = 0; // nothing of the refused game stays, its undo score included
-        game_.Nowe();
+        game.setScore(0);
+        game.UndoScore = 0; // nothing of the refused game stays, its undo score included
+        game.Nowe();
     }
 
     // The highest colour in play tells the level, except that a normal game whose balls all
@@ -264,36 +294,38 @@ void Players::WczytajUsera(int slot) {
     // like the children's level). The level saved beside the game settles it whenever its
     // colours fit it; games saved without it are told by their colours alone.
     int level = highest == 0 || highest >= 6 ? 0 : highest >= 4 ? 1 : 2;
-    if (accepted) {
+    if (saved) {
         constexpr int levelColours[] = {7, 5, 3};
-        const auto stored = registry_.readInteger(key, "UserLevel");
-        if (stored && *stored >= 0 && *stored <= 2 && highest <= levelColours[*stored])
-            level = *stored;
+        if (storedLevel && *storedLevel >= 0 && *storedLevel <= 2 &&
+            highest <= levelColours[*storedLevel])
+            level = *storedLevel;
     }
-    const int seconds = game_.TimerTrening.Tag;
+    const int seconds = game.TimerTrening.Tag;
     if (level == 0) {
-        game_.BtnLevel1Click(false);
+        game.BtnLevel1Click(false);
         if (seconds > 0) {
-            game_.TimerTrening.Tag = seconds;
-            game_.setTimer(game_.TimerTrening, true);
+            game.TimerTrening.Tag = seconds;
+            game.setTimer(game.TimerTrening, true);
         }
     } else if (level == 1) {
-        game_.BtnLevel2Click(false);
-        game_.setTimer(game_.TimerTrening, true);
-        game_.TimerTrening.Tag = seconds;
+        game.BtnLevel2Click(false);
+        game.setTimer(game.TimerTrening, true);
+        game.TimerTrening.Tag = seconds;
     } else {
-        game_.BtnLevel3Click(false);
+        game.BtnLevel3Click(false);
     }
 }
 
 void Players::newPlayer(int slot) {
+    // A game that begins here records itself from where this leaves it.
+    Game::Entry entry(game_);
     if (skins && skins->skinIndex() != SkinDefaultIndex) skins->applySkin(SkinDefaultIndex);
     game_.setTimer(game_.TimerTrening, false);
     game_.TimerTrening.Tag = 0;
     game_.setTimer(game_.TimerRuch, false);
     game_.scores.emptyRows();
     game_.scores.Row = ScoreList::Rows - 1;
-    game_.InputEnabled = true;
+    game_.setInputEnabled(true);
     game_.KulkaAnim.Visible = false;
     game_.host().showScoreList();
     for (int k = 1; k <= CellTotal; ++k) {
@@ -302,7 +334,7 @@ void Players::newPlayer(int slot) {
         cell.Colour = 0;
         cell.Selected = false;
         cell.Moving = false;
-        game_.host().processEvents();
+        game_.pumpEvents();
     }
     game_.setScore(0);
     // The level buttons follow the level, and the previous player's result does not end up
@@ -371,6 +403,8 @@ std::string Players::bestResultRecord(int score) const {
     record.name = CurrentName;
     record.year = CurrentYear;
     if (photoJpeg) record.photo = photoJpeg();
+    // Written when a game has just ended: that game's replay.
+    record.replay = game_.finishedReplay();
     return buildScoreRecord(record);
 }
 
@@ -397,8 +431,9 @@ void Players::storeRestartResult(int score, int row) {
 
 void Players::restartFinished() {
     if (!std::exchange(restartResultWaiting_, false)) return;
-    // The game goes on: written as it stands, not frozen as a save before a switch is.
-    if (CurrentUser >= 1 && CurrentUser <= 4) writeGame();
+    // The game goes on: written as it stands, not frozen as a save before a switch is. Its
+    // replay has not begun yet, and the last game's must not stay beside it.
+    if (CurrentUser >= 1 && CurrentUser <= 4) writeGame({});
     closeRegistry();
 }
 

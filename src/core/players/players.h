@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/players/registry.h"
+#include "core/players/saved_game.h"
 #include "core/score_list.h"
 
 namespace marblix {
@@ -93,6 +94,13 @@ class Players : public ScoreSource {
     // ---- The game in progress ----
     void ZapiszUsera();
     void WczytajUsera(int slot);
+    // The game's side of a load: a saved game (none when it was refused) put back with its
+    // training clock (seconds, when stored) and the level stored beside it. A replay of the
+    // game makes the same load.
+    static void loadSavedGame(Game& game, const SavedGame* saved, std::optional<int> clock,
+                              std::optional<int32_t> storedLevel);
+    // The training clock's seconds as a save stores them (TB1), as a load reads them back.
+    static int savedClockSeconds(int32_t stored);
     // The main form closes: the game and the shared settings are written.
     void FormClose();
 
@@ -126,7 +134,7 @@ class Players : public ScoreSource {
     void readTable(std::string_view key);
     void writeTable(std::string_view key);
     void writeResult(int score, int row);
-    void writeGame();
+    void writeGame(std::string_view replay);
     void writeNames();
     void closeRegistry();
 
