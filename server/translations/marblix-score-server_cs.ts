@@ -59,10 +59,6 @@
         <translation>kontrolní čísla neodpovídají výsledku</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>pole 10 záznamu musí být prázdné</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>fotka musí být zapsaná šestnáctkově (sudý počet číslic 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>fotka je větší než 64 KB</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>pole 10 záznamu musí být prázdné nebo obsahovat záznam hry</translation>
     </message>
 </context>
 <context>

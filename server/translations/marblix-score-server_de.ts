@@ -59,10 +59,6 @@
         <translation>die Prüfzahlen passen nicht zum Ergebnis</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>Feld 10 des Datensatzes muss leer sein</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>das Foto muss hexadezimal geschrieben sein (eine gerade Anzahl der Ziffern 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>das Foto ist größer als 64 KB</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>Feld 10 des Datensatzes muss leer sein oder eine Aufzeichnung des Spiels enthalten</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
-        <translation>field 10 of the record must be empty or hold the game's replay</translation>
+        <translation>field 10 of the record must be empty or hold the game&apos;s replay</translation>
     </message>
     <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>

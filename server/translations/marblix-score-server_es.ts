@@ -59,10 +59,6 @@
         <translation>los números de control no coinciden con la puntuación</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>el campo 10 del registro debe estar vacío</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>la foto debe estar escrita en hexadecimal (un número par de cifras 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>la foto ocupa más de 64 KB</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>el campo 10 del registro debe estar vacío o contener la grabación de la partida</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>les nombres de contrôle ne correspondent pas au score</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>le champ 10 de l’enregistrement doit être vide</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>la photo doit être écrite en hexadécimal (un nombre pair de chiffres 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>la photo dépasse 64 Ko</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>le champ 10 de l’enregistrement doit être vide ou contenir l’enregistrement de la partie</translation>
     </message>
 </context>
 <context>

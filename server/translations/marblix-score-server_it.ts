@@ -59,10 +59,6 @@
         <translation>i numeri di controllo non corrispondono al punteggio</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>il campo 10 del record deve essere vuoto</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>la foto deve essere scritta in esadecimale (un numero pari di cifre 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>la foto è più grande di 64 KB</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>il campo 10 del record deve essere vuoto o contenere la registrazione della partita</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>os números de verificação não combinam com a pontuação</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>o campo 10 do registro precisa estar vazio</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>a foto precisa estar escrita em hexadecimal (um número par de dígitos 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>a foto é maior que 64 KB</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>o campo 10 do registro precisa estar vazio ou conter a gravação do jogo</translation>
     </message>
 </context>
 <context>

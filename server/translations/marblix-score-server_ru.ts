@@ -59,10 +59,6 @@
         <translation>контрольные числа не совпадают с результатом</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>поле 10 записи должно быть пустым</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>фото должно быть записано в шестнадцатеричном виде (чётное число цифр 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>фото больше 64 КБ</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>поле 10 записи должно быть пустым или содержать запись игры</translation>
     </message>
 </context>
 <context>

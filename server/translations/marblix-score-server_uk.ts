@@ -59,10 +59,6 @@
         <translation>контрольні числа не збігаються з результатом</translation>
     </message>
     <message>
-        <source>pole 10 rekordu musi być puste</source>
-        <translation>поле 10 запису має бути порожнім</translation>
-    </message>
-    <message>
         <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
         <translation>фото має бути записане в шістнадцятковому вигляді (парна кількість цифр 0-9, A-F)</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>zdjęcie jest większe niż 64 KB</source>
         <translation>фото більше за 64 КБ</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>поле 10 запису має бути порожнім або містити запис гри</translation>
     </message>
 </context>
 <context>
