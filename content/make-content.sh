@@ -25,7 +25,7 @@ cmake --build "$build" -j2 >/dev/null
 "$build/marblix-shellart" content "$here" "$play" "$comfortaa" "$root/assets/fonts"
 # The other languages: the skins are painted again in each, and the pictures whose words read
 # differently are kept in a folder named by the language beside the Polish ones.
-languages=(en)
+languages=(en de fr es it pt_BR cs ru uk)
 for language in "${languages[@]}"; do
     painted="$(mktemp -d)"
     "$build/marblix-shellart" content "$painted" "$play" "$comfortaa" "$root/assets/fonts" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the main window's built-in assets under assets/:
-#   fonts/        Comic Neue and Liberation Serif, copied from the Debian font packages
+#   fonts/        Comic Neue, Comfortaa (its Cyrillic) and Liberation Serif, copied from the
+#                 Debian font packages
 #   sounds/       the nine sound clips, synthesised by assets/sounds/make-sounds.sh (sox)
 #   images/main/  the pictures, painted by the marblix-artgen generator (Qt 6), each also at
 #                 twice the pixels as <name>@2x.png; images/main/en/ holds the English
@@ -38,6 +39,10 @@ copy /usr/share/doc/fonts-comic-neue/copyright ComicNeue-LICENSE.txt fonts-comic
 copy "$liberation/LiberationSerif-Bold.ttf" LiberationSerif-Bold.ttf fonts-liberation2
 copy "$liberation/LiberationSerif-Regular.ttf" LiberationSerif-Regular.ttf fonts-liberation2
 copy /usr/share/doc/fonts-liberation2/copyright LiberationSerif-LICENSE.txt fonts-liberation2
+comfortaa=/usr/share/fonts/truetype/comfortaa
+copy "$comfortaa/Comfortaa-Bold.ttf" Comfortaa-Bold.ttf fonts-comfortaa
+copy "$comfortaa/Comfortaa-Regular.ttf" Comfortaa-Regular.ttf fonts-comfortaa
+copy /usr/share/doc/fonts-comfortaa/copyright Comfortaa-LICENSE.txt fonts-comfortaa
 
 # --- Sounds --------------------------------------------------------------------------------
 "$assets/sounds/make-sounds.sh" >/dev/null
@@ -63,7 +68,7 @@ paint() { # paint <language> <folder>
     rm -rf "$double"
 }
 paint pl "$images"
-languages=(en)
+languages=(en de fr es it pt_BR cs ru uk)
 for language in "${languages[@]}"; do
     painted="$(mktemp -d)"
     paint "$language" "$painted"

@@ -5,6 +5,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
+#include <mutex>
 
 namespace marblix::server {
 
@@ -24,17 +26,48 @@ double qualityOf(QByteArrayView parameters) {
     return quality;
 }
 
-const QTranslator* englishTranslator() {
-    // Loaded once, read by every HTTP thread: translate() only reads.
-    static const QTranslator* const english = [] {
-        auto* translator = new QTranslator;
-        if (!translator->load(QStringLiteral(":/i18n/marblix-score-server_en.qm"))) {
-            delete translator;
-            return static_cast<QTranslator*>(nullptr);
-        }
-        return translator;
-    }();
-    return english;
+struct Known {
+    PageLanguage language;
+    const char* primary; // the primary subtag of Accept-Language
+    const char* file;    // the translation's name: ":/i18n/marblix-score-server_<file>.qm"
+    const char* tag;     // for <html lang>
+    QLocale::Language locale;
+    QLocale::Territory territory;
+};
+constexpr Known KnownLanguages[] = {
+    {PageLanguage::Polish, "pl", nullptr, "pl", QLocale::Polish, QLocale::Poland},
+    {PageLanguage::English, "en", "en", "en", QLocale::English, QLocale::UnitedStates},
+    {PageLanguage::German, "de", "de", "de", QLocale::German, QLocale::Germany},
+    {PageLanguage::French, "fr", "fr", "fr", QLocale::French, QLocale::France},
+    {PageLanguage::Spanish, "es", "es", "es", QLocale::Spanish, QLocale::Spain},
+    {PageLanguage::Italian, "it", "it", "it", QLocale::Italian, QLocale::Italy},
+    {PageLanguage::PortugueseBrazil, "pt", "pt_BR", "pt-BR", QLocale::Portuguese, QLocale::Brazil},
+    {PageLanguage::Czech, "cs", "cs", "cs", QLocale::Czech, QLocale::CzechRepublic},
+    {PageLanguage::Russian, "ru", "ru", "ru", QLocale::Russian, QLocale::Russia},
+    {PageLanguage::Ukrainian, "uk", "uk", "uk", QLocale::Ukrainian, QLocale::Ukraine},
+};
+constexpr std::size_t LanguageCount = std::size(KnownLanguages);
+
+const Known& known(PageLanguage language) {
+    return KnownLanguages[std::size_t(language)];
+}
+
+// A language's translation, loaded when a request first asks for it and kept for the others;
+// read by every HTTP thread (translate() only reads). Null for Polish and a missing file.
+const QTranslator* translator(PageLanguage language) {
+    static std::once_flag loaded[LanguageCount];
+    static const QTranslator* translators[LanguageCount] = {};
+    const std::size_t index = std::size_t(language);
+    std::call_once(loaded[index], [index] {
+        const char* file = KnownLanguages[index].file;
+        if (!file) return;
+        auto* t = new QTranslator;
+        if (t->load(QStringLiteral(":/i18n/marblix-score-server_%1.qm").arg(QLatin1String(file))))
+            translators[index] = t;
+        else
+            delete t;
+    });
+    return translators[index];
 }
 
 } // namespace
@@ -42,8 +75,13 @@ const QTranslator* englishTranslator() {
 PageLanguage pickPageLanguage(QByteArrayView acceptLanguage) {
     const QByteArray header = QByteArray(acceptLanguage.data(), acceptLanguage.size()).trimmed();
     if (header.isEmpty()) return PageLanguage::Polish;
-    double polish = -1.0, english = -1.0;
+    double best[LanguageCount];
+    int position[LanguageCount]; // where in the header the language first came
+    std::fill(std::begin(best), std::end(best), -1.0);
+    std::fill(std::begin(position), std::end(position), 0);
+    int items = 0;
     for (const QByteArray& item : header.split(',')) {
+        ++items;
         const qsizetype semicolon = item.indexOf(';');
         const QByteArray range =
             item.left(semicolon < 0 ? item.size() : semicolon).trimmed().toLower();
@@ -52,32 +90,39 @@ PageLanguage pickPageLanguage(QByteArrayView acceptLanguage) {
         if (q <= 0.0 || range.isEmpty()) continue;
         const QByteArray primary =
             range.left(range.indexOf('-') < 0 ? range.size() : range.indexOf('-'));
-        if (primary == "pl")
-            polish = std::max(polish, q);
-        else if (primary == "en")
-            english = std::max(english, q);
+        for (std::size_t i = 0; i < LanguageCount; ++i)
+            if (primary == KnownLanguages[i].primary) {
+                if (best[i] < 0.0) position[i] = items;
+                best[i] = std::max(best[i], q);
+            }
     }
-    if (polish < 0.0 && english < 0.0) return PageLanguage::English;
-    return polish >= english ? PageLanguage::Polish : PageLanguage::English;
+    // The highest weight; on a tie Polish, the page's first language, and otherwise the one the
+    // header names first.
+    const auto better = [&](std::size_t a, std::size_t b) {
+        if (best[a] != best[b]) return best[a] > best[b];
+        if ((a == 0) != (b == 0)) return a == 0;
+        return position[a] < position[b];
+    };
+    std::size_t chosen = LanguageCount;
+    for (std::size_t i = 0; i < LanguageCount; ++i)
+        if (best[i] >= 0.0 && (chosen == LanguageCount || better(i, chosen))) chosen = i;
+    return chosen == LanguageCount ? PageLanguage::English : KnownLanguages[chosen].language;
 }
 
 QString PageTexts::translate(const char* context, const char* source) const {
-    if (language_ == PageLanguage::English) {
-        if (const QTranslator* english = englishTranslator()) {
-            const QString text = english->translate(context, source);
-            if (!text.isEmpty()) return text;
-        }
+    if (const QTranslator* t = translator(language_)) {
+        const QString text = t->translate(context, source);
+        if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(source);
 }
 
 QString PageTexts::tag() const {
-    return language_ == PageLanguage::English ? QStringLiteral("en") : QStringLiteral("pl");
+    return QLatin1String(known(language_).tag);
 }
 
 QLocale PageTexts::locale() const {
-    return language_ == PageLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                              : QLocale(QLocale::Polish, QLocale::Poland);
+    return QLocale(known(language_).locale, known(language_).territory);
 }
 
 } // namespace marblix::server

@@ -1,6 +1,6 @@
 // The language of what the server says to people: the top-list page, its error pages and the
-// reasons an upload is refused. Polish is the source of every text; English comes from the
-// server's translation, picked per request from the Accept-Language header.
+// reasons an upload is refused. Polish is the source of every text; the other languages come
+// from the server's translations, picked per request from the Accept-Language header.
 #pragma once
 
 #include <QByteArrayView>
@@ -9,11 +9,25 @@
 
 namespace marblix::server {
 
-enum class PageLanguage { Polish, English };
+// The languages the game speaks, so the server too.
+enum class PageLanguage {
+    Polish,
+    English,
+    German,
+    French,
+    Spanish,
+    Italian,
+    PortugueseBrazil,
+    Czech,
+    Russian,
+    Ukrainian
+};
 
-// The browser's (or the game's) preference. No header at all keeps Polish, the page's first
-// language; a header that accepts neither Polish nor English (a wildcard alone included) gets
-// English, which more visitors read than Polish.
+// The browser's (or the game's) preference: the language it weighs highest (q) among those the
+// server speaks (on a tie Polish, else the one named first); any Portuguese ("pt", "pt-PT") reads
+// the Brazilian translation. No header at all keeps Polish, the page's first language; a header
+// that accepts none of them (a wildcard alone included) gets English, which more visitors read than
+// Polish.
 PageLanguage pickPageLanguage(QByteArrayView acceptLanguage);
 
 // Texts of one language. translate() takes the same context and Polish source that lupdate
@@ -23,7 +37,7 @@ class PageTexts {
     explicit PageTexts(PageLanguage language = PageLanguage::Polish) : language_(language) {}
     PageLanguage language() const { return language_; }
     QString translate(const char* context, const char* source) const;
-    // "pl" or "en", for <html lang>.
+    // The language's tag for <html lang>: "pl", "en", "de", …, "pt-BR".
     QString tag() const;
     // Numbers and dates as the language writes them.
     QLocale locale() const;

@@ -77,9 +77,14 @@ QString portrait(const ListedResult& r) {
 QString table(const QVector<ListedResult>& rows, const QString& empty, const PageTexts& texts) {
     if (rows.isEmpty()) return QStringLiteral("<p class=\"empty\">%1</p>\n").arg(empty);
     const QLocale locale = texts.locale();
-    const QString dateFormat = texts.language() == PageLanguage::English
-                                   ? QStringLiteral("d MMM yyyy")
-                                   : QStringLiteral("dd.MM.yyyy");
+    // Polish as it always was; English with the month's name; the others in their own short
+    // form ("03.01.2027", "03/01/2027", "2027-01-03" and so on).
+    QString dateFormat = texts.language() == PageLanguage::English ? QStringLiteral("d MMM yyyy")
+                         : texts.language() == PageLanguage::Polish
+                             ? QStringLiteral("dd.MM.yyyy")
+                             : locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy")); // the year in full
     QString out =
         QStringLiteral("<table>\n<thead><tr><th class=\"place\">%1</th><th "
                        "class=\"who\">%2</th><th class=\"country\">%3</th><th "

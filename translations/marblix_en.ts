@@ -158,16 +158,22 @@
         <translation>While the bomb is armed you cannot draw.</translation>
     </message>
     <message>
-        <source>Sklep: kliknij, aby kupić %1 za %2 pkt bomby (masz %3).</source>
-        <translation>Shop: click to buy %1 for %2 bomb points (you have %3).</translation>
-    </message>
-    <message>
         <source>Sklep: ten bonus już masz, więc go nie kupisz.</source>
         <translation>Shop: you already have this bonus, so you cannot buy it.</translation>
     </message>
-    <message>
-        <source>Sklep: %1 kosztuje %2 pkt bomby, a masz %3.</source>
-        <translation>Shop: %1 costs %2 bomb points, and you have %3.</translation>
+    <message numerus="yes">
+        <source>Sklep: kliknij, aby kupić %1 za %n pkt bomby (masz %2).</source>
+        <translation>
+            <numerusform>Shop: click to buy %1 for %n bomb point (you have %2).</numerusform>
+            <numerusform>Shop: click to buy %1 for %n bomb points (you have %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sklep: %1 kosztuje %n pkt bomby, a masz %2.</source>
+        <translation>
+            <numerusform>Shop: %1 costs %n bomb point, and you have %2.</numerusform>
+            <numerusform>Shop: %1 costs %n bomb points, and you have %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1254,19 +1260,19 @@ Line up five balls of the same colour!</translation>
     </message>
     <message>
         <source>Skasować wyniki gracza %1 z poziomu normalnego (7 kolorów kulek)?</source>
-        <translation>Delete %1's scores of the normal level (7 ball colours)?</translation>
+        <translation>Delete %1&apos;s scores of the normal level (7 ball colours)?</translation>
     </message>
     <message>
         <source>Skasować wyniki gracza %1 z poziomu treningowego (5 kolorów kulek)?</source>
-        <translation>Delete %1's scores of the training level (5 ball colours)?</translation>
+        <translation>Delete %1&apos;s scores of the training level (5 ball colours)?</translation>
     </message>
     <message>
         <source>Skasować wyniki gracza %1 z poziomu dla dzieci (3 kolory kulek)?</source>
-        <translation>Delete %1's scores of the children's level (3 ball colours)?</translation>
+        <translation>Delete %1&apos;s scores of the children&apos;s level (3 ball colours)?</translation>
     </message>
     <message>
         <source>Skasować wszystkie wyniki gracza %1?</source>
-        <translation>Delete all of %1's scores?</translation>
+        <translation>Delete all of %1&apos;s scores?</translation>
     </message>
     <message>
         <source>Zniknie cała jego tabela dziesięciu najlepszych wyników, ze wszystkich poziomów. Tego nie da się cofnąć.</source>

@@ -111,8 +111,8 @@ void grain(QImage& img, Rng& rng) {
     }
 }
 
-void heading(QPainter& p, const QString& text, QPointF centre, qreal px = 18) {
-    const QPainterPath path = centredTextPath(text, comic(px), centre);
+void heading(QPainter& p, const QString& text, QPointF centre, qreal px, qreal room) {
+    const QPainterPath path = centredTextPath(text, comic(px), centre, room);
     dropShadow(p, path, QPointF(0, 1.5), 1, QColor(0, 0, 10, 200));
     QLinearGradient g(0, centre.y() - px / 2, 0, centre.y() + px / 2);
     g.setColorAt(0, QColor(255, 232, 200));
@@ -138,7 +138,8 @@ void glassPanel(QPainter& p, const QRectF& r, qreal radius, const QString& title
     inner.setColorAt(0.25, QColor(255, 255, 255, 0));
     p.setPen(QPen(QBrush(inner), 1.0));
     p.drawPath(roundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5));
-    if (!title.isEmpty()) heading(p, title, QPointF(r.center().x(), r.top() + 15), titlePx);
+    if (!title.isEmpty())
+        heading(p, title, QPointF(r.center().x(), r.top() + 15), titlePx, r.width() - 2 * radius);
 }
 
 // A dark recess for something the program shows (a countdown, a ball picture).
@@ -154,7 +155,8 @@ void inset(QPainter& p, const QPainterPath& path, int alpha = 150) {
 }
 
 void smallLabel(QPainter& p, const QString& text, QPointF centre) {
-    drawCentredText(p, QRectF(centre.x() - 60, centre.y() - 10, 120, 20), text, comic(12),
+    // The labels stand under the Random and the bomb buttons, 87 pixels apart.
+    drawCentredText(p, QRectF(centre.x() - 42, centre.y() - 10, 84, 20), text, comic(12),
                     QColor(253, 207, 156, 215), QColor(0, 0, 12, 200));
 }
 

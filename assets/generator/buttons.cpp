@@ -114,16 +114,20 @@ void ink(QPainter& p, const QPainterPath& path, const Style& st, qreal shadowDy 
     p.fillPath(path, st.ink);
 }
 
-void word(QPainter& p, const QString& text, qreal px, QPointF centre, const Style& st) {
+// A word centred on a button, made smaller when it is wider than the room it has there.
+// Words that read the same in every language ("?", "Online") are given no room (0).
+void word(QPainter& p, const QString& text, qreal px, QPointF centre, const Style& st,
+          qreal room = 0) {
     if (px >= 15) {
         // Comic Neue Bold is light for a button face; a thin outline in the ink thickens it.
-        const QPainterPath path = centredTextPath(text, comic(px), centre);
+        const QPainterPath path = centredTextPath(text, comic(px), centre, room);
         QPainterPathStroker thicken;
         thicken.setWidth(px * 0.05);
         thicken.setJoinStyle(Qt::RoundJoin);
         ink(p, path.united(thicken.createStroke(path)), st);
     } else {
-        const QRectF r(centre.x() - 200, centre.y() - 20, 400, 40);
+        const qreal w = room > 0 ? room : 400;
+        const QRectF r(centre.x() - w / 2, centre.y() - 20, w, 40);
         drawCentredText(p, r, text, comic(px), st.ink, st.inkShadow, {0, 1});
     }
 }
@@ -291,34 +295,40 @@ std::map<QString, QImage> makeButtons() {
     std::map<QString, QImage> out;
 
     // Big action buttons: amber, an icon above a word.
-    addAllStates(out, "BtnRestart", bodyOf("BtnRestart", 6, 4, 6, 8), amber,
-                 [](QPainter& p, const QRectF& b, const Style& st) {
-                     ink(p, icons::restartArrow(QRectF(b.center().x() - 24, b.top() + 4, 48, 44)),
-                         st);
-                     word(p, "Restart", 22, QPointF(b.center().x(), b.bottom() - 17), st);
-                 });
+    addAllStates(
+        out, "BtnRestart", bodyOf("BtnRestart", 6, 4, 6, 8), amber,
+        [](QPainter& p, const QRectF& b, const Style& st) {
+            ink(p, icons::restartArrow(QRectF(b.center().x() - 24, b.top() + 4, 48, 44)), st);
+            word(p, "Restart", 22, QPointF(b.center().x(), b.bottom() - 17), st, b.width() - 8);
+        });
     addAllStates(out, "BtnUserChange", bodyOf("BtnUserChange", 9, 4, 5, 8), amber,
                  [](QPainter& p, const QRectF& b, const Style& st) {
                      ink(p, icons::twoPersons(QRectF(b.center().x() - 24, b.top() + 10, 48, 42)),
                          st);
-                     word(p, say("Zmień Gracza"), 17, QPointF(b.center().x(), b.bottom() - 17), st);
+                     word(p, say("Zmień Gracza"), 17, QPointF(b.center().x(), b.bottom() - 17), st,
+                          b.width() - 8);
                  });
     addAllStates(out, "BtnSetting", bodyOf("BtnSetting", 5, 3, 5, 7), amber,
                  [](QPainter& p, const QRectF& b, const Style& st) {
                      ink(p, icons::gear(QRectF(b.left() + 12, b.center().y() - 13, 26, 26)), st);
-                     word(p, say("Ustawienia"), 20, QPointF(b.center().x() + 18, b.center().y()),
-                          st);
+                     // Right of the gear: the room is twice the way to the nearer edge.
+                     const qreal x = b.center().x() + 18;
+                     word(p, say("Ustawienia"), 20, QPointF(x, b.center().y()), st,
+                          2 * std::min(x - (b.left() + 40), b.right() - 4 - x));
                  });
     // Hide from the boss: a quieter glass panel, it is not part of the game.
-    addAllStates(
-        out, "BtnHide2", bodyOf("BtnHide2", 10, 8, 10, 12), glass,
-        [](QPainter& p, const QRectF& b, const Style& st) {
-            ink(p, icons::briefcase(QRectF(b.left() + 22, b.center().y() - 24, 56, 46)), st, 1.5);
-            word(p, say("Schowaj"), 38, QPointF(b.center().x() + 36, b.center().y() - 8), st);
-            const Style dim{st.top,       st.bottom, st.rim,        withAlpha(st.ink, 190),
-                            st.inkShadow, st.radius, st.shadowBlur, st.shadowOffset};
-            word(p, say("szef idzie!"), 17, QPointF(b.center().x() + 36, b.center().y() + 26), dim);
-        });
+    addAllStates(out, "BtnHide2", bodyOf("BtnHide2", 10, 8, 10, 12), glass,
+                 [](QPainter& p, const QRectF& b, const Style& st) {
+                     ink(p, icons::briefcase(QRectF(b.left() + 22, b.center().y() - 24, 56, 46)),
+                         st, 1.5);
+                     // Right of the briefcase: the room is twice the way to the nearer edge.
+                     const qreal x = b.center().x() + 36;
+                     const qreal room = 2 * std::min(x - (b.left() + 80), b.right() - 6 - x);
+                     word(p, say("Schowaj"), 38, QPointF(x, b.center().y() - 8), st, room);
+                     const Style dim{st.top,       st.bottom, st.rim,        withAlpha(st.ink, 190),
+                                     st.inkShadow, st.radius, st.shadowBlur, st.shadowOffset};
+                     word(p, say("szef idzie!"), 17, QPointF(x, b.center().y() + 26), dim, room);
+                 });
 
     // Window buttons.
     addAllStates(out, "BtnHide", bodyOf("BtnHide", 2, 2, 2, 4), glass,
@@ -425,10 +435,10 @@ std::map<QString, QImage> makeButtons() {
         // Short words can take a larger size than the long ones.
         const QString text = say(w.text);
         const qreal px = std::min(13.0, body.height() - (text.toUtf8().size() <= 4 ? 0.0 : 1.5));
-        addAllStates(out, w.name, body, *w.style,
-                     [text, px](QPainter& p, const QRectF& b, const Style& st) {
-                         word(p, text, px, QPointF(b.center().x(), b.center().y() - 0.3), st);
-                     });
+        addAllStates(
+            out, w.name, body, *w.style, [text, px](QPainter& p, const QRectF& b, const Style& st) {
+                word(p, text, px, QPointF(b.center().x(), b.center().y() - 0.3), st, b.width() - 4);
+            });
     }
     return out;
 }

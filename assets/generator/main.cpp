@@ -4,7 +4,8 @@
 //       writes all pictures into <images dir>, lettering in Comic Neue from <dir>;
 //   marblix-artgen --fonts <dir> --preview <file.png> <images dir>
 //       composes a picture of the whole window from the pictures already in <images dir>;
-//   --lang en paints the words in English (the default, pl, in Polish);
+//   --lang <code> paints the words in that language (assets/lettering.h; the default, pl, in
+//   Polish); a word too wide for its room is reported and fails the run;
 //   --scale 2 paints every picture at twice the pixels, for screens of twice the density.
 #include "paint.h"
 #include "pictures.h"
@@ -19,7 +20,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: marblix-artgen --fonts <dir> [--lang pl|en] [--scale 1|2] "
+    std::fprintf(stderr, "usage: marblix-artgen --fonts <dir> [--lang <code>] [--scale 1|2] "
                          "[--preview <file.png>] "
                          "<images dir>\n");
     return 2;
@@ -31,6 +32,9 @@ bool loadFonts(const QString& dir) {
         QDir(dir).entryList({"ComicNeue-*.otf", "ComicNeue-*.ttf"}, QDir::Files, QDir::Name);
     for (const QString& f : files)
         any |= QFontDatabase::addApplicationFont(QDir(dir).filePath(f)) >= 0;
+    for (const QString& f : QDir(dir).entryList({"Comfortaa-*.ttf"}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(QDir(dir).filePath(f));
+    lettering::mapFallbackFonts();
     return any;
 }
 
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
         else if (args[0] == "--preview")
             preview = args[1];
         else if (args[0] == "--lang" && lettering::knownLanguage(args[1]))
-            lettering::language() = args[1];
+            lettering::paintIn(args[1]);
         else if (args[0] == "--scale" && (args[1] == "1" || args[1] == "2"))
             art::scale() = args[1].toInt();
         else
@@ -76,5 +80,5 @@ int main(int argc, char** argv) {
     ok &= art::savePng(art::makePreviewSlot(), out.filePath("preview_slot.png"));
     for (const auto& [name, img] : art::makeButtons())
         ok &= art::savePng(img, out.filePath(name));
-    return ok ? 0 : 1;
+    return ok && lettering::reportFit() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "paint.h"
 
+#include "../lettering.h"
+
 #include <QFontMetricsF>
 #include <QImageWriter>
 
@@ -188,7 +190,20 @@ QPainterPath roundedRect(const QRectF& r, qreal radius) {
     return path;
 }
 
-QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF centre) {
+namespace {
+// The font made smaller, down to three quarters of its size, until the text fits the room.
+QFont fittedFont(const QString& text, QFont font, qreal room) {
+    if (room <= 0) return font;
+    const int least = std::max(1, int(font.pixelSize() * 3 / 4));
+    while (font.pixelSize() > least && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    lettering::checkFits(text, font, room);
+    return font;
+}
+} // namespace
+
+QPainterPath centredTextPath(const QString& text, const QFont& asked, QPointF centre, qreal room) {
+    const QFont font = fittedFont(text, asked, room);
     const QFontMetricsF fm(font);
     const qreal w = fm.horizontalAdvance(text);
     const qreal cap = fm.capHeight();
@@ -197,8 +212,9 @@ QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF cen
     return path;
 }
 
-void drawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+void drawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& asked,
                      const QColor& colour, const QColor& shadow, QPointF shadowOffset) {
+    const QFont font = fittedFont(text, asked, r.width());
     p.save();
     p.setFont(font);
     const QFontMetricsF fm(font);

@@ -76,7 +76,10 @@ void outerGlow(QPainter& p, const QPainterPath& path, int blur, const QColor& c)
 QPainterPath roundedRect(const QRectF& r, qreal radius);
 
 // Text as an outline path, centred on a point by its advance width and cap height.
-QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF centre);
+// With a room (> 0), a text wider than the room is painted in a smaller size, down to three
+// quarters of the one asked for, and noted when it still does not fit (lettering::checkFits).
+QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF centre,
+                             qreal room = 0);
 
 // Crisp (hinted) text centred in a rectangle, with an optional one-pixel shadow.
 void drawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,

@@ -16,7 +16,7 @@ paint "$here"
 # The other languages, each painted beside the players' folder (so that it finds the same
 # fonts in ../fonts); the pictures whose words read differently go to a folder named by the
 # language.
-languages=(en)
+languages=(en de fr es it pt_BR cs ru uk)
 for language in "${languages[@]}"; do
     painted="$(mktemp -d "$here/../players-$language.XXXXXX")"
     paint "$painted" "$language"

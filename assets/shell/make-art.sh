@@ -31,7 +31,7 @@ paint() { # paint <output folder> <main window pictures folder> [language]
 paint "$images" "$root/assets/images/main"
 # The other languages: the pictures whose words read differently go to a folder named by the
 # language (images/en/). The skin's preview is made of the main window's pictures in it.
-languages=(en)
+languages=(en de fr es it pt_BR cs ru uk)
 for language in "${languages[@]}"; do
     painted="$(mktemp -d)"
     mkdir "$painted/main" "$painted/out"

@@ -140,20 +140,20 @@ QString bonusToolTip(const marblix::Game& game, const marblix::ButtonModel& butt
     }
     const QString name = bonusName(button.name);
     if (button.Cursor == marblix::CursorKind::SizeAll)
+        // The price is counted (%n: the forms of the word "point" in each language).
         return withHint(QCoreApplication::translate(
-                            "BonusShop", "Sklep: kliknij, aby kupić %1 za %2 pkt bomby (masz %3).")
+                            "BonusShop", "Sklep: kliknij, aby kupić %1 za %n pkt bomby (masz %2).",
+                            nullptr, price)
                             .arg(name)
-                            .arg(price)
                             .arg(points),
                         usualHint);
     if (button.Enabled)
         return withHint(QCoreApplication::translate(
                             "BonusShop", "Sklep: ten bonus już masz, więc go nie kupisz."),
                         usualHint);
-    return withHint(
-        QCoreApplication::translate("BonusShop", "Sklep: %1 kosztuje %2 pkt bomby, a masz %3.")
-            .arg(name)
-            .arg(price)
-            .arg(points),
-        usualHint);
+    return withHint(QCoreApplication::translate(
+                        "BonusShop", "Sklep: %1 kosztuje %n pkt bomby, a masz %2.", nullptr, price)
+                        .arg(name)
+                        .arg(points),
+                    usualHint);
 }

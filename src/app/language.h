@@ -7,6 +7,15 @@
 
 #include "core/players/language.h"
 
+// The windows' own face, before anything is drawn, and the faces that stand in for the ones a
+// skin or the floating messages name ("Comic Sans MS", "Times New Roman"); the board's message
+// font comes later (BoardWidget::loadMessageFont).
+void loadWindowFonts();
+// Registers the fonts that draw the Cyrillic letters the windows' own face lacks (once).
+void loadCyrillicFonts();
+// Whether the language is written in Cyrillic letters.
+bool needsCyrillic(marblix::Language language);
+
 // The system's user-interface language as a tag ("pl-PL", "de-DE"); empty when unknown.
 QString systemUiLanguage();
 

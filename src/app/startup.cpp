@@ -56,15 +56,6 @@ void skipHopelessBusLaunch() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-// The windows' own font, before anything is drawn; the board's message font comes later
-// (BoardWidget::loadMessageFont).
-void loadFonts() {
-    for (const char* file : {":/fonts/ComicNeue-Bold.ttf", ":/fonts/ComicNeue-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-}
 } // namespace
 
 void prepareEnvironment() {
@@ -101,7 +92,7 @@ void startPictureWorker(PictureStore& pictures) {
 }
 
 void prepareLook() {
-    loadFonts();
+    loadWindowFonts();
     // The game's windows look the same whether or not they have the keyboard: with equal
     // colour groups Qt does not repaint every window each time another one is activated.
     QPalette palette = QApplication::palette();

@@ -23,6 +23,7 @@
 #include <map>
 #include <vector>
 
+#include "components/language_folders.h"
 #include "components/packed_picture.h"
 
 namespace {
@@ -149,11 +150,14 @@ int main(int argc, char* argv[]) {
                 const QFileInfo name(resourcePath);
                 QString folder = name.path();
                 QString listed = name.fileName();
-                // A folder's English variants ("en/") are listed in the folder's own index:
-                // reading a separate index among them would bring their data into memory.
-                if (folder.endsWith(QLatin1String("/en"))) {
-                    folder.chop(3);
-                    listed.prepend(QLatin1String("en/"));
+                // A folder's variants in other languages ("en/", "de/") are listed in the
+                // folder's own index: reading a separate index among them would bring their
+                // data into memory.
+                const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+                if (const QString last = folder.mid(slash + 1);
+                    slash > 0 && language_folders::isLanguageFolder(last)) {
+                    folder.truncate(slash);
+                    listed.prepend(last + QLatin1Char('/'));
                 }
                 if (!dense)
                     indexes[folder] += listed.toUtf8() + ' ' + QByteArray::number(png.size()) +

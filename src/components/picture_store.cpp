@@ -1,4 +1,5 @@
 #include "components/picture_store.h"
+#include "components/language_folders.h"
 
 #include "components/packed_picture.h"
 #include "components/safe_file.h"
@@ -91,21 +92,21 @@ namespace {
 
 using Store = PictureStore::State;
 
-// The folder that holds a resource folder's pictures in the languages other than Polish.
-const QString VariantFolder = QStringLiteral("en");
-
-// The picture a language variant stands in for: ":/images/main/en/X.png" → ":/images/main/X.png".
+// The picture a language variant stands in for: ":/images/main/de/X.png" → ":/images/main/X.png".
 QString sourcePicture(const QString& resourcePath) {
-    const QString marker = QLatin1Char('/') + VariantFolder + QLatin1Char('/');
-    const qsizetype at = resourcePath.lastIndexOf(marker);
-    if (at < 0 || resourcePath.indexOf(QLatin1Char('/'), at + marker.size()) >= 0)
+    const qsizetype slash = resourcePath.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0) return resourcePath;
+    const qsizetype before = resourcePath.lastIndexOf(QLatin1Char('/'), slash - 1);
+    if (before < 0 || !language_folders::isLanguageFolder(
+                          QStringView(resourcePath).sliced(before + 1, slash - before - 1)))
         return resourcePath;
-    return resourcePath.left(at + 1) + resourcePath.mid(at + marker.size());
+    return resourcePath.left(before) + resourcePath.mid(slash);
 }
 
-QString variantOf(const QString& resourcePath) {
+// The picture's variant in a language's folder.
+QString variantOf(const QString& resourcePath, const QString& folder) {
     const qsizetype slash = resourcePath.lastIndexOf(QLatin1Char('/'));
-    return resourcePath.left(slash + 1) + VariantFolder + resourcePath.mid(slash);
+    return resourcePath.left(slash + 1) + folder + resourcePath.mid(slash);
 }
 
 // The names in a resource folder, read from the resource tree alone. Every other way of asking
@@ -140,7 +141,7 @@ void collectPictures(const QString& folder, QStringList& paths) {
         const QString path = folder + QLatin1Char('/') + name;
         if (isPictureName(name))
             paths << PictureStore::atScreenDensity(PictureStore::inLanguage(path));
-        else if (isFolderName(name) && name != VariantFolder)
+        else if (isFolderName(name) && !language_folders::isLanguageFolder(name))
             collectPictures(path, paths);
     }
 }
@@ -346,8 +347,9 @@ void PictureStore::finishPrefetch() {
 
 QString PictureStore::inLanguage(const QString& resourcePath) {
     const QString source = sourcePicture(resourcePath);
-    if (QLocale().language() == QLocale::Polish) return source;
-    const QString variant = variantOf(source);
+    const QString folder = language_folders::current();
+    if (folder.isEmpty()) return source;
+    const QString variant = variantOf(source, folder);
     return variantExists(variant) ? variant : source;
 }
 
@@ -360,7 +362,10 @@ QString PictureStore::atScreenDensity(const QString& resourcePath) {
 }
 
 bool PictureStore::hasLanguageVariant(const QString& resourcePath) {
-    return variantExists(variantOf(sourcePicture(resourcePath)));
+    const QString source = sourcePicture(resourcePath);
+    for (const char* folder : language_folders::Names)
+        if (variantExists(variantOf(source, QLatin1String(folder)))) return true;
+    return false;
 }
 
 QImage PictureStore::builtInPicture(const QString& picturePath) {

@@ -40,9 +40,9 @@ class PictureStore {
 
     // The built-in picture at a resource path (":/images/..."), decoded on first use, in the
     // game's language and at the screen's density (atScreenDensity): a picture that carries words
-    // may have an English variant in the folder's "en" subfolder
-    // (":/images/main/en/BtnSetting_up.png"), which stands in for it while the language
-    // (`QLocale()`) is not Polish.
+    // may have a variant in a subfolder named by a language's code
+    // (":/images/main/de/BtnSetting_up.png", components/language_folders.h), which stands in for
+    // it while that is the language (`QLocale()`).
     QImage builtInPicture(const QString& resourcePath);
     // The resource path `builtInPicture` reads for a picture in the game's language now.
     static QString inLanguage(const QString& resourcePath);
@@ -51,7 +51,7 @@ class PictureStore {
     // (":/images/main/X@2x.png") where there is one, whose device pixel ratio is 2; else the
     // picture itself. The dense forms are never decoded for a screen of one pixel a unit.
     static QString atScreenDensity(const QString& resourcePath);
-    // Whether the picture has a variant in another language (it carries words).
+    // Whether the picture has a variant in any other language (it carries words).
     static bool hasLanguageVariant(const QString& resourcePath);
 
     // The shared copy of the built-in picture whose file bytes equal the file at `filePath`,

@@ -25,12 +25,11 @@ CountryOrder countryDisplayOrder(const QLocale& locale) {
     names.reserve(std::size_t(count));
     for (int row = 0; row < count; ++row)
         names.push_back(countryDisplayName(row, locale.language()));
-    // The game's two languages come sorted from the build, which collated them the same way:
-    // a collator and its data would cost the program a megabyte and more of memory.
-    const unsigned short* sorted = locale.language() == QLocale::Polish    ? PolishCountryOrder
-                                   : locale.language() == QLocale::English ? EnglishCountryOrder
-                                                                           : nullptr;
-    if (!sorted) return collateCountries(std::move(names), locale);
+    // The names come sorted from the build, which collated them the same way: a collator and
+    // its data would cost the program two megabytes of memory. Every language but Polish shows
+    // the table's English names, in their English order.
+    const unsigned short* sorted =
+        locale.language() == QLocale::Polish ? PolishCountryOrder : EnglishCountryOrder;
     CountryOrder order;
     order.names = std::move(names);
     order.rows.assign(sorted, sorted + count);

@@ -33,7 +33,8 @@ QString TFormInfo::systemLanguageKey() {
 }
 
 TFormInfo::TFormInfo(QWidget* mainWindow, PictureStore& pictures, const QString& languageKey)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow),
+      pictures_(pictures) {
     const auto infoPicture = [&pictures](const QString& name) {
         return pictures.builtInPicture(QStringLiteral(":/images/shell/%1").arg(name));
     };
@@ -106,6 +107,10 @@ void TFormInfo::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     setWindowTitle(tr("Marblix – Informacje"));
+    // The other languages' background is the English one, in the language now chosen.
+    if (QLocale().language() != QLocale::Polish)
+        ImageEn->setPicture(
+            pictures_.builtInPicture(QStringLiteral(":/images/shell/info_background_en.png")));
     nameControls();
     showLanguagePicture();
 }

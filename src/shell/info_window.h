@@ -63,6 +63,7 @@ class TFormInfo : public QWidget {
   private:
     void nameControls();
     QWidget* mainWindow_;
+    PictureStore& pictures_;
     QString homePage_ = DefaultHomePage;
     bool placed_ = false;
 };

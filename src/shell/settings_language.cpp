@@ -11,9 +11,12 @@
 #include "shell/settings_window.h"
 
 namespace {
-// The items of LanguageList, in order; the first follows the system.
-const std::optional<marblix::Language> LanguageItems[] = {std::nullopt, marblix::Language::Polish,
-                                                          marblix::Language::English};
+// The item of LanguageList at an index: the first follows the system, then every language.
+std::optional<marblix::Language> languageItem(int index) {
+    if (index <= 0 || index > int(std::size(marblix::AllLanguages))) return std::nullopt;
+    return marblix::AllLanguages[index - 1];
+}
+constexpr int LanguageItemCount = int(std::size(marblix::AllLanguages)) + 1;
 } // namespace
 
 void TFrmSet::buildLanguageChoice() {
@@ -38,11 +41,14 @@ void TFrmSet::buildLanguageChoice() {
     LanguageList->setCursor(Qt::PointingHandCursor);
     // The languages by their own names; only the system's item is worded in the current one.
     LanguageList->addItem(QString());
-    LanguageList->addItem(QStringLiteral("Polski"));
-    LanguageList->addItem(QStringLiteral("English"));
+    for (const marblix::Language language : marblix::AllLanguages) {
+        const std::string_view name = marblix::languageName(language);
+        LanguageList->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+    LanguageList->setMaxVisibleItems(LanguageItemCount);
     connect(LanguageList, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0 && index < int(std::size(LanguageItems)) && languageChosen)
-            languageChosen(LanguageItems[index]);
+        if (index >= 0 && index < LanguageItemCount && languageChosen)
+            languageChosen(languageItem(index));
     });
     showLanguageTexts();
 }
@@ -60,8 +66,8 @@ void TFrmSet::showLanguageTexts() {
 }
 
 void TFrmSet::showLanguageChoice(std::optional<marblix::Language> chosen) {
-    for (int i = 0; i < int(std::size(LanguageItems)); ++i)
-        if (LanguageItems[i] == chosen) LanguageList->setCurrentIndex(i);
+    for (int i = 0; i < LanguageItemCount; ++i)
+        if (languageItem(i) == chosen) LanguageList->setCurrentIndex(i);
 }
 
 void TFrmSet::changeEvent(QEvent* event) {

@@ -53,6 +53,7 @@ class KeyHelpPanel : public QWidget {
   public:
     KeyHelpPanel(QWidget* parent, const TImage* backdrop) : QWidget(parent), backdrop_(backdrop) {
         setAttribute(Qt::WA_TransparentForMouseEvents); // presses still drag the window
+        setProperty("textsFit", true);                  // until painted (paintEvent)
         showTexts();
     }
 
@@ -218,33 +219,56 @@ void KeyHelpPanel::paintEvent(QPaintEvent*) {
     const QColor text = dark ? QColor(240, 236, 228) : QColor(40, 44, 40);
     const int rowHeight = (height() - 2 * Pad) / 4;
     const int capHeight = std::min(rowHeight - 2, capMetrics.height() + 8);
-    const int columnWidth = (width() - HeadingWidth - 2 * Pad) / 2;
-    for (int c = 0; c < 2; ++c) {
-        // A table: the caps right-aligned in their own column, the meanings lined up after.
-        const auto capsWidth = [&](const Entry& e) {
-            int w = -3;
-            for (const Cap& cap : e.caps)
-                w += capWidth(cap, capMetrics) + 3;
-            return w;
-        };
-        int capsColumn = 0;
+    // A table per column: the caps right-aligned in their own column, the meanings lined up
+    // after. Each column takes the room its longest meaning needs and the rest is shared; where
+    // a language's meanings are longer than the room, they are set a little smaller.
+    const auto capsWidth = [&](const Entry& e) {
+        int w = -3;
+        for (const Cap& cap : e.caps)
+            w += capWidth(cap, capMetrics) + 3;
+        return w;
+    };
+    int capsColumn[2] = {0, 0};
+    for (int c = 0; c < 2; ++c)
         for (const Entry& e : columns[c])
-            capsColumn = std::max(capsColumn, capsWidth(e));
-        const int x = HeadingWidth + Pad + 8 + c * columnWidth;
+            capsColumn[c] = std::max(capsColumn[c], capsWidth(e));
+    const int room = width() - HeadingWidth - 2 * Pad - 8;
+    int needed[2] = {0, 0};
+    for (; meaningFont.pixelSize() > 10; meaningFont.setPixelSize(meaningFont.pixelSize() - 1)) {
+        const QFontMetrics meaningMetrics(meaningFont);
+        for (int c = 0; c < 2; ++c) {
+            needed[c] = 0;
+            for (const Entry& e : columns[c])
+                needed[c] = std::max(
+                    needed[c],
+                    capsColumn[c] + 8 +
+                        meaningMetrics.horizontalAdvance(QStringLiteral("– ") + e.meaning) + 8);
+        }
+        if (needed[0] + needed[1] <= room) break;
+    }
+    // Two equal columns where both fit in them, as the panel was drawn first.
+    const int half = (width() - HeadingWidth - 2 * Pad) / 2;
+    const int spare = std::max(0, room - needed[0] - needed[1]);
+    const bool even = needed[0] <= half && needed[1] <= half;
+    const int columnWidth[2] = {even ? half : needed[0] + spare / 2,
+                                even ? half : needed[1] + spare - spare / 2};
+    setProperty("textsFit", needed[0] + needed[1] <= room);
+    for (int c = 0; c < 2; ++c) {
+        const int x = HeadingWidth + Pad + 8 + (c == 0 ? 0 : columnWidth[0]);
         for (std::size_t i = 0; i < columns[c].size(); ++i) {
             const Entry& e = columns[c][i];
             const int y = Pad + static_cast<int>(i) * rowHeight;
-            int cx = x + capsColumn - capsWidth(e);
+            int cx = x + capsColumn[c] - capsWidth(e);
             p.setFont(capFont);
             for (const Cap& cap : e.caps) {
                 const int w = capWidth(cap, capMetrics);
                 drawCap(p, QRect(cx, y + (rowHeight - capHeight) / 2, w, capHeight), cap);
                 cx += w + 3;
             }
-            const int tx = x + capsColumn + 8;
+            const int tx = x + capsColumn[c] + 8;
             p.setFont(meaningFont);
             p.setPen(text);
-            p.drawText(QRect(tx, y, x + columnWidth - tx, rowHeight),
+            p.drawText(QRect(tx, y, x + columnWidth[c] - tx, rowHeight),
                        Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("– ") + e.meaning);
         }
     }

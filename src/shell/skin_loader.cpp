@@ -1,5 +1,7 @@
 #include "shell/skin_loader.h"
 
+#include "components/language_folders.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -106,8 +108,10 @@ QString findFileIgnoringCase(const QString& path) {
 }
 
 QStringList skinLanguageFolders() {
-    const QString code = QLocale().name().section(QLatin1Char('_'), 0, 0).toLower();
-    if (code == QLatin1String("pl")) return {};
+    // Named as the built-in pictures' folders are ("de", "pt_BR"); English stands in for a
+    // language the skin does not have.
+    const QString code = language_folders::current();
+    if (code.isEmpty()) return {};
     QStringList folders;
     if (code != QLatin1String("en") && !code.isEmpty()) folders << code;
     folders << QStringLiteral("en");

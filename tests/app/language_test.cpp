@@ -47,14 +47,28 @@ TEST(LanguageTest, MessageDefaultsFollowTheLanguageAndASkinsEntriesGoOverThem) {
     }
 }
 
-TEST(LanguageTest, QtsOwnButtonsSpeakTheLanguageToo) {
+TEST(LanguageTest, QtsOwnButtonsAndTheLocaleSpeakTheLanguageToo) {
+    const struct {
+        Language language;
+        const char* no; // Qt's own "&No" button
+        QLocale::Language locale;
+        QLocale::Territory territory;
+    } cases[] = {
+        {Language::Polish, "&Nie", QLocale::Polish, QLocale::Poland},
+        {Language::English, "&No", QLocale::English, QLocale::UnitedStates},
+        {Language::German, "&Nein", QLocale::German, QLocale::Germany},
+        {Language::PortugueseBrazil, "&Não", QLocale::Portuguese, QLocale::Brazil},
+        {Language::Russian, "&Нет", QLocale::Russian, QLocale::Russia},
+        {Language::Ukrainian, "&Ні", QLocale::Ukrainian, QLocale::Ukraine},
+        {Language::Polish, "&Nie", QLocale::Polish, QLocale::Poland}, // and back
+    };
     Translations translations;
-    translations.apply(Language::Polish);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nie"));
-    EXPECT_EQ(QLocale().language(), QLocale::Polish);
-    translations.apply(Language::English);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&No"));
-    EXPECT_EQ(QLocale().language(), QLocale::English);
+    for (const auto& c : cases) {
+        translations.apply(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QString::fromUtf8(c.no));
+        EXPECT_EQ(QLocale().language(), c.locale) << c.no;
+        EXPECT_EQ(QLocale().territory(), c.territory) << c.no;
+    }
 }
 
 // The main and settings windows built after the English translation is loaded, then switched
@@ -105,6 +119,17 @@ TEST_F(WindowLanguageTest, WindowsBuiltInEnglishAndSwitchedAtOnce) {
                 "Inne Kolory");
     EXPECT_EQ(settings->windowTitle(), QStringLiteral("Marblix – Ustawienia"));
 
+    translations.apply(Language::German);
+    settle();
+    expectTexts("Neues Spiel!", "Einstellungen", "Sprache:", "EINGEBAUT", "Tasten", "Glückwunsch!",
+                "Andere Farben");
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral("Marblix – Einstellungen"));
+
+    translations.apply(Language::Ukrainian);
+    settle();
+    expectTexts("Граю знову!", "Налаштування", "Мова:", "ВБУДОВАНІ", "Клавіші", "Вітаємо!",
+                "Інші кольори");
+
     translations.apply(Language::English);
     settle();
     expectTexts("Start again!", "Settings", "Language:", "BUILT-IN", "Keys", "Congratulations!",
@@ -114,17 +139,38 @@ TEST_F(WindowLanguageTest, WindowsBuiltInEnglishAndSwitchedAtOnce) {
 TEST_F(WindowLanguageTest, TheLanguageListShowsTheChoiceAndReportsANewOne) {
     translations.apply(Language::Polish);
     build();
-    EXPECT_EQ(settings->LanguageList->count(), 3);
-    EXPECT_EQ(settings->LanguageList->itemText(0), QStringLiteral("System"));
-    settings->showLanguageChoice(Language::English);
-    EXPECT_EQ(settings->LanguageList->currentText(), QStringLiteral("English"));
+    // "System", then every language in its own name.
+    const struct {
+        std::optional<Language> language;
+        const char* shown;
+    } items[] = {
+        {std::nullopt, "System"},
+        {Language::Polish, "Polski"},
+        {Language::English, "English"},
+        {Language::German, "Deutsch"},
+        {Language::French, "Français"},
+        {Language::Spanish, "Español"},
+        {Language::Italian, "Italiano"},
+        {Language::PortugueseBrazil, "Português (Brasil)"},
+        {Language::Czech, "Čeština"},
+        {Language::Russian, "Русский"},
+        {Language::Ukrainian, "Українська"},
+    };
+    ASSERT_EQ(settings->LanguageList->count(), int(std::size(items)));
+    std::vector<std::optional<Language>> expected;
+    for (int i = 0; i < int(std::size(items)); ++i) {
+        EXPECT_EQ(settings->LanguageList->itemText(i), QString::fromUtf8(items[i].shown));
+        expected.push_back(items[i].language);
+        if (items[i].language) {
+            settings->showLanguageChoice(items[i].language);
+            EXPECT_EQ(settings->LanguageList->currentIndex(), i) << items[i].shown;
+        }
+    }
     std::vector<std::optional<Language>> chosen;
     settings->languageChosen = [&chosen](std::optional<Language> c) { chosen.push_back(c); };
-    const std::optional<Language> expected[] = {std::nullopt, Language::Polish, Language::English};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(std::size(items)); ++i)
         emit settings->LanguageList->activated(i);
-    EXPECT_EQ(chosen,
-              std::vector<std::optional<Language>>(std::begin(expected), std::end(expected)));
+    EXPECT_EQ(chosen, expected);
 }
 
 } // namespace

@@ -44,7 +44,10 @@ TEST(CountryNames, EachLanguageNamesTheRowsItsOwnWay) {
 // Every row is listed once, in the order of the language's collation, and items and rows map
 // onto each other both ways.
 TEST(CountryNames, TheOrderFollowsTheShownNames) {
-    for (const QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+    // The other languages show the English names in English order, which is theirs too (Czech
+    // alone would put "Ch" after "H").
+    for (const QLocale::Language language :
+         {QLocale::English, QLocale::Polish, QLocale::German, QLocale::French, QLocale::Russian}) {
         const QLocale locale(language);
         const CountryOrder order = countryDisplayOrder(locale);
         ASSERT_EQ(order.rows.size(), marblix::CountryCount);

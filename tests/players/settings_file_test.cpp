@@ -56,6 +56,8 @@ TEST_F(SettingsFileTest, TheLanguageChoiceRoundTripsThroughTheRootValues) {
     } cases[] = {
         {marblix::Language::English, "\nLanguage=en\n"},
         {marblix::Language::Polish, "\nLanguage=pl\n"},
+        {marblix::Language::PortugueseBrazil, "\nLanguage=pt_BR\n"},
+        {marblix::Language::Ukrainian, "\nLanguage=uk\n"},
         {std::nullopt, nullptr},
         {marblix::Language::English, "\nLanguage=en\n"},
     };

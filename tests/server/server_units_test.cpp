@@ -169,7 +169,20 @@ TEST(PageLanguageChoice, FollowsAcceptLanguage) {
         {"en-US,en;q=0.9", PageLanguage::English},
         {"en-GB, pl;q=0.5", PageLanguage::English},
         {"en;q=0.4, PL;q=0.6", PageLanguage::Polish},
-        {"de-DE,de;q=0.9", PageLanguage::English}, // neither: English is read more widely
+        {"de-DE,de;q=0.9", PageLanguage::German},
+        {"nl-NL,nl;q=0.9", PageLanguage::English}, // none of the game's: English, read most widely
+        {"nl, de;q=0.5, en;q=0.3", PageLanguage::German}, // the best weighted of the known
+        {"fr-CA", PageLanguage::French},
+        {"es-419,es;q=0.9", PageLanguage::Spanish},
+        {"it-IT", PageLanguage::Italian},
+        {"pt-BR,pt;q=0.9", PageLanguage::PortugueseBrazil},
+        {"pt-PT", PageLanguage::PortugueseBrazil}, // the one Portuguese the server has
+        {"cs-CZ,cs;q=0.9,en;q=0.8", PageLanguage::Czech},
+        {"ru-RU,ru;q=0.9,uk;q=0.8", PageLanguage::Russian},
+        {"uk;q=0.9, ru;q=0.9", PageLanguage::Ukrainian}, // a tie: the one named first
+        {"de, pl", PageLanguage::Polish},                // ... but Polish before any
+        {"en;q=0.5, pl;q=0.5", PageLanguage::Polish},
+        {"ua", PageLanguage::English}, // a country code, not Ukrainian
         {"*", PageLanguage::English},
         {"pl;q=0, en;q=0.1", PageLanguage::English}, // q=0 means "not this one"
         {"pl;q=abc, en", PageLanguage::English},     // a malformed weight counts as absent
@@ -178,6 +191,41 @@ TEST(PageLanguageChoice, FollowsAcceptLanguage) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(pickPageLanguage(c.header), c.expected) << c.header;
+}
+
+TEST(PageLanguageChoice, EveryLanguageHasItsWholePage) {
+    TopListPage content;
+    ListedResult r;
+    r.points = 1234567;
+    r.name = QStringLiteral("Ala");
+    r.year = QStringLiteral("1980");
+    r.country = QStringLiteral("pl");
+    r.achieved = QDateTime(QDate(2027, 1, 3), QTime(12, 0)).toSecsSinceEpoch();
+    content.world = {r};
+    const struct {
+        PageLanguage language;
+        const char* tag;
+        const char* texts[3]; // the column "Place", the button "Show", the date
+    } cases[] = {
+        {PageLanguage::German, "de", {">Platz<", ">Zeigen<", "03.01.2027"}},
+        {PageLanguage::French, "fr", {">Place<", ">Afficher<", "03/01/2027"}},
+        {PageLanguage::Spanish, "es", {">Puesto<", ">Mostrar<", "3/1/2027"}},
+        {PageLanguage::Italian, "it", {">Posto<", ">Mostra<", "03/01/2027"}},
+        {PageLanguage::PortugueseBrazil, "pt-BR", {">Posição<", ">Mostrar<", "03/01/2027"}},
+        {PageLanguage::Czech, "cs", {">Místo<", ">Zobrazit<", "03.01.2027"}},
+        {PageLanguage::Russian, "ru", {">Место<", ">Показать<", "03.01.2027"}},
+        {PageLanguage::Ukrainian, "uk", {">Місце<", ">Показати<", "03.01.2027"}},
+    };
+    for (const auto& c : cases) {
+        const PageTexts texts(c.language);
+        const QString html = QString::fromUtf8(renderTopList(content, texts));
+        EXPECT_TRUE(html.contains(QStringLiteral("lang=\"%1\"").arg(QLatin1String(c.tag))))
+            << c.tag;
+        for (const char* text : c.texts)
+            EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << c.tag << ": " << text;
+        for (const char* text : {"Miejsce", "rocznik", "Pokaż", "Liczba", "Place of"})
+            EXPECT_FALSE(html.contains(QString::fromUtf8(text))) << c.tag << ": " << text;
+    }
 }
 
 TEST(PageLanguageChoice, EnglishPageIsWholeAndRefusalsToo) {

@@ -5,7 +5,10 @@
 # HTML checker (vnu.jar, which scripts/setup.sh installs from npm; MARBLIX_VNU_JAR names
 # another).
 #
-#   toplist-chromium.sh SERVER SEED [--screenshot FILE.png]
+#   toplist-chromium.sh SERVER SEED [--screenshot FILE.png [LANGUAGE]]
+#
+# The screenshot shows the page as a browser set to LANGUAGE (an Accept-Language value; pl
+# unless given) gets it.
 #
 # Exits 77 (a skip for ctest) when Chromium is not installed.
 set -euo pipefail
@@ -13,8 +16,10 @@ server="$1"
 seed="$2"
 shift 2
 screenshot=""
+screenshot_language=pl
 if [ "${1:-}" = "--screenshot" ]; then
     screenshot="$2"
+    screenshot_language="${3:-pl}"
 fi
 
 browser=""
@@ -68,7 +73,8 @@ run_browser() { # extra arguments...
 run_browser --accept-lang=pl --dump-dom >"$work/dom.html" 2>"$work/browser.log"
 run_browser --accept-lang=en-US,en --dump-dom >"$work/dom-en.html" 2>>"$work/browser.log"
 if [ -n "$screenshot" ]; then
-    run_browser --accept-lang=pl --screenshot="$work/shot.png" >/dev/null 2>>"$work/browser.log"
+    run_browser --accept-lang="$screenshot_language" --screenshot="$work/shot.png" >/dev/null \
+        2>>"$work/browser.log"
     cp "$work/shot.png" "$screenshot"
 fi
 
@@ -87,6 +93,23 @@ check "the page rendered its title and world table" \
     grep -q 'Światowa lista najlepszych wyników' "$work/dom.html"
 check "the page rendered the Polish table" grep -q 'najlepsi w kraju' "$work/dom.html"
 check "an English browser got the English page" grep -q 'World list of the best scores' "$work/dom-en.html"
+# Every other language: the page's heading in it, as the browser shows it.
+languages=(
+    "de-DE,de;q=0.9|de|Weltliste der besten Ergebnisse"
+    "fr-FR,fr;q=0.9|fr|Liste mondiale des meilleurs scores"
+    "es-ES,es;q=0.9|es|Lista mundial de las mejores puntuaciones"
+    "it-IT,it;q=0.9|it|Classifica mondiale dei migliori punteggi"
+    "pt-BR,pt;q=0.9|pt-BR|Lista mundial das melhores pontuações"
+    "cs-CZ,cs;q=0.9|cs|Světový žebříček nejlepších výsledků"
+    "ru-RU,ru;q=0.9|ru|Мировой список лучших результатов"
+    "uk-UA,uk;q=0.9|uk|Світовий список найкращих результатів"
+)
+for entry in "${languages[@]}"; do
+    IFS='|' read -r accept tag heading <<<"$entry"
+    run_browser --accept-lang="$accept" --dump-dom >"$work/dom-$tag.html" 2>>"$work/browser.log"
+    check "a browser in $tag got the page in $tag" \
+        bash -c "grep -q '<html lang=\"$tag\"' '$work/dom-$tag.html' && grep -qF '$heading' '$work/dom-$tag.html'"
+done
 check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css?v=\* 200' "$work/server.log"
 check "the browser fetched flags" grep -qE 'GET /Score/flags/pl(@2x)?.png\?v=\* 200' "$work/server.log"
 check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]*&v=\* 200' "$work/server.log"
@@ -97,8 +120,15 @@ if [ -f "$vnu" ] && command -v java >/dev/null; then
     curl -sf -H 'Accept-Language: pl' "$base/toplist.php?country=pl&level=0" >"$work/page-pl.html"
     curl -sf -H 'Accept-Language: en' "$base/toplist.php?level=2" >"$work/page-en.html"
     curl -s -H 'Accept-Language: en' "$base/toplist.php?level=9" >"$work/page-error.html"
-    check "the pages are valid HTML" \
-        java -jar "$vnu" --errors-only "$work/page-pl.html" "$work/page-en.html" "$work/page-error.html"
+    pages=("$work/page-pl.html" "$work/page-en.html" "$work/page-error.html")
+    for entry in "${languages[@]}"; do
+        IFS='|' read -r accept tag heading <<<"$entry"
+        curl -sf -H "Accept-Language: $accept" "$base/toplist.php?country=pl&level=1" \
+            >"$work/page-$tag.html"
+        curl -s -H "Accept-Language: $accept" "$base/toplist.php?level=9" >"$work/error-$tag.html"
+        pages+=("$work/page-$tag.html" "$work/error-$tag.html")
+    done
+    check "the pages are valid HTML" java -jar "$vnu" --errors-only "${pages[@]}"
 else
     echo "FAILED: the HTML checker is missing ($vnu; bash scripts/setup.sh test installs it)" >&2
     failed=1

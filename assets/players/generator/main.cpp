@@ -171,7 +171,17 @@ QPainterPath rounded(const QRectF& r, qreal radius) {
     return path;
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QPointF centreBaseline) {
+// With a room (> 0), a text wider than the room is made smaller, down to three quarters of the
+// size asked for, and noted when it still does not fit (lettering::checkFits).
+QPainterPath textPath(const QString& text, const QFont& asked, QPointF centreBaseline,
+                      qreal room = 0) {
+    QFont font = asked;
+    if (room > 0) {
+        const int least = std::max(1, font.pixelSize() * 3 / 4);
+        while (font.pixelSize() > least && QFontMetricsF(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        lettering::checkFits(text, font, room);
+    }
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
@@ -180,9 +190,9 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centreBase
 }
 
 // Text with a soft shadow, centred on x with its baseline at y.
-void shadowedText(QPainter& p, const QString& text, const QFont& font, QPointF at,
+void shadowedText(QPainter& p, const QString& text, const QFont& font, QPointF at, qreal room,
                   const QColor& colour, const QColor& shadow = QColor(0, 0, 0, 150)) {
-    const QPainterPath path = textPath(text, font, at);
+    const QPainterPath path = textPath(text, font, at, room);
     softShape(p, path, {1.5, 2}, 2, shadow);
     p.fillPath(path, colour);
 }
@@ -400,7 +410,8 @@ void levelButtons(const QString& dir, std::vector<QString>& files) {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             const QColor text = s == State::Down ? pal::brown : pal::peach;
-            const QPainterPath t = textPath(say(names[tag - 1]), comic(12), QPointF(48.5, 13.5));
+            const QPainterPath t =
+                textPath(say(names[tag - 1]), comic(12), QPointF(48.5, 13.5), 88);
             p.fillPath(t, text);
             p.end();
             save(img, dir, QStringLiteral("BtnULevel%1%2.png").arg(tag).arg(suffix(s)), files);
@@ -433,7 +444,7 @@ void roundButton(const QString& dir, std::vector<QString>& files, const QString&
         softShape(p, icon, {1, 1.5}, 1, QColor(255, 240, 210, 160));
         p.fillPath(icon, pal::brown);
         shadowedText(p, word, comic(17), QPointF(size.width() / 2.0, size.height() - 8 + dy),
-                     s == State::Over ? QColor(255, 236, 200) : pal::peach);
+                     size.width() - 4, s == State::Over ? QColor(255, 236, 200) : pal::peach);
         p.end();
         save(img, dir, name + QString::fromLatin1(suffix(s)) + QStringLiteral(".png"), files);
     }
@@ -534,7 +545,8 @@ void tray(QPainter& p, const QRectF& r, const QString& heading) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     if (!heading.isEmpty())
-        shadowedText(p, heading, comic(20), QPointF(r.center().x(), r.top() + 27), pal::peach);
+        shadowedText(p, heading, comic(20), QPointF(r.center().x(), r.top() + 27), r.width() - 24,
+                     pal::peach);
 }
 
 QImage background() {
@@ -580,7 +592,7 @@ QImage background() {
     p.drawPath(sheet);
 
     // The title.
-    const QPainterPath title = textPath(say("Wybierz Gracza"), comic(58), {512, 88});
+    const QPainterPath title = textPath(say("Wybierz Gracza"), comic(58), {512, 88}, 900);
     softShape(p, title, {0, 0}, 8, QColor(255, 170, 60, 140));
     softShape(p, title, {2, 4}, 3, QColor(40, 16, 4, 200));
     QLinearGradient gold(0, 40, 0, 92);
@@ -602,13 +614,16 @@ QImage background() {
     softShape(p, rounded(photo.adjusted(-4, -4, 4, 4), 8), {0, 2}, 3, QColor(0, 0, 0, 160));
     p.fillPath(rounded(photo.adjusted(-4, -4, 4, 4), 8), pal::peach);
     p.fillPath(rounded(photo.adjusted(-1, -1, 1, 1), 3), pal::brown);
-    shadowedText(p, say("Twój profil"), comic(20), {756, 150}, pal::peach);
-    shadowedText(p, say("kliknij zdjęcie,"), comic(12, false), {756, 172},
+    // Left of the photo, within the tray: twice the way from the centre to the nearer edge.
+    const qreal profileRoom = 2 * std::min(756.0 - 690, photo.left() - 6 - 756.0);
+    shadowedText(p, say("Twój profil"), comic(20), {756, 150}, profileRoom, pal::peach);
+    shadowedText(p, say("kliknij zdjęcie,"), comic(12, false), {756, 172}, profileRoom,
                  QColor(253, 207, 156, 220));
-    shadowedText(p, say("aby je zmienić"), comic(12, false), {756, 187},
+    shadowedText(p, say("aby je zmienić"), comic(12, false), {756, 187}, profileRoom,
                  QColor(253, 207, 156, 220));
     auto label = [&p](const QString& text, QPointF at) {
-        const QPainterPath path = textPath(text, comic(14), {0, 0});
+        // From the field's left edge to the tray's right one.
+        const QPainterPath path = textPath(text, comic(14), {0, 0}, 940 - 12 - at.x());
         const QPainterPath placed = path.translated(at.x() - path.boundingRect().left(), at.y());
         softShape(p, placed, {1, 1.5}, 1, QColor(0, 0, 0, 150));
         p.fillPath(placed, pal::peach);
@@ -633,7 +648,7 @@ QImage background() {
         glossyBall(p, {b.x, b.y}, b.r, ballColour(b.colour));
     }
     shadowedText(p, say("Każdy gracz ma własną grę i własne wyniki"), comic(16, false), {512, 712},
-                 QColor(253, 207, 156, 210));
+                 960, QColor(253, 207, 156, 210));
     return img;
 }
 
@@ -654,10 +669,14 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
         const QString dense = f.chopped(4) + QStringLiteral("@2x.png");
         if (QFile::exists(dir + u'/' + dense)) out << "    <file>" << dense << "</file>\n";
     }
-    // The English variants of the pictures that carry words, kept in en/ by make-art.sh.
-    for (const QString& f : QDir(dir + QStringLiteral("/en"))
-                                .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        out << "    <file>en/" << f << "</file>\n";
+    // The other languages' variants of the pictures that carry words, kept in a folder per
+    // language by make-art.sh.
+    for (std::size_t c = 1; c < lettering::LanguageCount; ++c) {
+        const QString code = QLatin1String(lettering::Languages[c]);
+        for (const QString& f : QDir(dir + QLatin1Char('/') + code)
+                                    .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+            out << "    <file>" << code << '/' << f << "</file>\n";
+    }
     out << "</qresource>\n<qresource prefix=\"/style\">\n";
     out << "    <file>" << styleOnly << "</file>\n";
     out << "</qresource>\n</RCC>\n";
@@ -667,20 +686,22 @@ void writeQrc(const QString& dir, const std::vector<QString>& files) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    // "en" paints the words in English (into a folder of its own; see make-art.sh); "2x" paints
-    // the pictures at twice the pixels, as "<name>@2x.png" beside them.
+    // A language's code paints the words in that language (into a folder of its own; see
+    // make-art.sh); "2x" paints the pictures at twice the pixels, as "<name>@2x.png" beside
+    // them.
     const QStringList args = app.arguments();
     if (args.size() < 2 || args.size() > 4) {
-        std::fprintf(stderr, "usage: marblix-player-art <assets/players> [en] [2x]\n");
+        std::fprintf(stderr, "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
         return 2;
     }
     for (const QString& option : args.mid(2)) {
         if (lettering::knownLanguage(option)) {
-            lettering::language() = option;
+            lettering::paintIn(option);
         } else if (option == QLatin1String("2x")) {
             scale() = 2;
         } else {
-            std::fprintf(stderr, "usage: marblix-player-art <assets/players> [en] [2x]\n");
+            std::fprintf(stderr,
+                         "usage: marblix-player-art <assets/players> [<language code>] [2x]\n");
             return 2;
         }
     }
@@ -689,8 +710,11 @@ int main(int argc, char** argv) {
          {dir + QStringLiteral("/../fonts/ComicNeue-Bold.otf"),
           dir + QStringLiteral("/../fonts/ComicNeue-Regular.otf"),
           QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"),
-          QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf")})
+          QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"),
+          dir + QStringLiteral("/../fonts/Comfortaa-Bold.ttf"),
+          dir + QStringLiteral("/../fonts/Comfortaa-Regular.ttf")})
         if (QFile::exists(font)) QFontDatabase::addApplicationFont(font);
+    lettering::mapFallbackFonts();
 
     std::vector<QString> files;
     save(background(), dir, QStringLiteral("background.png"), files);
@@ -707,5 +731,5 @@ int main(int argc, char** argv) {
     save(comboArrow(), dir, QStringLiteral("combo_arrow.png"), files);
     writeQrc(dir, files);
     std::printf("%zu pictures written to %s\n", files.size(), qPrintable(dir));
-    return 0;
+    return lettering::reportFit() ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // marblix-shellart: paints the settings and information windows' built-in pictures, and the
 // skins and ball sets that ship with the game.
 //
-//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [en] [2x]
+//   marblix-shellart forms <fonts folder> <output folder> <main window pictures folder> [<language
+//   code>] [2x]
 //       (en: the settings window's words in English; 2x: at twice the pixels)
-//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder> [en]
+//   marblix-shellart content <content folder> <Play font> <Comfortaa font> <fonts folder>
+//   [<language code>]
 //       (en: the skins' words in English)
 //   marblix-shellart classic <content folder> <main, settings, player pictures folders>
 #include <QDir>
@@ -73,9 +75,11 @@ int forms(const QString& out, const QString& mainPictures) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: marblix-shellart forms <fonts> <out> <main pictures> [en] [2x]\n"
-                         "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
-                         "<fonts> [en]\n");
+    std::fprintf(
+        stderr,
+        "usage: marblix-shellart forms <fonts> <out> <main pictures> [<language code>] [2x]\n"
+        "       marblix-shellart content <content> <Play.ttf> <Comfortaa.ttf> "
+        "<fonts> [<language code>]\n");
     return 2;
 }
 
@@ -88,20 +92,22 @@ int main(int argc, char* argv[]) {
     if (args.size() >= 5 && args.size() <= 7 && args[1] == QLatin1String("forms")) {
         for (const QString& option : args.mid(5)) {
             if (lettering::knownLanguage(option))
-                lettering::language() = option;
+                lettering::paintIn(option);
             else if (option == QLatin1String("2x"))
                 gen::scale() = 2;
             else
                 return usage();
         }
         loadFonts(args[2]);
-        return forms(args[3], args[4]);
+        lettering::mapFallbackFonts();
+        const int result = forms(args[3], args[4]);
+        return lettering::reportFit() ? result : 1;
     }
     if (args.size() == 6 && args[1] == QLatin1String("classic"))
         return gen::writeClassicSkin(args[2], args[3], args[4], args[5]) ? 0 : 1;
     if ((args.size() == 6 || (args.size() == 7 && lettering::knownLanguage(args[6]))) &&
         args[1] == QLatin1String("content")) {
-        if (args.size() == 7) lettering::language() = args[6];
+        if (args.size() == 7) lettering::paintIn(args[6]);
         loadFonts(args[5]);
         QFontDatabase::addApplicationFont(args[3]);
         QFontDatabase::addApplicationFont(args[4]);

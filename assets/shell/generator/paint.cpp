@@ -184,6 +184,7 @@ QFont font(const QString& family, qreal pixels, bool bold) {
 void text(QPainter& p, const QRectF& r, const QString& s, QFont f, const QColor& c,
           const QColor& shadow, Qt::Alignment align) {
     if (s.isEmpty()) return;
+    const int asked = f.pixelSize();
     // Shrink until every line fits the width.
     for (int i = 0; i < 30; ++i) {
         const QFontMetricsF m(f);
@@ -193,6 +194,8 @@ void text(QPainter& p, const QRectF& r, const QString& s, QFont f, const QColor&
         if (widest <= r.width() - 2 || f.pixelSize() <= 7) break;
         f.setPixelSize(f.pixelSize() - 1);
     }
+    lettering::checkFits(s, f, r.width() - 2);
+    lettering::checkSize(s, f.pixelSize(), asked);
     p.save();
     p.setFont(f);
     if (shadow.alpha() > 0) {
@@ -209,6 +212,8 @@ void title(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const
     QFont fitted = f;
     for (int i = 0; i < 40 && QFontMetricsF(fitted).horizontalAdvance(s) > r.width(); ++i)
         fitted.setPixelSize(fitted.pixelSize() - 2);
+    lettering::checkFits(s, fitted, r.width());
+    lettering::checkSize(s, fitted.pixelSize(), f.pixelSize());
     const QFontMetricsF m(fitted);
     const qreal w = m.horizontalAdvance(s);
     QPainterPath path;

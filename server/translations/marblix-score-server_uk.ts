@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="pl_PL">
+<context>
+    <name>HttpFront</name>
+    <message>
+        <source>Za duże nagłówki żądania.</source>
+        <translation>Завеликі заголовки запиту.</translation>
+    </message>
+    <message>
+        <source>Niepoprawne żądanie HTTP.</source>
+        <translation>Хибний HTTP-запит.</translation>
+    </message>
+    <message>
+        <source>Przesłane dane są za duże (najwyżej 512 KB).</source>
+        <translation>Надіслані дані завеликі (не більше 512 КБ).</translation>
+    </message>
+    <message>
+        <source>Serwer wyników jest chwilowo przeciążony. Spróbuj ponownie później.</source>
+        <translation>Сервер результатів зараз перевантажений. Спробуй ще раз пізніше.</translation>
+    </message>
+    <message>
+        <source>Serwer wyników jest chwilowo niedostępny. Spróbuj ponownie później.</source>
+        <translation>Сервер результатів зараз недоступний. Спробуй ще раз пізніше.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreRecord</name>
+    <message>
+        <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
+        <translation>запис результату має складатися з 11 полів, розділених знаком |</translation>
+    </message>
+    <message>
+        <source>wynik musi być nieujemną liczbą całkowitą</source>
+        <translation>результат має бути невід’ємним цілим числом</translation>
+    </message>
+    <message>
+        <source>poziom gry nie zgadza się z liczbą kolorów kulek</source>
+        <translation>рівень гри не відповідає кількості кольорів кульок</translation>
+    </message>
+    <message>
+        <source>nieobsługiwana wersja gry</source>
+        <translation>непідтримувана версія гри</translation>
+    </message>
+    <message>
+        <source>nieznany kraj albo kod kraju niezgodny z jego nazwą</source>
+        <translation>невідома країна або код країни, що не збігається з її назвою</translation>
+    </message>
+    <message>
+        <source>imię gracza musi mieć od 1 do 30 znaków w UTF-8, w tym widoczne, bez znaku |, znaków sterujących i znaków zmiany kierunku tekstu</source>
+        <translation>ім’я гравця має містити від 1 до 30 символів в UTF-8, зокрема видимі, без знака |, керівних символів і символів зміни напрямку тексту</translation>
+    </message>
+    <message>
+        <source>rok urodzenia może mieć najwyżej 4 znaki w UTF-8, bez znaku |, znaków sterujących i znaków zmiany kierunku tekstu</source>
+        <translation>рік народження може містити не більше 4 символів в UTF-8, без знака |, керівних символів і символів зміни напрямку тексту</translation>
+    </message>
+    <message>
+        <source>liczby kontrolne nie zgadzają się z wynikiem</source>
+        <translation>контрольні числа не збігаються з результатом</translation>
+    </message>
+    <message>
+        <source>zdjęcie musi być zapisane szesnastkowo (parzysta liczba cyfr 0-9, A-F)</source>
+        <translation>фото має бути записане в шістнадцятковому вигляді (парна кількість цифр 0-9, A-F)</translation>
+    </message>
+    <message>
+        <source>zdjęcie nie jest obrazem JPEG</source>
+        <translation>фото не є зображенням JPEG</translation>
+    </message>
+    <message>
+        <source>zdjęcie jest większe niż 64 KB</source>
+        <translation>фото більше за 64 КБ</translation>
+    </message>
+    <message>
+        <source>pole 10 rekordu musi być puste albo zawierać zapis gry</source>
+        <translation>поле 10 запису має бути порожнім або містити запис гри</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreService</name>
+    <message>
+        <source>Niedozwolona metoda.</source>
+        <translation>Метод не дозволено.</translation>
+    </message>
+    <message>
+        <source>Nieznany poziom gry.</source>
+        <translation>Невідомий рівень гри.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny identyfikator komputera.</source>
+        <translation>Хибний ідентифікатор комп’ютера.</translation>
+    </message>
+    <message>
+        <source>Nieznany kraj.</source>
+        <translation>Невідома країна.</translation>
+    </message>
+    <message>
+        <source>Lista wyników jest chwilowo niedostępna.</source>
+        <translation>Список результатів зараз недоступний.</translation>
+    </message>
+    <message>
+        <source>Nie ma takiej strony.</source>
+        <translation>Такої сторінки немає.</translation>
+    </message>
+    <message>
+        <source>Za dużo wysyłanych wyników. Spróbuj ponownie za minutę.</source>
+        <translation>Забагато надісланих результатів. Спробуй ще раз за хвилину.</translation>
+    </message>
+    <message>
+        <source>Przesłane dane są za duże (najwyżej 512 KB).</source>
+        <translation>Надіслані дані завеликі (не більше 512 КБ).</translation>
+    </message>
+    <message>
+        <source>Serwer wyników jest chwilowo niedostępny. Spróbuj ponownie później.</source>
+        <translation>Сервер результатів зараз недоступний. Спробуй ще раз пізніше.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny numer zdjęcia.</source>
+        <translation>Хибний номер фото.</translation>
+    </message>
+    <message>
+        <source>Zdjęcie jest chwilowo niedostępne.</source>
+        <translation>Фото зараз недоступне.</translation>
+    </message>
+    <message>
+        <source>Nie ma takiego zdjęcia.</source>
+        <translation>Такого фото немає.</translation>
+    </message>
+</context>
+<context>
+    <name>TopListPage</name>
+    <message>
+        <source>Normalny</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>7 kolorów kulek, bonusy</source>
+        <translation>7 кольорів кульок, бонуси</translation>
+    </message>
+    <message>
+        <source>Treningowy</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>5 kolorów kulek, 10 minut</source>
+        <translation>5 кольорів кульок, 10 хвилин</translation>
+    </message>
+    <message>
+        <source>Dla dzieci</source>
+        <translation>Дитячий</translation>
+    </message>
+    <message>
+        <source>3 kolory kulek</source>
+        <translation>3 кольори кульок</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Місце</translation>
+    </message>
+    <message>
+        <source>Gracz</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Країна</translation>
+    </message>
+    <message>
+        <source>Punkty</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>rocznik %1</source>
+        <translation>%1 р. н.</translation>
+    </message>
+    <message>
+        <source>Światowa lista najlepszych wyników gry Marblix: najlepsi gracze świata i każdego kraju na trzech poziomach gry.</source>
+        <translation>Світовий список найкращих результатів гри Marblix: найкращі гравці світу й кожної країни на трьох рівнях гри.</translation>
+    </message>
+    <message>
+        <source>Światowa lista najlepszych wyników</source>
+        <translation>Світовий список найкращих результатів</translation>
+    </message>
+    <message>
+        <source>Liczba osób online: %1</source>
+        <translation>Гравців онлайн: %1</translation>
+    </message>
+    <message>
+        <source>Marblix – światowa lista wyników</source>
+        <translation>Marblix – світовий список результатів</translation>
+    </message>
+    <message>
+        <source>Poziomy gry</source>
+        <translation>Рівні гри</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Świat</source>
+        <translation>Світ</translation>
+    </message>
+    <message>
+        <source>najlepsza setka</source>
+        <translation>найкраща сотня</translation>
+    </message>
+    <message>
+        <source>Nikt jeszcze nie wysłał wyniku na tym poziomie. Twój może być pierwszy!</source>
+        <translation>На цьому рівні ще ніхто не надіслав результат. Твій може стати першим!</translation>
+    </message>
+    <message>
+        <source>najlepsi w kraju</source>
+        <translation>найкращі в країні</translation>
+    </message>
+    <message>
+        <source>Z tego kraju nikt jeszcze nie wysłał wyniku na tym poziomie.</source>
+        <translation>З цієї країни на цьому рівні ще ніхто не надіслав результат.</translation>
+    </message>
+    <message>
+        <source>Wyniki wysyła gra Marblix: Ustawienia → „Wyślij moje wyniki na Top Liste Internetową!”. Liczy się najlepszy wynik każdego gracza na każdym poziomie.</source>
+        <translation>Результати надсилає гра Marblix: Налаштування → «Надіслати мої результати до інтернет-Топ-списку!». Зараховується найкращий результат кожного гравця на кожному рівні.</translation>
+    </message>
+    <message>
+        <source>Marblix – błąd %1</source>
+        <translation>Marblix – помилка %1</translation>
+    </message>
+    <message>
+        <source>Błąd %1</source>
+        <translation>Помилка %1</translation>
+    </message>
+    <message>
+        <source>Przejdź do listy wyników</source>
+        <translation>Перейти до списку результатів</translation>
+    </message>
+</context>
+<context>
+    <name>UploadForm</name>
+    <message>
+        <source>Niepoprawnie zapisane dane formularza.</source>
+        <translation>Хибно записані дані форми.</translation>
+    </message>
+    <message>
+        <source>Niepoprawnie zakodowane dane formularza.</source>
+        <translation>Хибно закодовані дані форми.</translation>
+    </message>
+    <message>
+        <source>Nieznane pole w przesłanych danych.</source>
+        <translation>Невідоме поле в надісланих даних.</translation>
+    </message>
+    <message>
+        <source>Pole %1 występuje więcej niż raz.</source>
+        <translation>Поле %1 трапляється більше одного разу.</translation>
+    </message>
+    <message>
+        <source>Brak identyfikatora komputera (pole mac).</source>
+        <translation>Немає ідентифікатора комп’ютера (поле mac).</translation>
+    </message>
+    <message>
+        <source>Niepoprawny identyfikator komputera.</source>
+        <translation>Хибний ідентифікатор комп’ютера.</translation>
+    </message>
+    <message>
+        <source>Odrzucono wynik %1 (%2 kolorów kulek): %3.</source>
+        <translation>Результат %1 (кольорів кульок: %2) відхилено: %3.</translation>
+    </message>
+    <message>
+        <source>Brak wyników do wysłania.</source>
+        <translation>Немає результатів для надсилання.</translation>
+    </message>
+</context>
+</TS>
