@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Taková fotka neexistuje.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>tento server přijímá jen výsledky se záznamem hry</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Server výsledků nestihl ověřit záznam hry. Zkus to prosím později.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>záznam hry je poškozený</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>ověření záznamu hry by trvalo příliš dlouho</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>záznam hry nezačíná novou hrou</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>záznam hry obsahuje tah, který hra nepřijímá</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>záznam hry nekončí spolu s hrou</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>záznam hry dává jiný počet bodů</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>záznam hry je z jiné úrovně</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Přejít na žebříček výsledků</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>ověřený</translation>
     </message>
 </context>
 <context>

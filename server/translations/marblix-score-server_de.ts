@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Dieses Foto gibt es nicht.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>dieser Server nimmt nur Ergebnisse mit einer Aufzeichnung des Spiels an</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Der Ergebnisserver konnte die Aufzeichnung des Spiels nicht rechtzeitig prüfen. Bitte versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>die Aufzeichnung des Spiels ist beschädigt</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>die Prüfung der Aufzeichnung des Spiels würde zu lange dauern</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>die Aufzeichnung des Spiels beginnt nicht mit einem neuen Spiel</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>die Aufzeichnung des Spiels enthält einen Zug, den das Spiel nicht annimmt</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>die Aufzeichnung des Spiels endet nicht mit dem Spiel</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>die Aufzeichnung des Spiels ergibt eine andere Punktzahl</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>die Aufzeichnung des Spiels stammt von einer anderen Stufe</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Zur Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>geprüft</translation>
     </message>
 </context>
 <context>

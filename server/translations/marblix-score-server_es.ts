@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>No existe esa foto.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>este servidor solo acepta puntuaciones con la grabación de la partida</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>El servidor de puntuaciones no pudo comprobar a tiempo la grabación de la partida. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>la grabación de la partida está dañada</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>comprobar la grabación de la partida llevaría demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>la grabación de la partida no empieza con una partida nueva</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>la grabación de la partida contiene un movimiento que el juego no acepta</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>la grabación de la partida no termina con la partida</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>la grabación de la partida da otra cantidad de puntos</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>la grabación de la partida es de otro nivel</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Ir a la lista de puntuaciones</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>verificado</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Cette photo n’existe pas.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>ce serveur n’accepte que les scores accompagnés de l’enregistrement de la partie</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Le serveur des scores n’a pas pu vérifier à temps l’enregistrement de la partie. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>l’enregistrement de la partie est endommagé</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>la vérification de l’enregistrement de la partie prendrait trop de temps</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>l’enregistrement de la partie ne commence pas par une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>l’enregistrement de la partie contient un coup que le jeu refuse</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>l’enregistrement de la partie ne se termine pas avec la partie</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>l’enregistrement de la partie donne un autre nombre de points</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>l’enregistrement de la partie vient d’un autre niveau</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Aller à la liste des scores</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>vérifié</translation>
     </message>
 </context>
 <context>

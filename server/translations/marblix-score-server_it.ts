@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Questa foto non esiste.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>questo server accetta solo punteggi con la registrazione della partita</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Il server dei punteggi non è riuscito a verificare in tempo la registrazione della partita. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>la registrazione della partita è danneggiata</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>la verifica della registrazione della partita richiederebbe troppo tempo</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>la registrazione della partita non inizia con una nuova partita</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>la registrazione della partita contiene una mossa che il gioco non accetta</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>la registrazione della partita non finisce insieme alla partita</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>la registrazione della partita dà un altro numero di punti</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>la registrazione della partita è di un altro livello</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Vai alla classifica</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>verificato</translation>
     </message>
 </context>
 <context>

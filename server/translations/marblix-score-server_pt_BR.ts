@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Esta foto não existe.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>este servidor só aceita pontuações com a gravação do jogo</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>O servidor de pontuações não conseguiu verificar a gravação do jogo a tempo. Tente de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>a gravação do jogo está danificada</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>verificar a gravação do jogo levaria tempo demais</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>a gravação do jogo não começa com um jogo novo</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>a gravação do jogo contém uma jogada que o jogo não aceita</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>a gravação do jogo não termina junto com o jogo</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>a gravação do jogo dá outra quantidade de pontos</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>a gravação do jogo é de outro nível</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Ir para a lista de pontuações</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>verificado</translation>
     </message>
 </context>
 <context>

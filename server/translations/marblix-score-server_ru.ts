@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Такого фото нет.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>этот сервер принимает только результаты с записью игры</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Сервер результатов не успел проверить запись игры. Попробуй ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>запись игры повреждена</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>проверка записи игры заняла бы слишком много времени</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>запись игры не начинается с новой игры</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>запись игры содержит ход, который игра не принимает</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>запись игры не заканчивается вместе с игрой</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>запись игры даёт другое число очков</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>запись игры относится к другому уровню</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Перейти к списку результатов</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>проверен</translation>
     </message>
 </context>
 <context>

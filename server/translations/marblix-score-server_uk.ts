@@ -125,6 +125,42 @@
         <source>Nie ma takiego zdjęcia.</source>
         <translation>Такого фото немає.</translation>
     </message>
+    <message>
+        <source>ten serwer przyjmuje tylko wyniki z powtórką gry</source>
+        <translation>цей сервер приймає лише результати із записом гри</translation>
+    </message>
+    <message>
+        <source>Serwer wyników nie zdążył sprawdzić powtórki gry. Spróbuj ponownie później.</source>
+        <translation>Сервер результатів не встиг перевірити запис гри. Спробуй ще раз пізніше.</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest uszkodzona</source>
+        <translation>запис гри пошкоджено</translation>
+    </message>
+    <message>
+        <source>sprawdzenie powtórki gry trwałoby zbyt długo</source>
+        <translation>перевірка запису гри тривала б надто довго</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie zaczyna się od nowej gry</source>
+        <translation>запис гри не починається з нової гри</translation>
+    </message>
+    <message>
+        <source>powtórka gry zawiera ruch, którego gra nie przyjmuje</source>
+        <translation>запис гри містить хід, якого гра не приймає</translation>
+    </message>
+    <message>
+        <source>powtórka gry nie kończy się razem z grą</source>
+        <translation>запис гри не закінчується разом із грою</translation>
+    </message>
+    <message>
+        <source>powtórka gry daje inną liczbę punktów</source>
+        <translation>запис гри дає іншу кількість очок</translation>
+    </message>
+    <message>
+        <source>powtórka gry jest z innego poziomu</source>
+        <translation>запис гри належить до іншого рівня</translation>
+    </message>
 </context>
 <context>
     <name>TopListPage</name>
@@ -235,6 +271,10 @@
     <message>
         <source>Przejdź do listy wyników</source>
         <translation>Перейти до списку результатів</translation>
+    </message>
+    <message>
+        <source>sprawdzony</source>
+        <translation>перевірений</translation>
     </message>
 </context>
 <context>
