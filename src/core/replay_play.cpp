@@ -24,7 +24,8 @@ std::string_view kindName(ReplayInput::Kind kind) {
 
 } // namespace
 
-std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn) {
+std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn,
+                       const std::function<void(std::size_t)>& beforeInput) {
     game.beginFrom(replay.start);
     const int64_t start = game.now();
     // Runs the clock to `t` ms after the start, a second of game time at a time when asked to
@@ -44,12 +45,70 @@ std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn)
         const ReplayInput& input = replay.inputs[i];
         if (!runTo(input.time)) return std::string(ReplayStoppedText);
         if (goOn && i % 256 == 255 && !goOn()) return std::string(ReplayStoppedText);
+        if (beforeInput) beforeInput(i);
         if (!game.applyInput(input))
             return "input " + std::to_string(i + 1) + " (" + std::string(kindName(input.kind)) +
                    ") refused at " + std::to_string(input.time) + " ms";
     }
     if (!runTo(replay.length)) return std::string(ReplayStoppedText);
     return {};
+}
+
+std::vector<ReplayPosition> replayPositions(const Replay& replay, std::string* why,
+                                            const ReplayGoOn& goOn) {
+    // A replay ends as its game's new game begins: played up to a moment before, so the last
+    // position is the ended game's, not the new one's.
+    Replay untilEnd = replay;
+    if (untilEnd.length > 0) {
+        untilEnd.length -= 1;
+        while (!untilEnd.inputs.empty() && untilEnd.inputs.back().time > untilEnd.length)
+            untilEnd.inputs.pop_back();
+    }
+    HeadlessGame headless;
+    Game& game = headless.game();
+    const GameState& s = game.state();
+    std::vector<ReplayPosition> positions;
+    int64_t start = 0;
+    auto take = [&] {
+        ReplayPosition p;
+        p.time = game.now() - start;
+        for (int k = 1; k <= CellTotal; ++k)
+            p.cells[static_cast<std::size_t>(k - 1)] =
+                static_cast<uint8_t>(std::clamp(s.board.BoardCells[k].Colour, 0, 8));
+        p.preview = {static_cast<uint8_t>(std::clamp(s.KNew1.Tag, 0, 8)),
+                     static_cast<uint8_t>(std::clamp(s.KNew2.Tag, 0, 8)),
+                     static_cast<uint8_t>(std::clamp(s.KNew3.Tag, 0, 8))};
+        p.score = game.score();
+        p.bombPoints = s.BonusBomba.Tag;
+        for (const ButtonModel* b : {&s.Bonus1, &s.Bonus2, &s.Bonus3, &s.Bonus9, &s.Bonus7,
+                                     &s.Bonus5, &s.Bonus4, &s.Bonus6, &s.Bonus8, &s.SuperBonus})
+            if (b->Enabled) p.held.emplace_back(b->name);
+        // A click that changed nothing seen (a ball chosen, a refused move) adds no position.
+        const bool same = !positions.empty() && positions.back().cells == p.cells &&
+                          positions.back().preview == p.preview &&
+                          positions.back().score == p.score && positions.back().held == p.held &&
+                          positions.back().bombPoints == p.bombPoints;
+        if (!same) positions.push_back(std::move(p));
+    };
+    bool started = false;
+    const std::string played = playReplay(game, untilEnd, goOn, [&](std::size_t i) {
+        if (!started) {
+            started = true;
+            start = game.now() - untilEnd.inputs[i].time;
+            take();
+        }
+        if (untilEnd.inputs[i].kind == ReplayInput::Kind::Click) take();
+    });
+    if (!played.empty()) {
+        if (why) *why = played;
+        return {};
+    }
+    if (!started) {
+        start = game.now() - untilEnd.length;
+        take();
+    }
+    take();
+    return positions;
 }
 
 std::optional<ReplayStart> rebuiltStart(const Replay& replay) {

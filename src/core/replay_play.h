@@ -1,11 +1,13 @@
 #pragma once
 // Playing a replay on virtual time, and checking a best-result record by its replay: the
 // code the game's driver runs and the score server will run.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "core/replay.h"
@@ -38,7 +40,9 @@ using ReplayGoOn = std::function<bool()>;
 // Plays `replay` on `game` from its start to its end: every input at its time. Empty when it
 // played through; else why not (an input the game refused, or ReplayStoppedText when `goOn`
 // said stop).
-std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn = {});
+// `beforeInput`, when given, is told the index of each input just before the game takes it.
+std::string playReplay(Game& game, const Replay& replay, const ReplayGoOn& goOn = {},
+                       const std::function<void(std::size_t)>& beforeInput = {});
 inline constexpr std::string_view ReplayStoppedText = "the replay was stopped";
 
 // Where the new-game routine leads from `replay.newGameRandom` at the replay's level, with the
@@ -49,6 +53,23 @@ inline constexpr std::string_view ReplayStoppedText = "the replay was stopped";
 std::optional<ReplayStart> rebuiltStart(const Replay& replay);
 // The first field of `start` that differs from `rebuilt`, by name ("" when none).
 std::string firstDifference(const ReplayStart& start, const ReplayStart& rebuilt);
+
+// What a watcher sees of a replayed game at one moment: the board, the next balls, the score
+// and the bonus panel.
+struct ReplayPosition {
+    int64_t time = 0;                 // ms since the game's start
+    std::array<uint8_t, 81> cells{};  // colour codes, 0 for an empty cell, row by row
+    std::array<uint8_t, 3> preview{}; // the next balls' colour codes
+    int32_t score = 0;
+    int32_t bombPoints = 0;
+    std::vector<std::string> held; // the bonus buttons that can be pressed, by name
+    friend bool operator==(const ReplayPosition&, const ReplayPosition&) = default;
+};
+// The positions a replayed game went through, move by move: its start, the moment before each
+// click on the board, and its end. Empty, with `why` said, when the replay does not play
+// through (or `goOn` stopped it).
+std::vector<ReplayPosition> replayPositions(const Replay& replay, std::string* why,
+                                            const ReplayGoOn& goOn = {});
 
 struct RecordVerdict {
     // What is wrong, for a checker that words its own answer.

@@ -451,3 +451,58 @@ TEST(VerifyRecord, TheCheckerStopsWhenItsBudgetIsSpent) {
 
 } // namespace
 } // namespace marblix
+
+namespace marblix {
+namespace {
+
+// What a watcher of a finished game sees: it starts from the game's start and ends at its last
+// position (the ended game's board and score, not the new game's), changing only when something
+// seen changes.
+TEST(ReplayPositions, AGameIsWatchedFromItsStartToItsLastPosition) {
+    int watched = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayedGame played(seed, 0, static_cast<int>(seed % 3));
+        Game& game = played.game();
+        RandomPlayer player(seed * 11);
+        const int ended = game.gamesEnded();
+        GameState before = game.state();
+        for (int i = 0; i < 400 && game.gamesEnded() == ended; ++i) {
+            before = game.state();
+            player.act(game);
+            game.advance(player.pause());
+        }
+        if (game.gamesEnded() == ended || game.finishedReplay().empty()) continue;
+        const ReplayRead read = readReplay(game.finishedReplay());
+        ASSERT_TRUE(read.replay) << read.error;
+        std::string why;
+        const std::vector<ReplayPosition> positions = replayPositions(*read.replay, &why);
+        ASSERT_FALSE(positions.empty()) << why;
+        EXPECT_EQ(positions.back().score, game.finishedScore());
+        const ReplayStart& start = read.replay->start;
+        EXPECT_TRUE(
+            std::equal(start.cells.begin(), start.cells.end(), positions.front().cells.begin()));
+        EXPECT_EQ(positions.front().score, 0);
+        for (std::size_t i = 1; i < positions.size(); ++i) {
+            EXPECT_LE(positions[i - 1].time, positions[i].time);
+            EXPECT_NE(positions[i - 1], positions[i]) << "position " << i << " shows nothing new";
+        }
+        ++watched;
+    }
+    EXPECT_GT(watched, 3);
+}
+
+TEST(ReplayPositions, AReplayThatDoesNotPlayThroughHasNone) {
+    PlayedGame played(5, 40, 0);
+    const ReplayRead read = readReplay(played.game().replayText());
+    ASSERT_TRUE(read.replay);
+    Replay broken = *read.replay;
+    broken.inputs.push_back({broken.length, ReplayInput::Kind::Press, 9999});
+    broken.length += 1;
+    std::string why;
+    EXPECT_TRUE(replayPositions(broken, &why).empty());
+    EXPECT_FALSE(why.empty());
+}
+
+} // namespace
+} // namespace marblix
