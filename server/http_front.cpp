@@ -532,8 +532,12 @@ class Session : public std::enable_shared_from_this<Session> {
         response.set(http::field::content_type,
                      beast::string_view(out.contentType.constData(),
                                         static_cast<std::size_t>(out.contentType.size())));
-        for (const auto& [name, value] : SecurityHeaders)
-            response.set(name, value);
+        for (const auto& [name, value] : SecurityHeaders) {
+            // An answer may bring a policy of its own (the page with a script).
+            const bool own = std::any_of(out.headers.cbegin(), out.headers.cend(),
+                                         [name = name](const auto& h) { return h.first == name; });
+            if (!own) response.set(name, value);
+        }
         for (const auto& [name, value] : out.headers) {
             response.insert(
                 beast::string_view(name.constData(), static_cast<std::size_t>(name.size())),

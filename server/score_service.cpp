@@ -2,6 +2,7 @@
 
 #include "content_coding.h"
 #include "core/countries.h"
+#include "replay_page.h"
 #include "toplist_page.h"
 #include "upload_form.h"
 
@@ -179,6 +180,8 @@ ScoreService::ScoreService(ScoreStore& store, const ServerOptions& options, Cloc
     }
     css_ = staticFile(readResource(QStringLiteral(":/server/toplist.css")),
                       "text/css; charset=utf-8", true);
+    replayScript_ = staticFile(readResource(QStringLiteral(":/server/replay.js")),
+                               "text/javascript; charset=utf-8", true);
     const HttpReply favicon =
         staticFile(readResource(QStringLiteral(":/server/favicon.ico")), "image/x-icon", true);
     // The lists and uploads are for the game, not for search engines.
@@ -257,8 +260,9 @@ HttpReply ScoreService::handle(const HttpRequest& request) {
         return request.method == "POST" ? setScore(request) : notAllowed(request, "POST");
     if (path == u"/Score/toplist.php") return get ? topList(request) : notAllowed(request, "GET");
     if (path == u"/Score/photo.php") return get ? photo(request) : notAllowed(request, "GET");
+    if (path == u"/Score/replay.php") return get ? replayPage(request) : notAllowed(request, "GET");
     if (HttpReply file; staticReply(request, &file)) return file;
-    if (path == u"/Score/toplist.css" || rootFiles_.contains(path) ||
+    if (path == u"/Score/toplist.css" || path == u"/Score/replay.js" || rootFiles_.contains(path) ||
         (path.startsWith(u"/Score/flags/") && path.endsWith(u".png") &&
          flags_.contains(path.mid(13, path.size() - 13 - 4))))
         return notAllowed(request, "GET");
@@ -371,6 +375,10 @@ bool ScoreService::staticReply(const HttpRequest& request, HttpReply* reply) con
     const QString path = request.url.path();
     if (path == u"/Score/toplist.css") {
         *reply = staticFileReply(request, css_);
+        return true;
+    }
+    if (path == u"/Score/replay.js") {
+        *reply = staticFileReply(request, replayScript_);
         return true;
     }
     if (const auto root = rootFiles_.constFind(path); root != rootFiles_.cend()) {
@@ -713,6 +721,51 @@ HttpReply ScoreService::photo(const HttpRequest& request) {
     reply.headers.emplaceBack("Cache-Control", query.hasQueryItem(QStringLiteral("v"))
                                                    ? "public, max-age=31536000, immutable"
                                                    : "public, max-age=300");
+    return reply;
+}
+
+HttpReply ScoreService::replayPage(const HttpRequest& request) {
+    const QUrlQuery query(request.url);
+    const PageTexts texts = textsFor(request);
+    const auto idText = single(query, QStringLiteral("id"));
+    bool ok = false;
+    const qint64 id = idText ? idText->toLongLong(&ok) : 0;
+    const auto noReplay = [&] {
+        return htmlPage(404, renderErrorPage(404,
+                                             texts.translate("ReplayPage", "Ta gra nie ma "
+                                                                           "sprawdzonej powtórki."),
+                                             texts));
+    };
+    if (!ok || id <= 0 || idText->startsWith(u'+')) return noReplay();
+    const auto stored = store_.replay(id);
+    if (!stored) return listUnavailable(texts);
+    if (!*stored) return noReplay();
+    const ReplayPageContent content{id, (*stored)->level, (*stored)->points};
+
+    if (query.queryItemValue(QStringLiteral("format")) == u"json") {
+        auto it = watched_.find(id);
+        if (it == watched_.end() || it->points != content.points) {
+            const ReplayRead read = readReplay((*stored)->text);
+            std::string why;
+            const std::vector<ReplayPosition> positions =
+                read.replay ? replayPositions(*read.replay, &why) : std::vector<ReplayPosition>();
+            if (positions.empty()) return noReplay();
+            if (watched_.size() >= 128) watched_.clear(); // a few games are watched at a time
+            it = watched_.insert(id, {content.points, replayPositionsJson(content, positions)});
+        }
+        HttpReply reply;
+        reply.contentType = "application/json";
+        reply.body = it->json;
+        reply.compressible = true;
+        reply.headers.emplaceBack("Cache-Control", "public, max-age=60");
+        return reply;
+    }
+    HttpReply reply = htmlPage(200, renderReplayPage(content, texts));
+    // The one page with a script: its own, from this server.
+    reply.headers.emplaceBack("Content-Security-Policy",
+                              "default-src 'none'; img-src 'self'; style-src 'self'; "
+                              "script-src 'self'; connect-src 'self'; form-action 'self'; "
+                              "base-uri 'none'; frame-ancestors 'none'");
     return reply;
 }
 

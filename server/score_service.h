@@ -105,6 +105,8 @@ class ScoreService : public QObject {
                   const std::vector<ReplayVerifier::Result>& results, int retryAfter);
     HttpReply topList(const HttpRequest& request);
     HttpReply photo(const HttpRequest& request);
+    // The page that plays a verified game back, or (format=json) its positions.
+    HttpReply replayPage(const HttpRequest& request);
     // A file of the page's that never changes while the server runs, compressed ahead of time
     // when compressible.
     static HttpReply staticFile(const QByteArray& data, const QByteArray& type, bool compressible);
@@ -135,6 +137,13 @@ class ScoreService : public QObject {
     std::unique_ptr<ReplayVerifier> verifier_;
     QHash<QString, QByteArray> flags_;
     HttpReply css_;
+    HttpReply replayScript_;
+    // The positions of games watched lately, by result: the points tell a replaced result.
+    struct WatchedGame {
+        qint64 points = 0;
+        QByteArray json;
+    };
+    QHash<qint64, WatchedGame> watched_;
     QHash<QString, HttpReply> rootFiles_; // favicon.ico, robots.txt
 
     // Shared with the HTTP threads, under shared_: sightings, the online count, and the lists

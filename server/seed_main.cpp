@@ -4,6 +4,9 @@
 #include "core/score_record.h"
 #include "score_store.h"
 
+#include "core/replay.h"
+#include "core/replay_play.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 using namespace marblix;
 using namespace marblix::server;
@@ -99,6 +103,43 @@ int writeUploadLines(const QString& path, qint64 count, std::mt19937& random) {
     return 0;
 }
 
+// A game played to its end by a random player on the game's own core: a result whose replay
+// the server would verify.
+ScoreRecord playedGame(int level, unsigned seed, int serial) {
+    for (unsigned attempt = seed;; attempt += 7919) {
+        HeadlessGame headless(attempt);
+        Game& game = headless.game();
+        game.startUp();
+        game.advance(200);
+        game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
+        std::mt19937 pick(attempt);
+        for (int move = 0; move < 60; ++move) {
+            std::vector<int> balls, free;
+            for (int k = 1; k <= CellTotal; ++k)
+                (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);
+            if (balls.empty() || free.empty()) break;
+            const int from = balls[pick() % balls.size()], to = free[pick() % free.size()];
+            game.clickCell(cellX(from), cellY(from));
+            game.advance(100);
+            game.clickCell(cellX(to), cellY(to));
+            game.advance(1500);
+        }
+        if (game.score() == 0) continue;
+        game.pressButton("BtnRestart");
+        if (game.finishedReplay().empty()) continue;
+        ScoreRecord r;
+        r.score = game.finishedScore();
+        r.level = level;
+        r.version = std::string(GameVersion);
+        r.countryName = "Poland";
+        r.countryCode = "pl";
+        r.name = "Gracz " + std::to_string(serial);
+        r.year = "1990";
+        r.replay = game.finishedReplay();
+        return r;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +147,7 @@ int main(int argc, char** argv) {
     QString database;
     qint64 total = 1'000'000;
     int photos = 0;
+    int played = 0;
     unsigned seed = 1;
     QString uploadLines;
     const QStringList args = app.arguments().mid(1);
@@ -121,6 +163,9 @@ int main(int argc, char** argv) {
         } else if (a == u"--photos") {
             photos = value.toInt();
             ++i;
+        } else if (a == u"--played") {
+            played = value.toInt();
+            ++i;
         } else if (a == u"--upload-lines") {
             uploadLines = value;
             ++i;
@@ -130,8 +175,10 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "Usage: marblix-score-seed --database URL [--results N] [--photos N] "
-                         "[--seed S]\n  Adds N made-up results (default 1000000), spread over the "
-                         "three levels;\n  the first --photos of each level get a photo.\n"
+                         "[--played K] [--seed S]\n  Adds N made-up results (default 1000000), "
+                         "spread over the three levels;\n  the first --photos of each level get a "
+                         "photo; K games played by a random player\n  are stored with their "
+                         "replays, verified.\n"
                          "       marblix-score-seed --upload-lines FILE [--results N]\n"
                          "  Writes N upload bodies for the benchmark instead.\n");
             return a == u"--help" ? 0 : 2;
@@ -202,6 +249,15 @@ int main(int argc, char** argv) {
             if ((i + 1) % 100'000 == 0 || i + 1 == total)
                 std::fprintf(stderr, "marblix-score-seed: %lld results\n",
                              static_cast<long long>(i + 1));
+        }
+    }
+    for (int i = 0; i < played; ++i) {
+        const ScoreRecord record = playedGame(i % 3, seed + static_cast<unsigned>(i), i + 1);
+        const QString machine =
+            QStringLiteral("%1").arg(0xF0000000u + static_cast<unsigned>(i), 8, 16).toUpper();
+        if (!store.storeResults(machine, {record}, now, [](int, qint64) { return true; })) {
+            std::fprintf(stderr, "marblix-score-seed: %s\n", qPrintable(store.lastError()));
+            return 1;
         }
     }
     std::fprintf(stderr, "marblix-score-seed: %lld results in %s\n",

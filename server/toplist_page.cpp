@@ -103,12 +103,16 @@ QString table(const QVector<ListedResult>& rows, const QString& empty, const Pag
                 : QStringLiteral("<span class=\"year\">%1</span>")
                       .arg(texts.translate("TopListPage", "rocznik %1")
                                .arg(QStringLiteral("<bdi>%1</bdi>").arg(htmlEscape(year))));
-        // A result stored with a replay that reaches its points: said in words, not by colour.
+        // A result stored with a replay that reaches its points: said in words, not by colour,
+        // and a link to watch the game.
         const QString verifiedMark =
-            r.verified ? QStringLiteral("<span class=\"verified\"><span aria-hidden=\"true\">"
-                                        "\u2713 </span>%1</span>")
-                             .arg(texts.translate("TopListPage", "sprawdzony"))
-                       : QString();
+            r.verified
+                ? QStringLiteral("<a class=\"verified\" href=\"replay.php?id=%2\" title=\"%3\">"
+                                 "<span aria-hidden=\"true\">\u2713 </span>%1</a>")
+                      .arg(texts.translate("TopListPage", "sprawdzony"))
+                      .arg(r.id)
+                      .arg(htmlEscape(texts.translate("TopListPage", "Obejrzyj grę")))
+                : QString();
         out += QStringLiteral("<tr%1><td class=\"place\"><span>%2</span></td>"
                               "<td class=\"who\"><div class=\"player\">%3<span "
                               "class=\"name\"><bdi>%4</bdi></span>%5</div></td>"
@@ -122,21 +126,6 @@ QString table(const QVector<ListedResult>& rows, const QString& empty, const Pag
     }
     out += QStringLiteral("</tbody>\n</table>\n");
     return out;
-}
-
-// The head of every page: title, description, icon and style sheet.
-QString head(const QString& title, const PageTexts& texts) {
-    return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>%1</title>\n<meta name=\"description\" content=\"%3\">\n"
-               "<link rel=\"icon\" href=\"favicon.ico?v=%4\" sizes=\"16x16 32x32 48x48\">\n"
-               "<link rel=\"stylesheet\" href=\"toplist.css?v=%4\">\n</head>\n")
-        .arg(title, texts.tag(),
-             htmlEscape(texts.translate(
-                 "TopListPage", "Światowa lista najlepszych wyników gry Marblix: najlepsi gracze "
-                                "świata i każdego kraju na trzech poziomach gry.")),
-             assetVersion());
 }
 
 QString header(qint64 online, const PageTexts& texts) {
@@ -158,7 +147,8 @@ QString assetVersion() {
     static const QString version = [] {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         QStringList files{QStringLiteral(":/server/toplist.css"),
-                          QStringLiteral(":/server/favicon.ico")};
+                          QStringLiteral(":/server/favicon.ico"),
+                          QStringLiteral(":/server/replay.js")};
         QDirIterator flags(QStringLiteral(":/flags"), {QStringLiteral("*.png")});
         QStringList flagFiles;
         while (flags.hasNext())
@@ -172,6 +162,20 @@ QString assetVersion() {
         return QString::fromLatin1(hash.result().toHex().left(10));
     }();
     return version;
+}
+
+QString pageHead(const QString& title, const PageTexts& texts, const QString& extra) {
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<title>%1</title>\n<meta name=\"description\" content=\"%3\">\n"
+               "<link rel=\"icon\" href=\"favicon.ico?v=%4\" sizes=\"16x16 32x32 48x48\">\n"
+               "<link rel=\"stylesheet\" href=\"toplist.css?v=%4\">\n%5</head>\n")
+        .arg(title, texts.tag(),
+             htmlEscape(texts.translate(
+                 "TopListPage", "Światowa lista najlepszych wyników gry Marblix: najlepsi gracze "
+                                "świata i każdego kraju na trzech poziomach gry.")),
+             assetVersion(), extra);
 }
 
 QString htmlEscape(const QString& text) {
@@ -202,7 +206,8 @@ QString htmlEscape(const QString& text) {
 }
 
 QByteArray renderTopList(const TopListPage& page, const PageTexts& texts) {
-    QString out = head(texts.translate("TopListPage", "Marblix – światowa lista wyników"), texts);
+    QString out =
+        pageHead(texts.translate("TopListPage", "Marblix – światowa lista wyników"), texts);
     out += QStringLiteral("<body>\n");
     out += header(page.online, texts);
 
@@ -268,7 +273,7 @@ QByteArray renderTopList(const TopListPage& page, const PageTexts& texts) {
 }
 
 QByteArray renderErrorPage(int status, const QString& message, const PageTexts& texts) {
-    QString out = head(texts.translate("TopListPage", "Marblix – błąd %1").arg(status), texts);
+    QString out = pageHead(texts.translate("TopListPage", "Marblix – błąd %1").arg(status), texts);
     out += QStringLiteral("<body>\n");
     out += QStringLiteral(
                "<header class=\"top\">\n<h1>Marblix</h1>\n</header>\n<main class=\"boards\">"

@@ -12,6 +12,9 @@ namespace marblix::server {
 // ?v=…: a new build's files have new addresses, so browsers may keep each for a year.
 QString assetVersion();
 
+// The head of every page: title, description, icon, style sheet, and `extra` (a script).
+QString pageHead(const QString& title, const PageTexts& texts, const QString& extra = {});
+
 // &, <, >, " and ' as character references: every stored text goes through this.
 QString htmlEscape(const QString& text);
 

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Tato hra nemá ověřený záznam.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>prázdné pole</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>červená kulička</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>zelená kulička</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>modrá kulička</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>žlutá kulička</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>fialová kulička</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>tyrkysová kulička</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bílá kulička</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>černá kulička</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Náhoda</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Jiné barvy</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Dva tahy</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Vrátit tah</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – záznam hry</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Záznam hry</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Úroveň: %1, body: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Tah %1 z %2, body: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Body bomby: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Hrací plocha</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>Záznam hry potřebuje JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Další kuličky</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bonusy</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Předchozí tah</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Další tah</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Tah</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>ověřený</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Podívat se na hru</translation>
     </message>
 </context>
 <context>

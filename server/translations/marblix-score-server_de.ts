@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Dieses Spiel hat keine geprüfte Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>leeres Feld</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>grüne Kugel</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>violette Kugel</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>türkise Kugel</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>weiße Kugel</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Andere Farben</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Zwei Züge</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Zug zurück</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – Aufzeichnung des Spiels</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Aufzeichnung des Spiels</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Stufe: %1, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Zug %1 von %2, Punkte: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Bombenpunkte: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>Die Aufzeichnung des Spiels braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Nächste Kugeln</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Boni</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Vorheriger Zug</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Zug</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Spiel ansehen</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>This game has no verified replay.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>red ball</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>green ball</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>blue ball</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>yellow ball</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>purple ball</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>cyan ball</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>white ball</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>black ball</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Other Colours</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Two Moves</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – game replay</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Game replay</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Level: %1, score: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Move %1 of %2, score: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Bomb points: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>The game replay needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Next balls</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bonuses</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>verified</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Watch the game</translation>
     </message>
 </context>
 <context>

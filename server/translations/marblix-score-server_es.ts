@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Esta partida no tiene una grabación verificada.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>casilla vacía</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bola roja</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bola amarilla</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bola morada</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bola turquesa</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bola blanca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bola negra</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Otros colores</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Dos movimientos</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Deshacer jugada</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Negra</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – grabación de la partida</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Grabación de la partida</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Nivel: %1, puntos: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Movimiento %1 de %2, puntos: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Puntos de bomba: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>La grabación de la partida necesita JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Movimiento anterior</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Movimiento siguiente</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>verificado</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Ver la partida</translation>
     </message>
 </context>
 <context>

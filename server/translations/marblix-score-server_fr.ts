@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Cette partie n’a pas d’enregistrement vérifié.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>case vide</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bille rouge</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bille verte</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bille bleue</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bille jaune</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bille violette</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bille turquoise</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bille blanche</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bille noire</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Autres couleurs</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Deux coups</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Noire</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – enregistrement de la partie</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Enregistrement de la partie</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Niveau : %1, points : %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Coup %1 sur %2, points : %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Points de bombe : %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>L’enregistrement de la partie a besoin de JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Billes suivantes</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Coup précédent</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Coup suivant</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Coup</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Regarder la partie</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Questa partita non ha una registrazione verificata.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>casella vuota</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>biglia rossa</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>biglia verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>biglia blu</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>biglia gialla</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>biglia viola</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>biglia turchese</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>biglia bianca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>biglia nera</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Altri colori</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Due mosse</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Nera</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – registrazione della partita</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Registrazione della partita</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Livello: %1, punti: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Mossa %1 di %2, punti: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Punti bomba: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>La registrazione della partita richiede JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Prossime biglie</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Mossa precedente</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Mossa successiva</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Mossa</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>verificato</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Guarda la partita</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Este jogo não tem uma gravação verificada.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>casa vazia</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>bola roxa</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>bola turquesa</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>bola branca</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>bola preta</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Outras cores</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Duas jogadas</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Preta</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Super Bonus</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – gravação do jogo</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Gravação do jogo</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Nível: %1, pontos: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Jogada %1 de %2, pontos: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Pontos da bomba: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>A gravação do jogo precisa de JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Jogada anterior</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Próxima jogada</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Jogada</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>verificado</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Assistir ao jogo</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>У этой игры нет проверенной записи.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>пустая клетка</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>красный шарик</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>зелёный шарик</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>синий шарик</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>жёлтый шарик</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>фиолетовый шарик</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>бирюзовый шарик</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>белый шарик</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>чёрный шарик</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Случайный</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Другие цвета</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Два хода</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Отмена хода</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Супербонус</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – запись игры</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Запись игры</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Уровень: %1, очки: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Ход %1 из %2, очки: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Очки бомбы: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>Для записи игры нужен JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Следующие шарики</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Бонусы</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Предыдущий ход</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Следующий ход</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Ход</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>проверен</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Посмотреть игру</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,153 @@
     </message>
 </context>
 <context>
+    <name>ReplayPage</name>
+    <message>
+        <source>Ta gra nie ma sprawdzonej powtórki.</source>
+        <translation>Ця гра не має перевіреного запису.</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>порожня клітинка</translation>
+    </message>
+    <message>
+        <source>czerwona kulka</source>
+        <translation>червона кулька</translation>
+    </message>
+    <message>
+        <source>zielona kulka</source>
+        <translation>зелена кулька</translation>
+    </message>
+    <message>
+        <source>niebieska kulka</source>
+        <translation>синя кулька</translation>
+    </message>
+    <message>
+        <source>żółta kulka</source>
+        <translation>жовта кулька</translation>
+    </message>
+    <message>
+        <source>fioletowa kulka</source>
+        <translation>фіолетова кулька</translation>
+    </message>
+    <message>
+        <source>turkusowa kulka</source>
+        <translation>бірюзова кулька</translation>
+    </message>
+    <message>
+        <source>biała kulka</source>
+        <translation>біла кулька</translation>
+    </message>
+    <message>
+        <source>czarna kulka</source>
+        <translation>чорна кулька</translation>
+    </message>
+    <message>
+        <source>Losowy</source>
+        <translation>Випадковий</translation>
+    </message>
+    <message>
+        <source>Inne Kolory</source>
+        <translation>Інші кольори</translation>
+    </message>
+    <message>
+        <source>Dwa Ruchy</source>
+        <translation>Два ходи</translation>
+    </message>
+    <message>
+        <source>Cofnij Ruch</source>
+        <translation>Скасувати хід</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Прибрати</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>x3</source>
+        <translation>x3</translation>
+    </message>
+    <message>
+        <source>OOOO</source>
+        <translation>OOOO</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Чорна</translation>
+    </message>
+    <message>
+        <source>Super Bonus</source>
+        <translation>Супербонус</translation>
+    </message>
+    <message>
+        <source>Marblix – powtórka gry</source>
+        <translation>Marblix – запис гри</translation>
+    </message>
+    <message>
+        <source>Powtórka gry</source>
+        <translation>Запис гри</translation>
+    </message>
+    <message>
+        <source>Poziom: %1, punkty: %2</source>
+        <translation>Рівень: %1, очки: %2</translation>
+    </message>
+    <message>
+        <source>Ruch %1 z %2, punkty: %3</source>
+        <translation>Хід %1 з %2, очки: %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Punkty bomby: %1</source>
+        <translation>Очки бомби: %1</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Powtórka gry potrzebuje JavaScriptu.</source>
+        <translation>Для запису гри потрібен JavaScript.</translation>
+    </message>
+    <message>
+        <source>Następne kulki</source>
+        <translation>Наступні кульки</translation>
+    </message>
+    <message>
+        <source>Bonusy</source>
+        <translation>Бонуси</translation>
+    </message>
+    <message>
+        <source>Poprzedni ruch</source>
+        <translation>Попередній хід</translation>
+    </message>
+    <message>
+        <source>Następny ruch</source>
+        <translation>Наступний хід</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <translation>Хід</translation>
+    </message>
+</context>
+<context>
     <name>ScoreRecord</name>
     <message>
         <source>rekord wyniku musi mieć 11 pól oddzielonych znakiem |</source>
@@ -275,6 +422,10 @@
     <message>
         <source>sprawdzony</source>
         <translation>перевірений</translation>
+    </message>
+    <message>
+        <source>Obejrzyj grę</source>
+        <translation>Переглянути гру</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$seed" --database "$work/scores.sqlite" --results 600 --photos 8 --seed 7 2>"$work/seed.log"
+"$seed" --database "$work/scores.sqlite" --results 600 --photos 8 --played 2 --seed 7 \
+    2>"$work/seed.log"
 "$server" --listen 127.0.0.1:0 --database "$work/scores.sqlite" 2>"$work/server.log" &
 server_pid=$!
 port=""
@@ -61,12 +62,13 @@ if [ -z "$port" ]; then
 fi
 url="http://127.0.0.1:$port/Score/toplist.php?country=pl&level=0"
 
-run_browser() { # extra arguments...
-    local profile
+run_browser() { # extra arguments... (the last one may be another address than $url)
+    local profile target="$url"
     profile="$(mktemp -d "$work/profile.XXXXXX")"
+    case "${!#}" in http://*) target="${!#}"; set -- "${@:1:$#-1}" ;; esac
     timeout 120 "$browser" --headless --no-sandbox --disable-gpu --disable-background-networking \
         --disable-component-update --disable-sync --no-first-run --user-data-dir="$profile" \
-        --enable-logging=stderr --v=0 --hide-scrollbars --window-size=1280,1400 "$@" "$url"
+        --enable-logging=stderr --v=0 --hide-scrollbars --window-size=1280,1400 "$@" "$target"
 }
 
 # The page follows the browser's language: Polish here, English once more below.
@@ -110,6 +112,26 @@ for entry in "${languages[@]}"; do
     check "a browser in $tag got the page in $tag" \
         bash -c "grep -q '<html lang=\"$tag\"' '$work/dom-$tag.html' && grep -qF '$heading' '$work/dom-$tag.html'"
 done
+# A verified game watched: the page draws the positions the server computed, and shows the last
+# one, the game's end, when it has loaded them.
+replay_id="$(python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT MIN(result_id) FROM replays").fetchone()[0])' \
+    "$work/scores.sqlite")"
+replay_url="http://127.0.0.1:$port/Score/replay.php?id=$replay_id"
+run_browser --accept-lang=en --virtual-time-budget=5000 --dump-dom "$replay_url" \
+    >"$work/dom-replay.html" 2>>"$work/browser.log"
+curl -sf "$replay_url&format=json" >"$work/replay.json"
+check "the replay page draws the game's last position" python3 - "$work/dom-replay.html" \
+    "$work/replay.json" <<'PY'
+import json, re, sys
+dom = open(sys.argv[1], encoding="utf-8").read()
+last = json.load(open(sys.argv[2]))["positions"][-1]
+table = dom[dom.index('id="cells"'):]
+drawn = "".join(m or "0" for m in re.findall(r'<span class="rb(?: rb-(\d))?"', table)[:81])
+sys.exit(0 if 'data-ready="true"' in dom and drawn == last["cells"] else 1)
+PY
+check "the browser fetched the replay's script and positions" \
+    bash -c "grep -q 'GET /Score/replay.js?v=\* 200' '$work/server.log' && grep -q 'GET /Score/replay.php?id=$replay_id&format=\* 200' '$work/server.log'"
 check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css?v=\* 200' "$work/server.log"
 check "the browser fetched flags" grep -qE 'GET /Score/flags/pl(@2x)?.png\?v=\* 200' "$work/server.log"
 check "the browser fetched photos" grep -q 'GET /Score/photo.php?id=[0-9]*&v=\* 200' "$work/server.log"
@@ -120,7 +142,8 @@ if [ -f "$vnu" ] && command -v java >/dev/null; then
     curl -sf -H 'Accept-Language: pl' "$base/toplist.php?country=pl&level=0" >"$work/page-pl.html"
     curl -sf -H 'Accept-Language: en' "$base/toplist.php?level=2" >"$work/page-en.html"
     curl -s -H 'Accept-Language: en' "$base/toplist.php?level=9" >"$work/page-error.html"
-    pages=("$work/page-pl.html" "$work/page-en.html" "$work/page-error.html")
+    curl -sf -H 'Accept-Language: pl' "$replay_url" >"$work/page-replay.html"
+    pages=("$work/page-pl.html" "$work/page-en.html" "$work/page-error.html" "$work/page-replay.html")
     for entry in "${languages[@]}"; do
         IFS='|' read -r accept tag heading <<<"$entry"
         curl -sf -H "Accept-Language: $accept" "$base/toplist.php?country=pl&level=1" \

@@ -5,9 +5,14 @@
 #include "server_harness.h"
 
 #include "core/replay.h"
+#include "core/replay_play.h"
 #include "core/timers.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace marblix::testing {
 namespace {
@@ -72,8 +77,11 @@ TEST_P(VerifiedUploadTest, AGenuineGameIsStoredVerifiedAndTheListReadsAsBefore) 
         call.headers.emplaceBack("Accept-Language", "en");
         return QString::fromUtf8(httpCall(server_.port(), call).body);
     };
-    EXPECT_TRUE(page().contains(u"<span class=\"verified\"><span aria-hidden=\"true\">\u2713 "
-                                u"</span>verified</span>"));
+    EXPECT_TRUE(
+        page().contains(QStringLiteral("<a class=\"verified\" href=\"replay.php?id=%1\" "
+                                       "title=\"Watch the game\"><span aria-hidden=\"true\">"
+                                       "\u2713 </span>verified</a>")
+                            .arg(rows[0].id)));
 
     const ListAnswer list = parseList(server_.get("/Score/getScore.php?level=0&m=" + Mac).body);
     ASSERT_EQ(list.rows.size(), 1);
@@ -94,6 +102,52 @@ TEST_P(VerifiedUploadTest, AGenuineGameIsStoredVerifiedAndTheListReadsAsBefore) 
     EXPECT_FALSE(stored(0)[0].verified);
 }
 
+// A verified game can be watched: a page with the server's own script, and the positions the
+// server's core computed, ending at the game's points.
+TEST_P(VerifiedUploadTest, AVerifiedGameCanBeWatched) {
+    const ScoreRecord played = playedRecord(0, 7, "Ala");
+    ASSERT_EQ(upload(server_, played).body, "ok");
+    const auto rows = stored(0);
+    ASSERT_EQ(rows.size(), 1);
+    const QByteArray id = QByteArray::number(rows[0].id);
+
+    const HttpResponse page = server_.get("/Score/replay.php?id=" + id);
+    ASSERT_EQ(page.status, 200);
+    EXPECT_TRUE(page.body.contains("<script src=\"replay.js?v="));
+    EXPECT_TRUE(page.body.contains("data-source=\"replay.php?id=" + id + "&amp;format=json\""));
+    EXPECT_TRUE(page.header("content-security-policy").contains("script-src 'self'"));
+    EXPECT_FALSE(
+        server_.get("/Score/toplist.php").header("content-security-policy").contains("script-src"))
+        << "only the replay page runs a script";
+    EXPECT_EQ(server_.get("/Score/replay.js").status, 200);
+
+    const HttpResponse json = server_.get("/Score/replay.php?id=" + id + "&format=json");
+    ASSERT_EQ(json.status, 200);
+    EXPECT_EQ(json.header("content-type"), "application/json");
+    const QJsonObject game = QJsonDocument::fromJson(json.body).object();
+    EXPECT_EQ(game.value("points").toInteger(), played.score);
+    const QJsonArray positions = game.value("positions").toArray();
+    ASSERT_GE(positions.size(), 2);
+    const QJsonObject first = positions.first().toObject(), last = positions.last().toObject();
+    EXPECT_EQ(first.value("score").toInt(), 0);
+    EXPECT_EQ(last.value("score").toInt(), played.score);
+    EXPECT_EQ(last.value("cells").toString().size(), 81);
+    EXPECT_EQ(last.value("next").toString().size(), 3);
+    // The same game's positions come from the core directly too.
+    const ReplayRead read = readReplay(played.replay);
+    ASSERT_TRUE(read.replay);
+    std::string why;
+    EXPECT_EQ(replayPositions(*read.replay, &why).size(),
+              static_cast<std::size_t>(positions.size()));
+
+    for (const QByteArray& bad :
+         {QByteArray("0"), QByteArray("-1"), QByteArray("abc"), QByteArray("999999")})
+        EXPECT_EQ(server_.get("/Score/replay.php?id=" + bad).status, 404) << bad.constData();
+    // A result without a replay has nothing to watch.
+    ASSERT_EQ(upload(server_, sampleRecord(7, played.score + 5, "Ala")).body, "ok");
+    EXPECT_EQ(server_.get("/Score/replay.php?id=" + id).status, 404);
+    EXPECT_EQ(server_.get("/Score/replay.php?id=" + id + "&format=json").status, 404);
+}
 TEST_P(VerifiedUploadTest, ForgedTamperedAndForeignReplaysAreRefusedAndNothingIsStored) {
     const ScoreRecord normal = playedRecord(0, 2);
     const ScoreRecord training = playedRecord(1, 3);
