@@ -736,6 +736,32 @@ HttpReply ScoreService::replayPage(const HttpRequest& request) {
                                                                            "sprawdzonej powtórki."),
                                              texts));
     };
+    if (!query.hasQueryItem(QStringLiteral("id")) && query.hasQueryItem(QStringLiteral("name"))) {
+        // The game knows its own result by machine, name and level, not by its number here.
+        const auto levelText = single(query, QStringLiteral("level"));
+        const auto level = levelText ? parseLevel(*levelText) : std::nullopt;
+        if (!level)
+            return htmlPage(
+                400, renderErrorPage(400, texts.translate("ScoreService", "Nieznany poziom gry."),
+                                     texts));
+        const auto m = single(query, QStringLiteral("m"));
+        const auto machineId = m ? parseMachineId(m->toLatin1()) : std::nullopt;
+        if (!machineId)
+            return htmlPage(400,
+                            renderErrorPage(400,
+                                            texts.translate("ScoreService",
+                                                            "Niepoprawny identyfikator komputera."),
+                                            texts));
+        const auto name = single(query, QStringLiteral("name"));
+        if (!name || name->isEmpty()) return noReplay();
+        const auto found = store_.verifiedResult(*machineId, *name, *level);
+        if (!found) return listUnavailable(texts);
+        if (!*found) return noReplay();
+        HttpReply reply = text(302, QByteArray());
+        reply.headers.emplaceBack("Location", "replay.php?id=" + QByteArray::number(**found));
+        reply.headers.emplaceBack("Cache-Control", "no-store");
+        return reply;
+    }
     if (!ok || id <= 0 || idText->startsWith(u'+')) return noReplay();
     const auto stored = store_.replay(id);
     if (!stored) return listUnavailable(texts);

@@ -142,11 +142,11 @@ struct ScoreStore::Queries {
     explicit Queries(const QSqlDatabase& db)
         : upsertResult(db), upsertPhoto(db), dropPhoto(db), upsertReplay(db), dropReplay(db),
           bumpVersion(db), notify(db), readVersion(db), readList(db), readCountry(db),
-          readPhoto(db), readReplay(db), readVersions(db), upsertPresence(db), countOnline(db),
-          prunePresence(db) {}
+          readPhoto(db), readReplay(db), findReplay(db), readVersions(db), upsertPresence(db),
+          countOnline(db), prunePresence(db) {}
     QSqlQuery upsertResult, upsertPhoto, dropPhoto, upsertReplay, dropReplay, bumpVersion, notify,
-        readVersion, readList, readCountry, readPhoto, readReplay, readVersions, upsertPresence,
-        countOnline, prunePresence;
+        readVersion, readList, readCountry, readPhoto, readReplay, findReplay, readVersions,
+        upsertPresence, countOnline, prunePresence;
 };
 
 ScoreStore::ScoreStore(DatabaseConfig config, QString connectionName, QObject* parent)
@@ -295,6 +295,11 @@ bool ScoreStore::prepareAll() {
          QStringLiteral("SELECT replays.replay, results.level, results.points FROM replays"
                         " JOIN results ON results.id = replays.result_id"
                         " WHERE replays.result_id = ?")},
+        {q_->findReplay, QStringLiteral("SELECT results.id FROM results"
+                                        " JOIN replays ON replays.result_id = results.id"
+                                        " WHERE results.player = ? AND results.name = ") +
+                             QLatin1String(isPostgres() ? "?" : "CAST(? AS TEXT)") +
+                             QStringLiteral(" AND results.level = ?")},
         {q_->bumpVersion,
          QStringLiteral("UPDATE list_versions SET version = version + 1 WHERE level = ?")},
         {q_->notify, isPostgres() ? QStringLiteral("SELECT pg_notify('marblix_lists', ?)")
@@ -492,6 +497,19 @@ std::optional<std::optional<ScoreStore::StoredReplay>> ScoreStore::replay(qint64
                              q_->readReplay.value(1).toInt(), q_->readReplay.value(2).toLongLong()};
     }
     q_->readReplay.finish();
+    return found;
+}
+
+std::optional<std::optional<qint64>> ScoreStore::verifiedResult(const QString& machineId,
+                                                                const QString& name, int level) {
+    if (!ensureOpen()) return std::nullopt;
+    q_->findReplay.bindValue(0, nonNullText(machineId));
+    q_->findReplay.bindValue(1, textValue(name));
+    q_->findReplay.bindValue(2, level);
+    if (!run(q_->findReplay, "find replay")) return std::nullopt;
+    std::optional<qint64> found;
+    if (q_->findReplay.next()) found = q_->findReplay.value(0).toLongLong();
+    q_->findReplay.finish();
     return found;
 }
 

@@ -100,6 +100,10 @@ class ScoreStore : public QObject {
     // The verified replay of a stored result, none when it has none; nullopt when the
     // database failed.
     std::optional<std::optional<StoredReplay>> replay(qint64 resultId);
+    // The number of the stored result of (machine, name, level) when it carries a verified
+    // replay, none otherwise; nullopt when the database failed.
+    std::optional<std::optional<qint64>> verifiedResult(const QString& machineId,
+                                                        const QString& name, int level);
 
     // Machine identifiers with the time (ms since the epoch) they were last seen.
     bool writePresence(const QHash<QString, qint64>& seenMs);

@@ -1,5 +1,6 @@
 #include "app/score_widgets.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -100,7 +101,15 @@ void ScoreListWidget::paintEvent(QPaintEvent*) {
 }
 
 void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // The right button opens the row's menu instead.
+    if (event->button() == Qt::RightButton) return;
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ScoreListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    static constexpr int RowHeight = 22;
+    const int row = event->pos().y() / RowHeight;
+    if (row >= 0 && row < marblix::ScoreList::Rows) emit rowMenuRequested(row, event->globalPos());
 }
 
 ClockLabel::ClockLabel(QWidget* parent) : QWidget(parent) {

@@ -29,10 +29,13 @@ class ScoreListWidget : public QWidget {
 
   signals:
     void clicked();
+    // The context menu asked for on a grid row (0 … 9), at a global position.
+    void rowMenuRequested(int row, const QPoint& globalPos);
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
 
   private:
     marblix::Game& game_;

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/players/online_list.h"
 #include "core/players/players.h"
+#include "core/score_record.h"
 
 namespace {
 
@@ -203,6 +204,36 @@ QString OnlineScores::topListUrl() const {
     return QString::fromStdString(
         marblix::topListAddress(base_.toStdString(), marblix::countryFlagCode(players_.Country),
                                 players_.game().state().Level));
+}
+
+QString OnlineScores::ownReplayUrl() {
+    const auto url = marblix::ownReplayAddress(
+        players_.registry(), marblix::playerKey(players_.CurrentUser), base_.toStdString(),
+        players_.game().state().Level, macId().toStdString());
+    return url ? QString::fromStdString(*url) : QString();
+}
+
+int OnlineScores::ownReplayRow() const {
+    const marblix::ScoreList& list = players_.game().state().scores;
+    if (list.view != marblix::ScoreView::One) return -1;
+    const int level = players_.game().state().Level;
+    if (level < 0 || level > 2) return -1;
+    const int colours = marblix::colourCountOfLevel(level);
+    const auto record = players_.registry().value(marblix::playerKey(players_.CurrentUser),
+                                                  marblix::scoreRecordKey(colours));
+    const auto points = record ? marblix::recordScore(*record) : std::nullopt;
+    if (!points) return -1;
+    // The best row of the level's colour count, when it is that result.
+    for (int r = 0; r < marblix::ScoreList::Rows; ++r) {
+        if (list.Lista[3][r] != std::to_string(colours)) continue;
+        return list.gridPoints(r) == *points ? r : -1;
+    }
+    return -1;
+}
+
+bool OnlineScores::openOwnReplay() {
+    const QString url = ownReplayUrl();
+    return !url.isEmpty() && browseUrl && browseUrl(url);
 }
 
 bool OnlineScores::ImageScoreClick() {

@@ -86,6 +86,12 @@ class OnlineScores : public QObject {
     // A click on the score list: the top-list page for the chosen country and the level.
     bool ImageScoreClick();
     QString topListUrl() const;
+    // The watching page of the current player's uploaded best result of the current level,
+    // where that record carries a replay; empty otherwise.
+    QString ownReplayUrl();
+    // The grid row of the player's own table that shows that result; -1 when none does.
+    int ownReplayRow() const;
+    bool openOwnReplay();
 
     // A message box with an OK button (an empty caption: the program's name).
     std::function<void(const QString& text, const QString& caption)> showMessage;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -82,8 +83,11 @@ PlayerSession::PlayerSession(QWidget* mainForm, marblix::Game& game, PictureStor
         mainForm_->installEventFilter(this);
         // The score list picture opens the top-list page when clicked.
         for (QObject* child : ScaledStage::controlsOf(mainForm_)->findChildren<QObject*>()) {
-            if (qstrcmp(child->metaObject()->className(), "ScoreListWidget") == 0)
+            if (qstrcmp(child->metaObject()->className(), "ScoreListWidget") == 0) {
                 connect(child, SIGNAL(clicked()), this, SLOT(ImageScoreClick()));
+                connect(child, SIGNAL(rowMenuRequested(int, QPoint)), this,
+                        SLOT(ScoreRowMenu(int, QPoint)));
+            }
         }
     }
 }
@@ -313,6 +317,16 @@ QWidget* PlayerSession::dialogParent() const {
 
 void PlayerSession::BtnSendScoreClick() {
     online_->BtnSendScoreClick();
+}
+
+void PlayerSession::ScoreRowMenu(int row, const QPoint& globalPos) {
+    if (row != online_->ownReplayRow() || online_->ownReplayUrl().isEmpty()) return;
+    QMenu menu(dialogParent());
+    menu.setToolTipsVisible(true);
+    QAction* watch = menu.addAction(tr("Obejrzyj tę grę w przeglądarce"));
+    watch->setToolTip(tr("Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez "
+                         "serwer wyników."));
+    if (menu.exec(globalPos) == watch) online_->openOwnReplay();
 }
 
 void PlayerSession::ImageScoreClick() {

@@ -84,6 +84,9 @@ class PlayerSession : public QObject {
     void BtnSendScoreClick();
     // A click on the score list (ImageScore): the online top-list page in the browser.
     void ImageScoreClick();
+    // The score list's menu on a row: watching the player's own verified game in the browser,
+    // on the own table's row of the result the game uploads.
+    void ScoreRowMenu(int row, const QPoint& globalPos);
 
   public:
     // The online list: the fetch of the Online view, the upload, the top-list page.

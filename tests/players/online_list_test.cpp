@@ -7,7 +7,9 @@
 
 #include "core/players/online_list.h"
 #include "core/players/registry.h"
+#include "core/replay.h"
 #include "core/score_list.h"
+#include "core/score_record.h"
 
 namespace marblix {
 namespace {
@@ -195,6 +197,37 @@ TEST(UploadBody, PresentRecordsInOrderThenTheIdentifier) {
 TEST(UploadBody, FormEncodingKeepsEveryCharacterOfTheRecord) {
     EXPECT_EQ(formEncode("Jan & Żaneta=1+1 50%"), "Jan+%26+%C5%BBaneta%3D1%2B1+50%25");
     EXPECT_EQ(formEncode("aZ09*-._~/"), "aZ09*-._%7E%2F");
+}
+
+// The watching page of the uploaded best result of the current level: only for a record that
+// carries a replay, the name as the server stores it and encoded for a query string.
+TEST(OwnReplayAddress, OnlyForTheLevelsRecordThatCarriesAReplay) {
+    ScoreRecord record;
+    record.score = 420;
+    record.level = 1;
+    record.countryName = "Poland";
+    record.countryCode = "pl";
+    record.name = "Jan & Ża+1";
+    record.year = "1990";
+    record.photo = {0xFF, 0xD8, 0xFF, 0xD9};
+    record.replay = std::string(ReplayTag) + "AAAA";
+    MemoryRegistry registry;
+    const std::string base = "http://scores.test/";
+    EXPECT_FALSE(ownReplayAddress(registry, "1", base, 1, "1A2B3C4D"));
+
+    registry.setText("1", scoreRecordKey(colourCountOfLevel(1)), buildScoreRecord(record));
+    EXPECT_EQ(
+        ownReplayAddress(registry, "1", base, 1, "1A2B3C4D"),
+        "http://scores.test/Score/replay.php?m=1A2B3C4D&name=Jan%20%26%20%C5%BBa%2B1&level=1");
+    for (int other : {0, 2, -1, 3})
+        EXPECT_FALSE(ownReplayAddress(registry, "1", base, other, "1A2B3C4D")) << other;
+    EXPECT_FALSE(ownReplayAddress(registry, "2", base, 1, "1A2B3C4D"));
+
+    record.replay.clear();
+    registry.setText("1", scoreRecordKey(colourCountOfLevel(1)), buildScoreRecord(record));
+    EXPECT_FALSE(ownReplayAddress(registry, "1", base, 1, "1A2B3C4D")) << "nothing to watch";
+    registry.setText("1", scoreRecordKey(colourCountOfLevel(1)), "broken|record");
+    EXPECT_FALSE(ownReplayAddress(registry, "1", base, 1, "1A2B3C4D"));
 }
 
 TEST(UploadAnswer, OnlyOkIsSuccess) {

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace marblix::testing {
 namespace {
@@ -148,6 +149,50 @@ TEST_P(VerifiedUploadTest, AVerifiedGameCanBeWatched) {
     EXPECT_EQ(server_.get("/Score/replay.php?id=" + id).status, 404);
     EXPECT_EQ(server_.get("/Score/replay.php?id=" + id + "&format=json").status, 404);
 }
+// The game knows its own result by machine, name and level: the server sends it on to the
+// result's replay page, and only for a verified result of exactly that machine, name and level.
+TEST_P(VerifiedUploadTest, TheGameFindsItsOwnVerifiedGameByMachineNameAndLevel) {
+    const ScoreRecord played = playedRecord(0, 8, "Łucja Ünal");
+    ASSERT_EQ(upload(server_, played).body, "ok");
+    ASSERT_EQ(upload(server_, sampleRecord(5, 300, "Łucja Ünal")).body, "ok"); // unverified
+    const auto rows = stored(0);
+    ASSERT_EQ(rows.size(), 1);
+    const QByteArray name = QUrl::toPercentEncoding(QStringLiteral("Łucja Ünal"));
+
+    const HttpResponse found =
+        server_.get("/Score/replay.php?m=1a2b3c4d&name=" + name + "&level=0");
+    ASSERT_EQ(found.status, 302);
+    EXPECT_EQ(found.header("location"), "replay.php?id=" + QByteArray::number(rows[0].id));
+
+    const struct {
+        QByteArray query;
+        int status;
+    } misses[] = {
+        {"m=1A2B3C4E&name=" + name + "&level=0", 404},           // another machine
+        {"m=&name=" + name + "&level=0", 404},                   // a machine without an address
+        {"m=1A2B3C4D&name=%C5%81ucja&level=0", 404},             // another name
+        {"m=1A2B3C4D&name=%C5%81UCJA%20%C3%9Cnal&level=0", 404}, // names differ in case
+        {"m=1A2B3C4D&name=" + name + "&level=1", 404},           // stored, but unverified
+        {"m=1A2B3C4D&name=" + name + "&level=2", 404},           // nothing stored
+        {"m=1A2B3C4D&name=&level=0", 404},
+        {"m=1A2B3C4D&name=" + name + "&name=" + name + "&level=0", 404},
+        {"m=1A2B3C4D&name=" + name + "&level=3", 400},
+        {"m=1A2B3C4D&name=" + name, 400},
+        {"m=1A2B3C4&name=" + name + "&level=0", 400},
+        {"m=1A2B3C4G&name=" + name + "&level=0", 400},
+        {"name=" + name + "&level=0", 400},
+    };
+    for (const auto& miss : misses) {
+        const HttpResponse r = server_.get("/Score/replay.php?" + miss.query);
+        EXPECT_EQ(r.status, miss.status) << miss.query.constData();
+        EXPECT_TRUE(r.header("location").isEmpty()) << miss.query.constData();
+    }
+
+    // A better result without a replay is no longer verified: nothing to send the game to.
+    ASSERT_EQ(upload(server_, sampleRecord(7, played.score + 5, "Łucja Ünal")).body, "ok");
+    EXPECT_EQ(server_.get("/Score/replay.php?m=1A2B3C4D&name=" + name + "&level=0").status, 404);
+}
+
 TEST_P(VerifiedUploadTest, ForgedTamperedAndForeignReplaysAreRefusedAndNothingIsStored) {
     const ScoreRecord normal = playedRecord(0, 2);
     const ScoreRecord training = playedRecord(1, 3);

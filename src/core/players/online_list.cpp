@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/score_record.h"
 #include "core/skins/skin_file.h"
 
 namespace marblix {
@@ -156,6 +157,23 @@ std::optional<std::string> uploadBody(const Registry& registry, std::string_view
     }
     if (body.empty()) return std::nullopt;
     return body + "&mac=" + formEncode(macId);
+}
+
+std::optional<std::string> ownReplayAddress(const Registry& registry, std::string_view key,
+                                            std::string_view base, int level,
+                                            std::string_view macId) {
+    if (level < 0 || level > 2) return std::nullopt;
+    const int colours = colourCountOfLevel(level);
+    const std::optional<std::string> text = registry.value(key, scoreRecordKey(colours));
+    if (!text) return std::nullopt;
+    const RecordCheck check = parseScoreRecord(*text, colours);
+    if (!check.ok() || check.record.replay.empty()) return std::nullopt;
+    // A query string, not a form: the space goes as "%20" (a literal "+" is already "%2B").
+    std::string name = formEncode(check.record.name);
+    for (std::size_t at = name.find('+'); at != std::string::npos; at = name.find('+', at))
+        name.replace(at, 1, "%20");
+    return std::string(base) + "Score/replay.php?m=" + formEncode(macId) + "&name=" + name +
+           "&level=" + std::to_string(level);
 }
 
 UploadAnswer readUploadAnswer(std::string_view answer) {

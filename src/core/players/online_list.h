@@ -29,6 +29,14 @@ std::string uploadAddress(std::string_view base);
 // "Score/toplist.php?country=<code>&level=<level>" after the base; the code lowercased.
 std::string topListAddress(std::string_view base, std::string_view countryCode, int level);
 
+// The address of the watching page of the player's uploaded best result of a level (the
+// record WWWScore<c> in the player's key): "Score/replay.php?m=<MacId>&name=<name>&level=<level>"
+// after the base, the name as the record carries it. nullopt when the key holds no such record
+// or its record carries no replay, since the server then has no game to show.
+std::optional<std::string> ownReplayAddress(const Registry& registry, std::string_view key,
+                                            std::string_view base, int level,
+                                            std::string_view macId);
+
 // MacId from a network adapter's hardware address: every byte as two uppercase hexadecimal
 // digits, and of that the eight characters from the third on (bytes 2 … 5). 00-1A-2B-3C-4D-5E
 // gives "1A2B3C4D". A short address gives what there is.
