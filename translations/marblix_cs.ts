@@ -505,6 +505,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Hra má teď svůj vestavěný vzhled a kuličky. Tvoje volba skinu a kuliček zůstává uložená: vyber je znovu v nastavení, až budeš chtít.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Přehrát tuto hru v prohlížeči</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Otevře ve webovém prohlížeči záznam tohoto výsledku, jak jej ověřil server výsledků.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

@@ -503,6 +503,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Das Spiel hat jetzt sein eingebautes Aussehen und seine eingebauten Kugeln. Deine Wahl von Skin und Kugeln bleibt gespeichert: Wähle sie in den Einstellungen erneut, wann du willst.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Dieses Spiel im Browser ansehen</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Öffnet die vom Punkteserver geprüfte Wiederholung dieses Ergebnisses in deinem Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

@@ -503,6 +503,14 @@ If the game closes now, the game in progress and changed settings are lost. Free
         <source>Zamknij bez zapisu</source>
         <translation>Close without saving</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Watch this game in the browser</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Opens this result's replay, as the score server checked it, in your web browser.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

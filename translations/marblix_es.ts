@@ -503,6 +503,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 El juego tiene ahora su aspecto y sus bolas integrados. Tu elección de skin y de bolas sigue guardada: vuelve a elegirlos en la configuración cuando quieras.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Ver esta partida en el navegador</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Abre en tu navegador la repetición de este resultado, tal como la comprobó el servidor de puntuaciones.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

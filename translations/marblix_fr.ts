@@ -503,6 +503,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Le jeu a maintenant son apparence et ses billes intégrées. Votre choix de skin et de billes reste enregistré : choisissez-les de nouveau dans les réglages quand vous voulez.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Regarder cette partie dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Ouvre dans votre navigateur le replay de ce résultat, tel que le serveur des scores l’a vérifié.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

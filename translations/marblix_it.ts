@@ -503,6 +503,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Ora il gioco ha l’aspetto e le biglie integrati. La tua scelta di skin e biglie resta salvata: sceglile di nuovo nelle impostazioni quando vuoi.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Guarda questa partita nel browser</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Apre nel browser il replay di questo risultato, come l’ha verificato il server dei punteggi.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

@@ -503,6 +503,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 O jogo agora tem a aparência e as bolas embutidas. Sua escolha de skin e de bolas continua salva: escolha-as de novo nas configurações quando quiser.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Assistir a esta partida no navegador</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Abre no seu navegador o replay deste resultado, como o servidor de pontuações o verificou.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

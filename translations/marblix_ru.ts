@@ -505,6 +505,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Сейчас у игры встроенный вид и шарики. Твой выбор скина и шариков остаётся сохранённым: выбери их снова в настройках, когда захочешь.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Посмотреть эту игру в браузере</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Открывает в браузере запись этого результата, проверенную сервером рекордов.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>

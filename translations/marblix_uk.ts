@@ -505,6 +505,14 @@ Gra ma teraz wbudowany wygląd i kulki. Twój wybór skórki i kulek pozostaje z
 
 Зараз у гри вбудований вигляд і кульки. Твій вибір скіна й кульок лишається збереженим: обери їх знову в налаштуваннях, коли захочеш.</translation>
     </message>
+    <message>
+        <source>Obejrzyj tę grę w przeglądarce</source>
+        <translation>Переглянути цю гру в браузері</translation>
+    </message>
+    <message>
+        <source>Otwiera w przeglądarce powtórkę tego wyniku, sprawdzoną przez serwer wyników.</source>
+        <translation>Відкриває в браузері запис цього результату, перевірений сервером рекордів.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
