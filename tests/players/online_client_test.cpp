@@ -33,6 +33,7 @@
 #include "core/countries.h"
 #include "core/game_test_access.h"
 #include "core/players/online_list.h"
+#include "core/replay.h"
 #include "core/score_record.h"
 #include "players/online_client.h"
 #include "players/player_session.h"
@@ -314,6 +315,68 @@ TEST_F(RealServerTest, AStoppedServerMeansTheAllViewAndAnUploadError) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               QStringLiteral("Błąd|Błąd podczas wysyłania wyniku - spróbuj ponownie później"));
+}
+
+// The own table's row of the uploaded best result of the current level offers watching that
+// game, and only where the row is that result and its record carries a replay.
+TEST_F(OnlineTest, TheOwnTableOffersWatchingTheUploadedGameOnItsRow) {
+    ScoreList& list = testState(game()).scores;
+    const auto table = [&list](std::initializer_list<std::pair<int, int>> rows) {
+        list.emptyRows();
+        int r = 0;
+        for (const auto& [points, colours] : rows) {
+            list.Lista[2][static_cast<std::size_t>(r)] = formatPoints(points);
+            list.Lista[3][static_cast<std::size_t>(r++)] = std::to_string(colours);
+        }
+    };
+    const auto withReplay = [](int points, int colours) {
+        ScoreRecord r = parseScoreRecord(record(points, colours, "Ala Ma"), colours).record;
+        r.replay = std::string(ReplayTag) + "AAAA";
+        return buildScoreRecord(r);
+    };
+    const QString watched =
+        QStringLiteral("http://127.0.0.1:8080/Score/replay.php?m=1A2B3C4D&name=Ala%20Ma&level=0");
+    struct Case {
+        const char* what;
+        std::string record; // WWWScore7 of player 1
+        std::initializer_list<std::pair<int, int>> rows;
+        ScoreView view;
+        int row; // the row offered, or -1
+        bool opens;
+    } cases[] = {
+        {"the best seven-colour row",
+         withReplay(300, 7),
+         {{500, 5}, {300, 7}, {200, 7}},
+         ScoreView::One,
+         1,
+         true},
+        {"another view", withReplay(300, 7), {{300, 7}}, ScoreView::All, -1, true},
+        {"the row is not the uploaded result",
+         withReplay(350, 7),
+         {{300, 7}},
+         ScoreView::One,
+         -1,
+         true},
+        {"no row of the level", withReplay(300, 7), {{300, 5}}, ScoreView::One, -1, true},
+        {"a record without a replay",
+         record(300, 7, "Ala Ma"),
+         {{300, 7}},
+         ScoreView::One,
+         0,
+         false},
+    };
+    for (const Case& c : cases) {
+        registry.eraseKey("1");
+        registry.setText("1", "WWWScore7", c.record);
+        testState(game()).Level = 0;
+        table(c.rows);
+        list.view = c.view;
+        opened.clear();
+        EXPECT_EQ(online.ownReplayRow(), c.row) << c.what;
+        EXPECT_EQ(online.openOwnReplay(), c.opens) << c.what;
+        EXPECT_EQ(opened, c.opens ? std::vector<QString>{watched} : std::vector<QString>{})
+            << c.what;
+    }
 }
 
 TEST_F(OnlineTest, TheRequestCarriesTheGamesHeadersAndTheFormBody) {
