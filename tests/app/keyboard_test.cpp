@@ -175,17 +175,39 @@ TEST_F(KeyboardTest, SpaceAndEnterClickTheFramedCellLikeTheMouse) {
     EXPECT_EQ(board()->focusCell(), cellOf(to));
 }
 
+// Wherever in the cell the click lands, up to its last pixel in the last column and row.
 TEST_F(KeyboardTest, MouseClickHidesTheFrameAndTakesItToTheClickedCell) {
-    board()->setFocusFrame({1, 1}, true);
     const int cs = game().state().CellSize;
-    QTest::mouseClick(board(), Qt::LeftButton, {},
-                      QPoint(8 + 3 * cs + cs / 2, 8 + 6 * cs + cs / 2));
-    EXPECT_EQ(game().state().ClickX, 4);
-    EXPECT_EQ(game().state().ClickY, 7);
-    EXPECT_FALSE(board()->focusShown());
-    key(Qt::Key_Down);
-    EXPECT_TRUE(board()->focusShown());
-    EXPECT_EQ(board()->focusCell(), QPoint(4, 7));
+    enum class At { Middle, FirstPixel, LastPixel };
+    const struct {
+        QPoint cell;
+        At at;
+    } cases[] = {
+        {{4, 7}, At::Middle},    {{9, 5}, At::Middle},     {{3, 9}, At::Middle},
+        {{9, 9}, At::Middle},    {{9, 1}, At::FirstPixel}, {{1, 9}, At::LastPixel},
+        {{9, 9}, At::LastPixel}, {{1, 1}, At::FirstPixel}, {{8, 8}, At::LastPixel},
+    };
+    // An empty board: each click only picks its cell.
+    for (int k = 1; k <= marblix::CellTotal; ++k)
+        testState(game()).board.BoardCells[k].Colour = 0;
+    for (const auto& c : cases) {
+        const QPoint from = c.cell == QPoint(5, 5) ? QPoint(1, 1) : QPoint(5, 5);
+        board()->setFocusFrame(from, true);
+        const QPoint corner(8 + (c.cell.x() - 1) * cs, 8 + (c.cell.y() - 1) * cs);
+        const QPoint offset = c.at == At::Middle       ? QPoint(cs / 2, cs / 2)
+                              : c.at == At::FirstPixel ? QPoint(0, 0)
+                                                       : QPoint(cs - 1, cs - 1);
+        QTest::mouseClick(board(), Qt::LeftButton, {}, corner + offset);
+        const std::string what = std::to_string(c.cell.x()) + "," + std::to_string(c.cell.y()) +
+                                 " at " + std::to_string(static_cast<int>(c.at));
+        EXPECT_EQ(game().state().ClickX, c.cell.x()) << what;
+        EXPECT_EQ(game().state().ClickY, c.cell.y()) << what;
+        EXPECT_FALSE(board()->focusShown()) << what;
+        // The next arrow key only shows the frame again, on the clicked cell.
+        key(Qt::Key_Down);
+        EXPECT_TRUE(board()->focusShown()) << what;
+        EXPECT_EQ(board()->focusCell(), c.cell) << what;
+    }
 }
 
 // A long action (a new game, the score counter, a bomb) holds input off the main window; keys

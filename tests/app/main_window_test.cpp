@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/main_window.h"
 #include "app/score_widgets.h"
 #include "components/end_game_question.h"
@@ -156,6 +158,42 @@ TEST_F(MainFormTest, AnEmptyPreviewSlotShowsNoPicture) {
     testState(game()).KNew3.Glyph = 2;
     form->syncFromModel();
     EXPECT_FALSE(form->button(QStringLiteral("KNew3"))->glyphUp().isNull());
+}
+
+// Each preview slot shows the ball that comes next from it, in that ball's colour, and a
+// new colour replaces the old picture.
+TEST_F(MainFormTest, PreviewSlotsShowTheirBalls) {
+    const struct {
+        const char* button;
+        marblix::ButtonModel* model;
+    } previews[] = {
+        {"KNew1", &testState(game()).KNew1},
+        {"KNew2", &testState(game()).KNew2},
+        {"KNew3", &testState(game()).KNew3},
+    };
+    const auto middle = [](const QImage& image) {
+        return QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+               std::abs(a.blue() - b.blue()) <= 24;
+    };
+    for (const auto& s : previews) {
+        TQVPngButton* b = form->button(QString::fromLatin1(s.button));
+        QImage previous;
+        for (const int colour : {1, 4, 7}) {
+            s.model->Glyph = colour;
+            s.model->Tag = colour;
+            form->syncFromModel();
+            const QImage shown = b->grab().toImage();
+            const QColor ball = middle(form->board()->balls().ball(colour));
+            EXPECT_TRUE(near(middle(shown), ball)) << s.button << " colour " << colour << ": shows "
+                                                   << middle(shown).name().toStdString()
+                                                   << ", the ball is " << ball.name().toStdString();
+            EXPECT_NE(shown, previous) << s.button << " colour " << colour << ": not redrawn";
+            previous = shown;
+        }
+    }
 }
 
 // ---- Frames on screen ----
