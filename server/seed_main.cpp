@@ -103,41 +103,20 @@ int writeUploadLines(const QString& path, qint64 count, std::mt19937& random) {
     return 0;
 }
 
-// A game played to its end by a random player on the game's own core: a result whose replay
-// the server would verify.
+// A game played by a random player on the game's own core: a result whose replay the server
+// would verify.
 ScoreRecord playedGame(int level, unsigned seed, int serial) {
-    for (unsigned attempt = seed;; attempt += 7919) {
-        HeadlessGame headless(attempt);
-        Game& game = headless.game();
-        game.startUp();
-        game.advance(200);
-        game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
-        std::mt19937 pick(attempt);
-        for (int move = 0; move < 60; ++move) {
-            std::vector<int> balls, free;
-            for (int k = 1; k <= CellTotal; ++k)
-                (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);
-            if (balls.empty() || free.empty()) break;
-            const int from = balls[pick() % balls.size()], to = free[pick() % free.size()];
-            game.clickCell(cellX(from), cellY(from));
-            game.advance(100);
-            game.clickCell(cellX(to), cellY(to));
-            game.advance(1500);
-        }
-        if (game.score() == 0) continue;
-        game.pressButton("BtnRestart");
-        if (game.finishedReplay().empty()) continue;
-        ScoreRecord r;
-        r.score = game.finishedScore();
-        r.level = level;
-        r.version = std::string(GameVersion);
-        r.countryName = "Poland";
-        r.countryCode = "pl";
-        r.name = "Gracz " + std::to_string(serial);
-        r.year = "1990";
-        r.replay = game.finishedReplay();
-        return r;
-    }
+    const RandomGame played = playRandomGame(level, seed, 60);
+    ScoreRecord r;
+    r.score = played.score;
+    r.level = level;
+    r.version = std::string(GameVersion);
+    r.countryName = "Poland";
+    r.countryCode = "pl";
+    r.name = "Gracz " + std::to_string(serial);
+    r.year = "1990";
+    r.replay = played.replay;
+    return r;
 }
 
 } // namespace

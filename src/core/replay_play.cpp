@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace marblix {
@@ -109,6 +110,31 @@ std::vector<ReplayPosition> replayPositions(const Replay& replay, std::string* w
     }
     take();
     return positions;
+}
+
+RandomGame playRandomGame(int level, uint32_t seed, int moves) {
+    for (uint32_t attempt = seed;; attempt += 1000) {
+        HeadlessGame headless(attempt);
+        Game& game = headless.game();
+        game.startUp();
+        game.advance(200);
+        game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
+        std::mt19937 pick(attempt);
+        for (int move = 0; move < moves; ++move) {
+            std::vector<int> balls, free;
+            for (int k = 1; k <= CellTotal; ++k)
+                (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);
+            if (balls.empty() || free.empty()) break;
+            const int from = balls[pick() % balls.size()], to = free[pick() % free.size()];
+            game.clickCell(cellX(from), cellY(from));
+            game.advance(100);
+            game.clickCell(cellX(to), cellY(to));
+            game.advance(1500);
+        }
+        if (game.score() == 0) continue;
+        game.pressButton("BtnRestart");
+        if (!game.finishedReplay().empty()) return {game.finishedScore(), game.finishedReplay()};
+    }
 }
 
 std::optional<ReplayStart> rebuiltStart(const Replay& replay) {

@@ -71,6 +71,16 @@ struct ReplayPosition {
 std::vector<ReplayPosition> replayPositions(const Replay& replay, std::string* why,
                                             const ReplayGoOn& goOn = {});
 
+// A game at `level` played by a random player: `moves` random balls each moved to a random
+// free cell and given time to finish, then ended by the new-game button; the next seeds are
+// tried (by steps of 1000) until a game scores and records its replay. For tests, benchmarks and
+// filling a score server.
+struct RandomGame {
+    int32_t score = 0;
+    std::string replay;
+};
+RandomGame playRandomGame(int level, uint32_t seed, int moves);
+
 struct RecordVerdict {
     // What is wrong, for a checker that words its own answer.
     enum class Fault {

@@ -282,31 +282,10 @@ ScoreRecord sampleRecord(int colourCount, std::int32_t score, const std::string&
 }
 
 ScoreRecord playedRecord(int level, std::uint32_t seed, const std::string& name) {
-    for (std::uint32_t attempt = seed;; attempt += 1000) {
-        HeadlessGame headless(attempt);
-        Game& game = headless.game();
-        game.startUp();
-        game.advance(200);
-        game.pressButton(replayButtonNames()[static_cast<std::size_t>(12 + level)]);
-        std::mt19937 pick(attempt);
-        // Moves a random ball to a random free cell, thirty times, each given time to finish.
-        for (int move = 0; move < 30; ++move) {
-            std::vector<int> balls, free;
-            for (int k = 1; k <= CellTotal; ++k)
-                (game.state().board.BoardCells[k].Colour ? balls : free).push_back(k);
-            if (balls.empty() || free.empty()) break;
-            const int from = balls[pick() % balls.size()], to = free[pick() % free.size()];
-            game.clickCell(cellX(from), cellY(from));
-            game.advance(100);
-            game.clickCell(cellX(to), cellY(to));
-            game.advance(1500);
-        }
-        if (game.score() == 0) continue;
-        game.pressButton("BtnRestart");
-        ScoreRecord r = sampleRecord(colourCountOfLevel(level), game.finishedScore(), name);
-        r.replay = game.finishedReplay();
-        if (!r.replay.empty()) return r;
-    }
+    const RandomGame played = playRandomGame(level, seed, 30);
+    ScoreRecord r = sampleRecord(colourCountOfLevel(level), played.score, name);
+    r.replay = played.replay;
+    return r;
 }
 
 QByteArray formEncode(const QByteArray& value) {
