@@ -13,21 +13,7 @@ namespace {
 // Raw bytes as the base64url body of a replay, so that the fuzzer reaches the fields behind
 // the text layer.
 std::string asReplayText(const uint8_t* data, std::size_t size) {
-    static constexpr char Alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::string out(marblix::ReplayTag);
-    uint32_t bits = 0;
-    int count = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        bits = (bits << 8) | data[i];
-        count += 8;
-        while (count >= 6) {
-            count -= 6;
-            out += Alphabet[(bits >> count) & 63];
-        }
-    }
-    if (count > 0) out += Alphabet[(bits << (6 - count)) & 63];
-    return out;
+    return std::string(marblix::ReplayTag) + marblix::base64url({data, data + size});
 }
 
 } // namespace

@@ -16,23 +16,6 @@ int alphabetValue(char c) {
     return -1;
 }
 
-std::string base64url(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    out.reserve((bytes.size() * 4 + 2) / 3);
-    uint32_t bits = 0;
-    int count = 0;
-    for (uint8_t b : bytes) {
-        bits = (bits << 8) | b;
-        count += 8;
-        while (count >= 6) {
-            count -= 6;
-            out += Alphabet[(bits >> count) & 63];
-        }
-    }
-    if (count > 0) out += Alphabet[(bits << (6 - count)) & 63];
-    return out;
-}
-
 std::optional<std::vector<uint8_t>> fromBase64url(std::string_view text) {
     std::vector<uint8_t> out;
     out.reserve(text.size() * 3 / 4);
@@ -142,6 +125,23 @@ std::string startProblem(const ReplayStart& s) {
 }
 
 } // namespace
+
+std::string base64url(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    out.reserve((bytes.size() * 4 + 2) / 3);
+    uint32_t bits = 0;
+    int count = 0;
+    for (uint8_t b : bytes) {
+        bits = (bits << 8) | b;
+        count += 8;
+        while (count >= 6) {
+            count -= 6;
+            out += Alphabet[(bits >> count) & 63];
+        }
+    }
+    if (count > 0) out += Alphabet[(bits << (6 - count)) & 63];
+    return out;
+}
 
 bool hasReplayTag(std::string_view text) {
     return text.starts_with(ReplayTag) || text.starts_with(ReplayTagV1);

@@ -44,6 +44,9 @@ inline constexpr std::size_t MaxReplayText = 256 * 1024;
 inline constexpr std::size_t MaxReplayInputs = 100'000;
 inline constexpr int64_t MaxReplayMs = 24LL * 3600 * 1000;
 
+// Bytes as base64url without padding: the body of a replay's text after its tag.
+std::string base64url(const std::vector<uint8_t>& bytes);
+
 struct ReplayInput {
     enum class Kind : uint8_t {
         Click,        // value: cell index 1 … 81
