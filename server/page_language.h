@@ -7,21 +7,12 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/players/language.h"
+
 namespace marblix::server {
 
-// The languages the game speaks, so the server too.
-enum class PageLanguage {
-    Polish,
-    English,
-    German,
-    French,
-    Spanish,
-    Italian,
-    PortugueseBrazil,
-    Czech,
-    Russian,
-    Ukrainian
-};
+// The languages the game speaks, so the server too: the game's own list.
+using PageLanguage = marblix::Language;
 
 // The browser's (or the game's) preference: the language it weighs highest (q) among those the
 // server speaks (on a tie Polish, else the one named first); any Portuguese ("pt", "pt-PT") reads
