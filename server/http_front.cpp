@@ -24,6 +24,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -524,7 +525,33 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void send(const HttpReply& out, bool headOnly) {
+        // A list goes out as one buffer made once for each of its versions: no header to build
+        // and no body to copy per request.
+        if (out.reusable && !headOnly && !closeAfter_ && !http10KeepAlive_) {
+            prepared_ = preparedAnswer(out);
+            stream_.expires_after(milliseconds(core_.options.requestTimeoutMs));
+            net::async_write(stream_, net::buffer(*prepared_),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 self->prepared_.reset();
+                                 if (ec) return;
+                                 self->waitForNextRequest();
+                             });
+            return;
+        }
         replyBody_ = out.body;
+        fillResponse(out, headOnly);
+        // A client that does not read its answer is cut off at the request's deadline.
+        stream_.expires_after(milliseconds(core_.options.requestTimeoutMs));
+        http::async_write(stream_, response_,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              self->replyBody_.clear();
+                              if (ec) return;
+                              self->waitForNextRequest();
+                          });
+    }
+
+    // The response's head for out, its body replyBody_ unless headOnly.
+    void fillResponse(const HttpReply& out, bool headOnly) {
         auto& response = response_;
         response = {};
         response.version(11);
@@ -550,14 +577,36 @@ class Session : public std::enable_shared_from_this<Session> {
         response.content_length(static_cast<std::uint64_t>(replyBody_.size()));
         if (!headOnly)
             response.body() = {replyBody_.constData(), static_cast<std::size_t>(replyBody_.size())};
-        // A client that does not read its answer is cut off at the request's deadline.
-        stream_.expires_after(milliseconds(core_.options.requestTimeoutMs));
-        http::async_write(stream_, response_,
-                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                              self->replyBody_.clear();
-                              if (ec) return;
-                              self->waitForNextRequest();
-                          });
+    }
+
+    // The whole answer to a reusable reply on a kept-alive connection, from this thread's
+    // few answers made last (one for each list, say), else made now. An answer is found by its
+    // body's buffer, which the entry holds, so no other body can have that address meanwhile.
+    std::shared_ptr<const std::string> preparedAnswer(const HttpReply& out) {
+        struct Entry {
+            HttpReply reply;
+            std::shared_ptr<const std::string> bytes;
+        };
+        thread_local std::array<Entry, 8> made;
+        thread_local std::size_t nextSlot = 0;
+        for (const Entry& entry : made) {
+            const HttpReply& r = entry.reply;
+            if (entry.bytes && r.body.constData() == out.body.constData() &&
+                r.body.size() == out.body.size() && r.status == out.status &&
+                r.contentType == out.contentType && r.headers == out.headers)
+                return entry.bytes;
+        }
+        replyBody_ = out.body;
+        fillResponse(out, true);
+        std::ostringstream head;
+        head << response_.base();
+        auto bytes = std::make_shared<std::string>(std::move(head).str());
+        bytes->append(out.body.constData(), static_cast<std::size_t>(out.body.size()));
+        replyBody_.clear();
+        Entry& slot = made[nextSlot++ % made.size()];
+        slot.reply = out;
+        slot.bytes = bytes;
+        return bytes;
     }
 
     // Closes our side and reads what the client still sends until it closes too: closing
@@ -599,6 +648,7 @@ class Session : public std::enable_shared_from_this<Session> {
     std::shared_ptr<std::atomic<bool>> abandoned_;
     net::steady_timer serviceTimer_;
     QByteArray replyBody_;
+    std::shared_ptr<const std::string> prepared_; // the answer being sent, when made ahead
     http::response<http::span_body<const char>> response_;
 };
 

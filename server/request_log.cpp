@@ -3,6 +3,14 @@
 #include <QDateTime>
 #include <QUrlQuery>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <unistd.h>
 
 namespace marblix::server {
@@ -46,16 +54,115 @@ QByteArray logSafe(QByteArrayView text) {
     return out;
 }
 
-void logLine(const QByteArray& text) {
-    QByteArray line = text;
-    line += '\n';
-    // One write per line, so lines from a busy server never interleave.
-    const ssize_t written =
-        ::write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
-    (void)written;
+namespace {
+
+void writeAll(const QByteArray& text) {
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.constData() + done,
+                                        static_cast<size_t>(text.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        done += written;
+    }
 }
 
-namespace {
+// The request lines wait in a buffer of their thread's and reach standard error in batches: a
+// write for every request cost a busy server more than parsing the request. A thread writes its
+// own buffer once it holds BatchBytes; a flusher writes every buffer at least once a second, and
+// before any other line (so the log keeps its order) and at exit.
+constexpr qsizetype BatchBytes = 32 * 1024;
+constexpr auto FlushEvery = std::chrono::seconds(1);
+
+struct ThreadLog {
+    std::mutex mutex; // taken by its thread per line, by the flusher once a second
+    QByteArray pending;
+};
+
+class RequestLogBook {
+  public:
+    ~RequestLogBook() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (flusher_.joinable()) flusher_.join();
+        flushAll();
+    }
+
+    void add(const QByteArray& line) {
+        ThreadLog& log = own();
+        QByteArray full;
+        {
+            std::lock_guard lock(log.mutex);
+            log.pending += line;
+            if (log.pending.size() < BatchBytes) return;
+            full.swap(log.pending);
+            log.pending.reserve(BatchBytes + 1024);
+        }
+        // Written under the book's lock, so a batch never lands inside another.
+        std::lock_guard lock(writeMutex_);
+        writeAll(full);
+    }
+
+    // Writes what every thread holds, then text. The buffers are taken all at once: a flush
+    // writes every line logged before it began.
+    void flushAll(const QByteArray& text = {}) {
+        std::vector<std::shared_ptr<ThreadLog>> logs;
+        {
+            std::lock_guard lock(mutex_);
+            logs = logs_;
+        }
+        std::vector<QByteArray> taken(logs.size());
+        std::lock_guard write(writeMutex_);
+        std::vector<std::unique_lock<std::mutex>> held;
+        held.reserve(logs.size());
+        for (const auto& log : logs)
+            held.emplace_back(log->mutex);
+        for (std::size_t i = 0; i < logs.size(); ++i)
+            taken[i].swap(logs[i]->pending);
+        held.clear();
+        for (const QByteArray& batch : taken)
+            writeAll(batch);
+        writeAll(text);
+    }
+
+  private:
+    ThreadLog& own() {
+        thread_local std::shared_ptr<ThreadLog> mine;
+        if (!mine) {
+            mine = std::make_shared<ThreadLog>();
+            mine->pending.reserve(BatchBytes + 1024);
+            std::lock_guard lock(mutex_);
+            logs_.push_back(mine);
+            if (!flusher_.joinable()) flusher_ = std::thread([this] { run(); });
+        }
+        return *mine;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            wake_.wait_for(lock, FlushEvery, [this] { return stop_; });
+            lock.unlock();
+            flushAll();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_; // guards logs_, stop_ and the flusher's start
+    std::mutex writeMutex_;
+    std::condition_variable wake_;
+    std::vector<std::shared_ptr<ThreadLog>> logs_; // a thread's buffer outlives the thread
+    bool stop_ = false;
+    std::thread flusher_;
+};
+
+RequestLogBook& logBook() {
+    static RequestLogBook book;
+    return book;
+}
 
 // Local time as "yyyy-MM-ddThh:mm:ss.zzz". Turning the clock into local time asks the time zone
 // each time, which costs more than the rest of a list fetch, so the seconds part is made once
@@ -88,11 +195,21 @@ void logEntry(const QByteArray& method, const QByteArray& target, int status, do
     line += QByteArray::number(status);
     line += ' ';
     line += QByteArray::number(milliseconds, 'f', 3);
-    line += "ms";
-    logLine(line);
+    line += "ms\n";
+    logBook().add(line);
 }
 
 } // namespace
+
+void logLine(const QByteArray& text) {
+    QByteArray line = text;
+    line += '\n';
+    logBook().flushAll(line);
+}
+
+void flushRequestLog() {
+    logBook().flushAll();
+}
 
 void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds) {
     logEntry(logSafe(method), logSafe(redactedTarget(url)), status, milliseconds);

@@ -13,11 +13,15 @@ QByteArray redactedTarget(const QUrl& url);
 // terminal's cursor, colour it or fake a line.
 QByteArray logSafe(QByteArrayView text);
 
-// One line on standard error: local time, method, redacted target, status, milliseconds.
+// One line for standard error: local time, method, redacted target, status, milliseconds. The
+// request lines reach standard error in batches, within a second; every other line at once,
+// after the request lines before it.
 void logRequest(QByteArrayView method, const QUrl& url, int status, double milliseconds);
 // The same for a request that was not HTTP: what its first line held, made safe and with the
 // query redacted.
 void logMalformed(QByteArrayView requestLine, int status, double milliseconds);
 void logLine(const QByteArray& text);
+// Writes the request lines still held.
+void flushRequestLog();
 
 } // namespace marblix::server

@@ -455,6 +455,7 @@ bool ScoreService::fastReply(const HttpRequest& request, HttpReply* reply) {
         p.online = online;
     }
     *reply = text(200, p.body);
+    reply->reusable = true;
     return true;
 }
 

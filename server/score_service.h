@@ -48,6 +48,9 @@ struct HttpReply {
     // scripts, JSON). The list the game reads goes exactly as it is.
     bool compressible = false;
     QByteArray gzipBody, brotliBody; // compressed ahead of time, when known
+    // The body is a buffer the service keeps and hands out again with the same headers (the
+    // lists): the HTTP side may make the whole answer once and send that each time.
+    bool reusable = false;
 };
 
 // Compresses a compressible reply in the coding the Accept-Encoding header asks for (using

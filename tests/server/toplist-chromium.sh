@@ -130,6 +130,12 @@ table = dom[dom.index('id="cells"'):]
 drawn = "".join(m or "0" for m in re.findall(r'<span class="rb(?: rb-(\d))?"', table)[:81])
 sys.exit(0 if 'data-ready="true"' in dom and drawn == last["cells"] else 1)
 PY
+# The server writes its request lines in batches, within a second: the last request's line
+# comes with all those before it.
+for _ in $(seq 1 50); do
+    grep -q "GET /Score/replay.php?id=$replay_id&format=\* 200" "$work/server.log" && break
+    sleep 0.1
+done
 check "the browser fetched the replay's script and positions" \
     bash -c "grep -q 'GET /Score/replay.js?v=\* 200' '$work/server.log' && grep -q 'GET /Score/replay.php?id=$replay_id&format=\* 200' '$work/server.log'"
 check "the browser fetched the style sheet" grep -q 'GET /Score/toplist.css?v=\* 200' "$work/server.log"
