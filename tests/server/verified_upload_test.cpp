@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QUrl>
 
 namespace marblix::testing {
@@ -323,6 +325,71 @@ TEST(VerifiedUploadBudget, OneAddressSpendingItsReplayTimeLeavesOthersTheirs) {
     EXPECT_EQ(send(stingy, heavy, "127.0.3.3").body,
               "error: Score WWWScore7 (7 ball colours) refused: checking the game's replay would "
               "take too long.");
+}
+
+// Two server processes on one PostgreSQL database, as on two machines: a game verified by one
+// is listed as verified by the other, which serves its replay as the first does.
+TEST(TwoInstancesOnPostgreSQL, ShareTheVerifiedListAndTheReplays) {
+    QString whyNot;
+    auto database = TestDatabase::create(Backend::Postgres, &whyNot);
+    if (!database) GTEST_SKIP() << whyNot.toStdString();
+    ServerProcess a, b;
+    ASSERT_TRUE(a.start(database->url())) << a.log().toStdString();
+    ASSERT_TRUE(b.start(database->url())) << b.log().toStdString();
+    auto get = [](ServerProcess& server, const QByteArray& target) {
+        HttpCall call;
+        call.target = target;
+        call.host = server.host();
+        call.headers.emplaceBack("Accept-Language", "en");
+        return httpCall(server.port(), call);
+    };
+    // B has served its (empty) lists before the upload: what it serves next it learns from the
+    // database.
+    ASSERT_EQ(get(b, "/Score/toplist.php?level=0").status, 200);
+    ASSERT_TRUE(parseList(get(b, "/Score/getScore.php?level=0&m=" + Mac).body).rows.isEmpty());
+
+    const ScoreRecord played = playedRecord(0, 9, "Ala");
+    HttpCall call;
+    call.method = "POST";
+    call.target = "/Score/setScore.php";
+    call.body = uploadBody({{colourCountOfLevel(0), buildScoreRecord(played)}}, Mac);
+    call.host = a.host();
+    call.headers.emplaceBack("Accept-Language", "en");
+    ASSERT_EQ(httpCall(a.port(), call).body, "ok");
+
+    // A knows the result's number from its own page.
+    const QByteArray pageA = get(a, "/Score/toplist.php?level=0").body;
+    const QByteArray link = "class=\"verified\" href=\"replay.php?id=";
+    const qsizetype at = pageA.indexOf(link);
+    ASSERT_GE(at, 0) << "A lists the game as verified";
+    const QByteArray tail = pageA.mid(at + link.size());
+    const QByteArray id = tail.left(tail.indexOf('"'));
+    ASSERT_GT(id.toLongLong(), 0);
+
+    // B learns of the change from the database's notice, within moments.
+    const QByteArray mark = "<a class=\"verified\" href=\"replay.php?id=" + id + "\"";
+    QByteArray pageB;
+    const QDeadlineTimer deadline(10'000);
+    do {
+        pageB = get(b, "/Score/toplist.php?level=0").body;
+        if (pageB.contains(mark)) break;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    EXPECT_TRUE(pageB.contains(mark)) << pageB.toStdString();
+    const ListAnswer list = parseList(get(b, "/Score/getScore.php?level=0&m=" + Mac).body);
+    ASSERT_EQ(list.rows.size(), 1);
+    EXPECT_EQ(list.rows[0].mid(0, 3), (QStringList{"1", QString::number(played.score), "Ala"}));
+
+    for (const QByteArray& target :
+         {"/Score/replay.php?id=" + id, "/Score/replay.php?id=" + id + "&format=json"}) {
+        SCOPED_TRACE(target.toStdString());
+        const HttpResponse fromA = get(a, target), fromB = get(b, target);
+        EXPECT_EQ(fromA.status, 200);
+        EXPECT_EQ(fromB.status, 200);
+        EXPECT_EQ(fromB.header("content-type"), fromA.header("content-type"));
+        EXPECT_FALSE(fromB.body.isEmpty());
+        EXPECT_EQ(fromB.body, fromA.body);
+    }
 }
 
 } // namespace
