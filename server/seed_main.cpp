@@ -71,38 +71,6 @@ QByteArray avatar(std::mt19937& random) {
     return jpeg;
 }
 
-// Upload bodies for the benchmark, one per line, split where the photo goes: the photo's
-// hexadecimal on the first line, then "WWWScore<c>=<record up to the photo>" TAB "&mac=<id>".
-// Every line is a new (machine, name) pair, so each upload stores a result.
-int writeUploadLines(const QString& path, qint64 count, std::mt19937& random) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "marblix-score-seed: cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    const QByteArray photo = avatar(random);
-    file.write(QByteArray::fromStdString(
-                   toHex(std::span(reinterpret_cast<const unsigned char*>(photo.constData()),
-                                   static_cast<std::size_t>(photo.size())))) +
-               '\n');
-    std::lognormal_distribution<double> pointsOf(8.3, 0.9);
-    for (qint64 i = 0; i < count; ++i) {
-        const int colours = 7 - 2 * static_cast<int>(i % 3);
-        ScoreRecord r;
-        r.score = static_cast<std::int32_t>(pointsOf(random));
-        r.level = levelOfColourCount(colours);
-        r.countryName = "Poland";
-        r.countryCode = "pl";
-        r.name = "Bench " + std::to_string(i);
-        r.year = "2000";
-        const QByteArray record = QByteArray::fromStdString(buildScoreRecord(r)); // ends in "||"
-        file.write(QByteArray::fromStdString(scoreRecordKey(colours)) + '=' +
-                   record.toPercentEncoding() + '\t' +
-                   "&mac=" + QByteArray::number(0x10000000 + i / 3, 16).toUpper().right(8) + '\n');
-    }
-    return 0;
-}
-
 // A game played by a random player on the game's own core: a result whose replay the server
 // would verify.
 ScoreRecord playedGame(int level, unsigned seed, int serial) {
@@ -117,6 +85,50 @@ ScoreRecord playedGame(int level, unsigned seed, int serial) {
     r.year = "1990";
     r.replay = played.replay;
     return r;
+}
+
+// Upload bodies for the benchmark, one per line, split where the photo goes: the photo's
+// hexadecimal on the first line, then "WWWScore<c>=<record up to the photo>" TAB "&mac=<id>".
+// Every line is a new (machine, name) pair, so each upload stores a result. With played > 0
+// the records are that many games played on the core, with their replays, taken in turn.
+int writeUploadLines(const QString& path, qint64 count, int played, unsigned seed,
+                     std::mt19937& random) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "marblix-score-seed: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    const QByteArray photo = avatar(random);
+    file.write(QByteArray::fromStdString(
+                   toHex(std::span(reinterpret_cast<const unsigned char*>(photo.constData()),
+                                   static_cast<std::size_t>(photo.size())))) +
+               '\n');
+    std::vector<ScoreRecord> games;
+    for (int i = 0; i < played; ++i)
+        games.push_back(playedGame(i % 3, seed + static_cast<unsigned>(i), i + 1));
+    std::lognormal_distribution<double> pointsOf(8.3, 0.9);
+    for (qint64 i = 0; i < count; ++i) {
+        ScoreRecord r;
+        quint32 machine = 0x10000000 + static_cast<quint32>(i / 3);
+        if (!games.empty()) {
+            r = games[static_cast<std::size_t>(i % played)];
+            machine = 0xE0000000 + static_cast<quint32>(i);
+        } else {
+            r.score = static_cast<std::int32_t>(pointsOf(random));
+            r.level = levelOfColourCount(7 - 2 * static_cast<int>(i % 3));
+            r.countryName = "Poland";
+            r.countryCode = "pl";
+            r.name = "Bench " + std::to_string(i);
+            r.year = "2000";
+        }
+        const int colours = colourCountOfLevel(r.level);
+        // Ends in the photo's field, empty here.
+        const QByteArray record = QByteArray::fromStdString(buildScoreRecord(r));
+        file.write(QByteArray::fromStdString(scoreRecordKey(colours)) + '=' +
+                   record.toPercentEncoding() + '\t' +
+                   "&mac=" + QByteArray::number(machine, 16).toUpper().right(8) + '\n');
+    }
+    return 0;
 }
 
 } // namespace
@@ -158,14 +170,16 @@ int main(int argc, char** argv) {
                          "spread over the three levels;\n  the first --photos of each level get a "
                          "photo; K games played by a random player\n  are stored with their "
                          "replays, verified.\n"
-                         "       marblix-score-seed --upload-lines FILE [--results N]\n"
-                         "  Writes N upload bodies for the benchmark instead.\n");
+                         "       marblix-score-seed --upload-lines FILE [--results N] "
+                         "[--played K]\n"
+                         "  Writes N upload bodies for the benchmark instead: with --played, of\n"
+                         "  K games played by a random player, with their replays.\n");
             return a == u"--help" ? 0 : 2;
         }
     }
     if (!uploadLines.isEmpty()) {
         std::mt19937 random(seed);
-        return writeUploadLines(uploadLines, total, random);
+        return writeUploadLines(uploadLines, total, played, seed, random);
     }
     if (database.isEmpty() || total < 0) {
         std::fprintf(stderr, "marblix-score-seed: --database is required\n");

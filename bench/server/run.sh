@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Score-server benchmark on loopback: list fetches and uploads against a database of a million
 # results, on SQLite and on PostgreSQL, beside nginx serving the same list as a static file,
-# and two instances on one PostgreSQL behind an nginx balancer; then the SQLite server (with a
+# uploads of genuine games whose replays the server verifies, and two instances on one PostgreSQL behind an nginx balancer; then the SQLite server (with a
 # file limit of 1024) under abuse: random machine identifiers, 1000 slow connections, 400
 # half-sent bodies and a locked database. Prints a Markdown report.
 # Not part of ctest: it takes several minutes.
@@ -65,13 +65,14 @@ connections=16
 threads=1
 
 # Starts a server; its port goes to the variable named by $1. With a fourth argument, under
-# that limit of open files.
+# that limit of open files. The array server_args adds options.
+server_args=()
 start_server() { # var database log [file-limit [http-threads]]
     local _var="$1" _database="$2" _log="$3" _files="${4:-}" _threads="${5:-2}" _found=""
     (
         [ -n "$_files" ] && ulimit -n "$_files"
         exec "$server" --listen 127.0.0.1:0 --database "$_database" --upload-limit 0 \
-            --threads "$_threads" 2>"$_log"
+            --threads "$_threads" "${server_args[@]}" 2>"$_log"
     ) &
     pids+=($!)
     server_pid=$!
@@ -169,6 +170,7 @@ free_port() {
 
 list_path="/Score/getScore.php?level=0&m=1A2B3C4D"
 upload_lines="$work/upload-lines.txt"
+played_lines="$work/played-lines.txt"
 
 seed_db() { # database
     local start end
@@ -210,6 +212,8 @@ if [ "$phase" = postgres ]; then
 fi
 
 "$seed" --upload-lines "$upload_lines" --results 400000 2>/dev/null
+# Games played on the core, each uploaded from many machines (playing them takes a while).
+"$seed" --upload-lines "$played_lines" --results 20000 --played 60 2>/dev/null
 
 # SQLite
 sqlite_seed_seconds="$(seed_db "$work/scores.sqlite")"
@@ -246,6 +250,20 @@ for n in 1 2 4 8; do
     scale_rows+="| $n | $ours | $theirs | ${ratio}× | ${p99ratio}× |"$'\n'
 done
 threads=$saved_threads connections=$saved_connections
+
+# Verified uploads: genuine games with their replays, each played again by the server on its
+# V verifier threads before it is stored (the address's replay limits lifted: all come from
+# loopback). With the verifier the bottleneck, uploads/s over V is what one core verifies.
+verify_rows=""
+for v in 1 4; do
+    server_args=(--replays-per-address 64 --replay-cpu-ms-per-address 100000000 --verify-threads "$v")
+    start_server port "$work/scores.sqlite" "$work/server-verify-$v.log"
+    verified="$(measure "http://127.0.0.1:$port/Score/setScore.php" "$here/upload.lua" "$played_lines")"
+    stop_servers
+    per_core="$(awk -v a="${verified%% *}" -v v="$v" 'BEGIN {printf "%.0f", a / v}')"
+    verify_rows+="| $v | $verified | $per_core |"$'\n'
+done
+server_args=()
 
 # Abuse, against a server with the usual limit of 1024 open files.
 rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
@@ -328,6 +346,12 @@ The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite):
 | N | requests/s | p50 ms | p99 ms | nginx requests/s | nginx p50 ms | nginx p99 ms | requests/s against nginx | p99 against nginx |
 |---|---|---|---|---|---|---|---|---|
 ${scale_rows}
+Verified uploads (SQLite, wrk -t$threads -c$connections): each a game played on the core with
+its replay, played again on the server's V verifier threads before it is stored.
+
+| V | uploads/s | p50 ms | p99 ms | not "ok" | uploads/s per verifier thread (core) |
+|---|---|---|---|---|---|
+${verify_rows}
 Under abuse (SQLite, the server's file limit 1024):
 
 | run | requests/s | p50 ms | p99 ms |
