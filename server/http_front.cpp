@@ -515,12 +515,16 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void answer(const HttpRequest& in, const HttpReply& out) {
-        // Logged before the answer leaves, so the line exists once the client has the answer.
+        // Logged before the answer leaves: a later flush of the log has its line.
         logRequest(head_ ? QByteArrayView("HEAD") : QByteArrayView(in.method), in.url, out.status,
                    msSince(started_));
+        if (!out.compressible) {
+            pending_.reset(); // `in` may be the pending request: not to be read after this
+            return send(out, head_);
+        }
         HttpReply encoded = out;
         encodeReply(in.acceptEncoding, &encoded);
-        pending_.reset(); // `in` may be the pending request: not to be read after this
+        pending_.reset();
         send(encoded, head_);
     }
 

@@ -230,24 +230,39 @@ sqlite_upload="$(measure "http://127.0.0.1:$port/Score/setScore.php" "$here/uplo
 stop_servers
 
 # Threads: the list at wrk -t4 -c64, the server with N HTTP threads beside nginx with N worker
-# processes serving the same list as a static file.
+# processes serving the same list as a static file. Both run side by side and are measured in
+# turn, three rounds: the table has each one's median run (by requests/s), so a busy moment on
+# a shared machine falls on both alike. Four wrk threads are the client's limit near 8 server
+# threads, so 8 is measured once more with eight.
+rounds=3
+median_run() { # runs "requests/s | p50 | p99" on standard input, one a line
+    sort -t'|' -k1,1n | sed -n "$(((rounds + 1) / 2))p"
+}
 scale_rows=""
 saved_threads=$threads saved_connections=$connections
-threads=4 connections=64
-for n in 1 2 4 8; do
+connections=64
+for run in 1:4 2:4 4:4 8:4 8:8; do
+    n="${run%%:*}" threads="${run##*:}"
     start_server port "$work/scores.sqlite" "$work/server-threads-$n.log" "" "$n"
     curl -s -o /dev/null "http://127.0.0.1:$port$list_path"
-    ours="$(measure "http://127.0.0.1:$port$list_path")"
     nginx_workers=$n
     nginx_port="$(free_port)"
     start_nginx "$nginx_port"
-    theirs="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"
     unset nginx_workers
+    ours_runs="" theirs_runs=""
+    for _ in $(seq 1 "$rounds"); do
+        ours_runs+="$(measure "http://127.0.0.1:$port$list_path")"$'\n'
+        theirs_runs+="$(measure "http://127.0.0.1:$nginx_port/Score/list.txt")"$'\n'
+    done
     stop_servers
+    ours="$(printf '%s' "$ours_runs" | median_run)"
+    theirs="$(printf '%s' "$theirs_runs" | median_run)"
     ratio="$(awk -v a="${ours%% *}" -v b="${theirs%% *}" 'BEGIN {printf "%.2f", a / b}')"
     p99ratio="$(awk -v a="$(echo "$ours" | cut -d'|' -f3)" -v b="$(echo "$theirs" | cut -d'|' -f3)" \
         'BEGIN {printf "%.2f", a / b}')"
-    scale_rows+="| $n | $ours | $theirs | ${ratio}× | ${p99ratio}× |"$'\n'
+    label="$n"
+    [ "$threads" -eq 4 ] || label="$n (wrk -t$threads)"
+    scale_rows+="| $label | $ours | $theirs | ${ratio}× | ${p99ratio}× |"$'\n'
 done
 threads=$saved_threads connections=$saved_connections
 
@@ -341,7 +356,8 @@ $list_bytes bytes ($list_rows lines). Server log on; upload limit off (--upload-
 
 Both instances served the same list after the uploads: $pg_same_list.
 
-The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite):
+The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite; the median of
+$rounds alternating runs each):
 
 | N | requests/s | p50 ms | p99 ms | nginx requests/s | nginx p50 ms | nginx p99 ms | requests/s against nginx | p99 against nginx |
 |---|---|---|---|---|---|---|---|---|
