@@ -502,10 +502,38 @@ TEST_P(ScoreServerTest, ClosesAfterTheAnswerWhenAskedAndKeepsAliveOtherwise) {
     EXPECT_TRUE(r.header("connection").isEmpty());
 }
 
+// A kept-alive fetch gets the list's answer made ahead: it follows the list as it changes, on
+// every HTTP thread, and has the head a closing fetch has, but for the closing.
+TEST_P(ScoreServerTest, KeptAliveListFetchesFollowTheListAndHaveTheUsualHead) {
+    HttpCall call;
+    call.target = "/Score/getScore.php?level=0&m=" + Mac;
+    call.keepAlive = true;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(parseList(httpCall(server_.port(), call).body).rows.isEmpty());
+    ASSERT_EQ(uploadOne(7, 777, "Ala").body, "ok");
+    HttpResponse kept;
+    for (int i = 0; i < 4; ++i) { // more fetches than HTTP threads
+        kept = httpCall(server_.port(), call);
+        const ListAnswer answer = parseList(kept.body);
+        ASSERT_EQ(answer.rows.size(), 1) << "fetch " << i;
+        EXPECT_EQ(answer.rows[0][1], "777");
+    }
+    call.keepAlive = false;
+    HttpResponse closing = httpCall(server_.port(), call);
+    EXPECT_EQ(closing.headers.take("connection"), "close");
+    EXPECT_EQ(kept.headers, closing.headers);
+    EXPECT_EQ(parseList(kept.body).rows, parseList(closing.body).rows);
+}
+
 TEST_P(ScoreServerTest, StopsCleanlyOnSigtermAndKeepsTheResults) {
     ASSERT_EQ(uploadOne(7, 777, "Ala").body, "ok");
     EXPECT_EQ(server_.terminate(), 0);
-    EXPECT_TRUE(server_.log().contains("marblix-score-server stopped"));
+    const QByteArray log = server_.log();
+    EXPECT_TRUE(log.contains("marblix-score-server stopped"));
+    // The request lines still held are written before the server's last lines.
+    const qsizetype upload = log.indexOf(" POST /Score/setScore.php 200 ");
+    EXPECT_GE(upload, 0) << log.toStdString();
+    EXPECT_LT(upload, log.indexOf("marblix-score-server stopping"));
 
     ServerProcess again;
     ASSERT_TRUE(again.start(database_->url())) << again.log().toStdString();
