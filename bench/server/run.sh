@@ -231,16 +231,17 @@ stop_servers
 
 # Threads: the list at wrk -t4 -c64, the server with N HTTP threads beside nginx with N worker
 # processes serving the same list as a static file. Both run side by side and are measured in
-# turn, three rounds: the table has each one's median run (by requests/s), so a busy moment on
-# a shared machine falls on both alike. Four wrk threads are the client's limit near 8 server
-# threads, so 8 is measured once more with eight.
-rounds=3
+# turn, five rounds of runs half as long: the table has each one's median run (by
+# requests/s), so a busy moment on a shared machine falls on both alike. Four wrk threads are
+# the client's limit near 8 server threads, so 8 is measured once more with eight.
+rounds=5
 median_run() { # runs "requests/s | p50 | p99" on standard input, one a line
     sort -t'|' -k1,1n | sed -n "$(((rounds + 1) / 2))p"
 }
 scale_rows=""
-saved_threads=$threads saved_connections=$connections
+saved_threads=$threads saved_connections=$connections saved_duration=$duration
 connections=64
+duration=$(((duration + 1) / 2))
 for run in 1:4 2:4 4:4 8:4 8:8; do
     n="${run%%:*}" threads="${run##*:}"
     start_server port "$work/scores.sqlite" "$work/server-threads-$n.log" "" "$n"
@@ -264,7 +265,7 @@ for run in 1:4 2:4 4:4 8:4 8:8; do
     [ "$threads" -eq 4 ] || label="$n (wrk -t$threads)"
     scale_rows+="| $label | $ours | $theirs | ${ratio}× | ${p99ratio}× |"$'\n'
 done
-threads=$saved_threads connections=$saved_connections
+threads=$saved_threads connections=$saved_connections duration=$saved_duration
 
 # Verified uploads: genuine games with their replays, each played again by the server on its
 # V verifier threads before it is stored (the address's replay limits lifted: all come from
@@ -357,7 +358,7 @@ $list_bytes bytes ($list_rows lines). Server log on; upload limit off (--upload-
 Both instances served the same list after the uploads: $pg_same_list.
 
 The list with N HTTP threads beside nginx with N workers (wrk -t4 -c64, SQLite; the median of
-$rounds alternating runs each):
+$rounds alternating runs of $(((duration + 1) / 2)) s each):
 
 | N | requests/s | p50 ms | p99 ms | nginx requests/s | nginx p50 ms | nginx p99 ms | requests/s against nginx | p99 against nginx |
 |---|---|---|---|---|---|---|---|---|
