@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <brotli/decode.h>
 #include <zlib.h>
 
@@ -24,6 +26,9 @@ class ScoreServerTest : public ::testing::TestWithParam<Backend> {
         database_ = TestDatabase::create(GetParam(), &whyNot);
         if (!database_) GTEST_SKIP() << whyNot.toStdString();
         ASSERT_TRUE(server_.start(database_->url())) << server_.log().toStdString();
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << "--- server log\n" << server_.log().toStdString() << "---\n";
     }
 
     HttpResponse upload(const QList<QPair<int, std::string>>& records,
