@@ -34,6 +34,8 @@ class MainFormTest : public ::testing::Test {
         // The start-up timer builds the board surface.
         form->startUp();
         form->game().onTimer(marblix::TimerId::ZmienGraf);
+        // The window's shortcuts want it active.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     marblix::Game& game() { return form->game(); }
     void clickCell(int x, int y) {
