@@ -56,7 +56,7 @@ void BM_FullFrame(benchmark::State& state) {
         testState(game).board.BoardCells[41].Selected = true;
         state.ResumeTiming();
         game.frameStep();
-        widget.present(false);
+        widget.present(game.frame(), false);
         widget.render(&target);
         benchmark::DoNotOptimize(target.bits());
     }

@@ -148,13 +148,9 @@ void TForm1::buildControls() {
                         game_.state().BoardHeight);
     board_->hide();
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
-    // The score counter's frames show its count as they go.
-    connect(board_, &BoardWidget::framePresented, this, [this](bool paintedNow) {
-        announceNews();
-        if (game_.state().ScoreCounterSteps == 0) return;
-        showScore();
-        if (paintedNow) punkty_->repaint();
-    });
+    connect(board_, &BoardWidget::framePresented, this, [this] { announceNews(); });
+    connect(board_, &BoardWidget::playoutFinished, this, &TForm1::afterPlayout);
+    wallClock_.setHoldWhile([this] { return board_->playingOut(); });
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);
@@ -337,17 +333,42 @@ void TForm1::afterAdvance() {
     // its replay sees it at the same moment.
     game_.setFrameRate(board_->frameRate());
     // The game paces and presents its own frames; the score counts up on them. Frames change
-    // nothing on the panel; the game's other timers may have.
-    showScore();
+    // nothing on the panel; the game's other timers may have. What the board still has to
+    // show comes first.
+    board_->whenShown(ScoreText, [this] { showScore(); });
     if (game_.gameTimerTicks() == shownTimerTicks_) return;
     shownTimerTicks_ = game_.gameTimerTicks();
-    syncWidgets();
+    board_->whenShown(Widgets, [this] { syncWidgets(); });
+}
+
+void TForm1::presentFrame(const marblix::Frame& frame) {
+    board_->presentFrame(frame);
+    // The score counter's frames show its count as they go.
+    if (game_.state().ScoreCounterSteps == 0) return;
+    board_->whenShown(ScoreText, [this, caption = game_.state().Punkty.Caption] {
+        showScoreText(caption);
+        punkty_->repaint();
+    });
+}
+
+void TForm1::afterPlayout() {
+    // The game's clock catches up with the time the frames took, and the keys pressed
+    // meanwhile reach the window in their order.
+    wallClock_.release();
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> keys;
+    keys.swap(waitingKeys_);
+    for (auto& [target, event] : keys)
+        if (target) QCoreApplication::postEvent(target, event.release());
 }
 
 void TForm1::showScore() {
+    showScoreText(game_.state().Punkty.Caption);
+}
+
+void TForm1::showScoreText(const std::string& caption) {
     // Asked on every frame: the text is converted only when it changed.
-    if (game_.state().Punkty.Caption == shownScore_) return;
-    shownScore_ = game_.state().Punkty.Caption;
+    if (caption == shownScore_) return;
+    shownScore_ = caption;
     punkty_->setText(QString::fromStdString(shownScore_));
 }
 
@@ -404,8 +425,8 @@ void TForm1::syncPreview(TQVPngButton* b, const ButtonModel& m) {
 
 void TForm1::syncFromModel() {
     // The game wakes its own frames for the inputs it takes; a wake from here would be one
-    // its replay does not know.
-    syncWidgets();
+    // its replay does not know. The widgets follow the board's frames.
+    board_->whenShown(Widgets, [this] { syncWidgets(); });
 }
 
 void TForm1::syncWidgets() {
@@ -479,20 +500,24 @@ void TForm1::showBonusPanel(bool shown) {
 }
 
 void TForm1::playClip(std::string_view clip) {
-    sound_.play(QString::fromLatin1(clip.data(), static_cast<int>(clip.size())));
+    // Heard with the frame it belongs to.
+    board_->whenShown(
+        0, [this, name = QString::fromLatin1(clip.data(), static_cast<int>(clip.size()))] {
+            sound_.play(name);
+        });
 }
 
 marblix::FrameSink* TForm1::frameSink() {
-    return board_;
+    return this;
 }
 
 void TForm1::processEvents() {
     ++eventRounds_;
-    // The game's own timers that are due now, then the window's events; the game's clock
-    // stands still until the long action ends.
+    // The game's own timers that are due now; the game's clock stands still until the long
+    // action ends. The window's events wait for the event loop: the long action takes no
+    // time on the game's clock, and its frames are played out afterwards.
     gameClock_.firePending();
     announceNews();
-    QCoreApplication::processEvents();
     --eventRounds_;
 }
 
@@ -510,6 +535,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (reportFirstFrame_ && board_->isVisible()) reportFirstBoardFrame();
         emit firstPictureShown();
         return true;
+    }
+    if (board_ && board_->playingOut()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            waitingKeys_.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+            return true;
+        default:
+            return false;
+        }
     }
     if (!inputBlocked_) return false;
     switch (event->type()) {
@@ -553,7 +595,7 @@ void TForm1::reportFirstBoardFrame() {
 }
 
 void TForm1::showScoreList() {
-    scoreList_->update();
+    board_->whenShown(ScoreListPicture, [this] { scoreList_->update(); });
 }
 
 void TForm1::startRendering() {
@@ -585,6 +627,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    board_->finishPlayout();
     game_.stopFrames();
     event->accept();
 }

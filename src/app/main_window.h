@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -24,7 +25,7 @@ class Announcer;
 // The main window: the board, the preview, the score, the bonus panel, the level buttons and
 // the score list. It forwards input to the game and shows the game's state; it decides no
 // rule itself.
-class TForm1 : public QWidget, public marblix::Host {
+class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     Q_OBJECT
   public:
     explicit TForm1(PictureStore& pictures, QWidget* parent = nullptr);
@@ -56,6 +57,8 @@ class TForm1 : public QWidget, public marblix::Host {
     void mainFormEnabledChanged(bool enabled) override;
     void initializeSurface() override;
     void showScoreList() override;
+    // FrameSink: the board shows the frame; the score counter's text goes with it.
+    void presentFrame(const marblix::Frame& frame) override;
 
   signals:
     // The window's first picture has been sent to the display.
@@ -92,6 +95,13 @@ class TForm1 : public QWidget, public marblix::Host {
     std::string shownScore_;       // the score counter's text as shown
     uint64_t shownTimerTicks_ = 0; // the game's timer firings the panel shows
     void showScore();
+    void showScoreText(const std::string& caption);
+    // What the board shows after its waiting frames: keys for BoardWidget::whenShown.
+    enum ShownKey { ScoreText = 1, Widgets, ScoreListPicture };
+    // Keys pressed while the board plays out frames wait for their end (mouse input there
+    // is refused, as the game refuses it while a ball is on its way).
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> waitingKeys_;
+    void afterPlayout();
     marblix::GameClock gameClock_;
     marblix::RandomSource random_;
     PictureStore& pictures_;

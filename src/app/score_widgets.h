@@ -12,6 +12,7 @@ class ScoreLabel : public QWidget {
   public:
     explicit ScoreLabel(QWidget* parent = nullptr);
     void setText(const QString& text);
+    const QString& text() const { return text_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;

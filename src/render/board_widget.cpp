@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -22,32 +21,101 @@ BoardWidget::BoardWidget(marblix::Game& game, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     fpsClock_.start();
     frameClock_.start();
+    playoutTimer_.setSingleShot(true);
+    playoutTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&playoutTimer_, &QTimer::timeout, this, &BoardWidget::playOut);
 }
 
+namespace {
+constexpr qint64 RefreshNs = 16'666'667;
+} // namespace
+
 void BoardWidget::presentFrame(const marblix::Frame& frame) {
-    (void)frame; // the game's frame(), which present() shows
-    // A sliding ball and the score counter draw many frames inside one event.
+    // A sliding ball and the score counter draw many frames at one moment of the game.
     const marblix::GameState& s = game_.state();
-    constexpr qint64 RefreshNs = 16'666'667;
-    const qint64 elapsed = frameClock_.nsecsElapsed();
+    qint64 gap = 0;
+    if (s.SlideInProgress)
+        gap = RefreshNs;
+    else if (s.ScoreCounterSteps > 0)
+        gap = std::clamp<qint64>(1'500'000'000LL / s.ScoreCounterSteps, 300'000, RefreshNs);
+    if (playout_.empty() && frameClock_.nsecsElapsed() >= gap) {
+        // A counter's frame that came sooner than half a refresh after the one before is
+        // left to the next paint.
+        showFrame(frame, s.SlideInProgress || (s.ScoreCounterSteps > 0 &&
+                                               frameClock_.nsecsElapsed() >= RefreshNs / 2));
+        return;
+    }
+    // Frames that would stand for less than half a refresh are never seen alone: the later
+    // one takes the earlier one's place and time. A slide's frames all show.
+    if (!playout_.empty() && !s.SlideInProgress && !playout_.back().slide &&
+        playout_.back().gapNs < RefreshNs / 2) {
+        playout_.back().frame = frame;
+        playout_.back().gapNs += gap;
+    } else {
+        playout_.push_back({frame, gap, s.SlideInProgress, {}});
+    }
+
+    schedulePlayout();
+}
+
+void BoardWidget::showFrame(const marblix::Frame& frame, bool now) {
     // A quarter of a second without a frame is the frame loop resting (a still board, an
     // inactive game, the first frame), not a slow display: the rate is measured afresh.
-    if (elapsed > 250'000'000) ratePaused_ = true;
-    qint64 wait = 0;
-    if (s.SlideInProgress)
-        wait = RefreshNs - elapsed;
-    else if (s.ScoreCounterSteps > 0)
-        wait =
-            std::clamp<qint64>(1'500'000'000LL / s.ScoreCounterSteps, 300'000, RefreshNs) - elapsed;
-    if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
-    const bool paintNow = s.SlideInProgress || s.ScoreCounterSteps == 0 ||
-                          frameClock_.nsecsElapsed() >= RefreshNs / 2;
+    if (frameClock_.nsecsElapsed() > 250'000'000) ratePaused_ = true;
     frameClock_.restart();
-    present(s.SlideInProgress || s.ScoreCounterSteps > 0 ? paintNow : false);
-    emit framePresented(paintNow);
+    present(frame, now);
+    emit framePresented(now);
+}
+
+void BoardWidget::schedulePlayout() {
+    if (playout_.empty() || playoutTimer_.isActive()) return;
+    const qint64 wait = playout_.front().gapNs - frameClock_.nsecsElapsed();
+    playoutTimer_.start(static_cast<int>(std::max<qint64>(0, wait / 1'000'000)));
+}
+
+void BoardWidget::playOut() {
+    if (playout_.empty()) return;
+    // The timer counts whole milliseconds: the rest of the gap is waited for afresh.
+    if (playout_.front().gapNs - frameClock_.nsecsElapsed() > 500'000) {
+        schedulePlayout();
+        return;
+    }
+    Waiting next = std::move(playout_.front());
+    playout_.pop_front();
+    showFrame(next.frame, true);
+    for (auto& [key, then] : next.then)
+        then();
+    if (playout_.empty())
+        emit playoutFinished();
+    else
+        schedulePlayout();
+}
+
+void BoardWidget::whenShown(int key, std::function<void()> then) {
+    if (playout_.empty()) {
+        then();
+        return;
+    }
+    auto& list = playout_.back().then;
+    if (key != 0) std::erase_if(list, [key](const auto& waiting) { return waiting.first == key; });
+    list.emplace_back(key, std::move(then));
+}
+
+void BoardWidget::finishPlayout() {
+    if (playout_.empty()) return;
+    playoutTimer_.stop();
+    std::deque<Waiting> waiting;
+    waiting.swap(playout_);
+    showFrame(waiting.back().frame, false);
+    for (Waiting& w : waiting)
+        for (auto& [key, then] : w.then)
+            then();
+    emit playoutFinished();
 }
 
 void BoardWidget::initialize(const QImage& formBackground, QPoint offset, const QImage& tile) {
+    // Frames waiting for the old surface are not shown on the new one.
+    finishPlayout();
     keptWaves_.byPhase.clear();
     const int w = game_.state().BoardWidth;
     const int h = game_.state().BoardHeight;
@@ -203,8 +271,7 @@ void BoardWidget::drawFloat(QPainter& p, const marblix::FloatDraw& f) const {
     p.restore();
 }
 
-void BoardWidget::present(bool now) {
-    const marblix::Frame& next = game_.frame();
+void BoardWidget::present(const marblix::Frame& next, bool now) {
     if (ratePaused_) {
         ratePaused_ = false;
         fpsClock_.restart();

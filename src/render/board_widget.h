@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
+#include <functional>
 #include <map>
 
 #include "core/frame.h"
@@ -36,14 +39,25 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
                     const QImage& tile);
     BallPictures& balls() { return balls_; }
     const marblix::Game& game() const { return game_; }
-    // Shows the game's current frame: repaints what changed, at once when `now`.
-    void present(bool now);
+    // Shows a frame: repaints what changed, at once when `now`.
+    void present(const marblix::Frame& frame, bool now);
 
     // ---- Frames and their pace ----
     // The game's frames, its long actions' included. Slides are paced at the screen's refresh
     // rate; the score counter so that even the largest amount counts up within about a
-    // second and a half.
+    // second and a half. A slide or a long action computes all its frames at one moment of
+    // the game's clock; they are played out here on a timer, one refresh apart, while the
+    // event loop runs on. A frame that may show at once is shown at once.
     void presentFrame(const marblix::Frame& frame) override;
+    // Frames of a slide or a long action are still waiting for their turn on screen.
+    bool playingOut() const { return !playout_.empty(); }
+    // Runs `show` once everything handed over so far is on screen: at once when nothing
+    // waits. A later `show` with the same non-zero key, waiting behind the same frame,
+    // replaces the earlier one (the score's text, a refresh of the panel).
+    void whenShown(int key, std::function<void()> show);
+    // Shows the last waiting frame at once and runs what waited with the frames (a new
+    // surface, the window closing).
+    void finishPlayout();
     // The game paces its frames on its own clock; these forward to it for the window and
     // its tests.
     void frameDue() { game_.frameDue(); }
@@ -80,6 +94,8 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     void pressed(QMouseEvent* event);
     // A frame of the game has been presented; `paintedNow` when it went on screen at once.
     void framePresented(bool paintedNow);
+    // The last waiting frame of a slide or a long action is on screen.
+    void playoutFinished();
     void moved(QMouseEvent* event);
 
   protected:
@@ -89,6 +105,19 @@ class BoardWidget : public QWidget, public marblix::FrameSink {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // One frame waiting to be shown: no sooner than `gapNs` after the frame before it, then
+    // what waited for it.
+    struct Waiting {
+        marblix::Frame frame;
+        qint64 gapNs = 0;
+        bool slide = false;
+        std::vector<std::pair<int, std::function<void()>>> then;
+    };
+    std::deque<Waiting> playout_;
+    QTimer playoutTimer_;
+    void showFrame(const marblix::Frame& frame, bool now);
+    void playOut();
+    void schedulePlayout();
     // A board click at surface point `pos`: the game's handler, then the window catches up.
     void clickAt(QPoint pos);
     // The window's backing store when `dirty` of the board can go straight onto the screen

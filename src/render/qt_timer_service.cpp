@@ -42,8 +42,9 @@ bool QtTimerService::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtTimerService::catchUp() {
-    // A long action of the game is letting events run: its clock stands still until it ends.
-    if (busy_ > 0 || game_.pumpingEvents()) return;
+    // A long action of the game is letting events run, or the board is still showing what
+    // it drew: the clock stands still until it ends.
+    if (standsStill()) return;
     ++busy_;
     const int64_t target = wall_.elapsed() - offset_;
     if (target > game_.now()) game_.advance(target - game_.now());
@@ -55,7 +56,10 @@ void QtTimerService::catchUp() {
 }
 
 void QtTimerService::schedule() {
-    if (busy_ > 0 || game_.pumpingEvents()) return;
+    if (standsStill()) {
+        next_.stop();
+        return;
+    }
     const int64_t due = game_.nextDue();
     if (due < 0) {
         next_.stop();
@@ -67,11 +71,26 @@ void QtTimerService::schedule() {
 
 void QtTimerService::applicationStateChanged(Qt::ApplicationState state) {
     // Not inside a step of the clock or a long action: the game hears of it between steps.
-    if (busy_ > 0 || game_.pumpingEvents()) {
+    if (held_ && held_() && busy_ == 0 && !game_.pumpingEvents()) {
+        stateWaiting_ = true;
+        waitingState_ = state;
+        return;
+    }
+    if (standsStill()) {
         QTimer::singleShot(0, this, [this, state] { applicationStateChanged(state); });
         return;
     }
     catchUp();
     game_.setApplicationActive(state == Qt::ApplicationActive);
     schedule();
+}
+
+void QtTimerService::release() {
+    if (standsStill()) return;
+    if (stateWaiting_) {
+        stateWaiting_ = false;
+        applicationStateChanged(waitingState_);
+        return;
+    }
+    catchUp();
 }

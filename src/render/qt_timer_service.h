@@ -24,6 +24,11 @@ class QtTimerService : public QObject {
     void schedule();
     // After every step of the clock: the window shows what changed.
     void setAfterAdvance(std::function<void()> after) { afterAdvance_ = std::move(after); }
+    // While `held` answers true (the board is still showing the frames of a slide or a long
+    // action the game computed at one moment) the game's clock stands still, as it stood
+    // while those frames were drawn; `release` brings it up to the wall clock afterwards.
+    void setHoldWhile(std::function<bool()> held) { held_ = std::move(held); }
+    void release();
 
   protected:
     // Every input event brings the game's clock up to its moment first.
@@ -38,4 +43,8 @@ class QtTimerService : public QObject {
     int64_t offset_ = 0; // wall ms at game clock 0
     int busy_ = 0;
     std::function<void()> afterAdvance_;
+    std::function<bool()> held_;
+    bool stateWaiting_ = false; // an application state change waits for the release
+    Qt::ApplicationState waitingState_ = Qt::ApplicationActive;
+    bool standsStill() const { return busy_ > 0 || game_.pumpingEvents() || (held_ && held_()); }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/players/saved_game.h"
 #include "core/replay_play.h"
 #include "core/score_record.h"
 #include "sim/json.h"
@@ -148,6 +149,28 @@ class Simulator {
             const RecordVerdict verdict = verifyRecord(rest);
             if (!verdict.ok) return verdict.error;
             std::cout << "ok " << verdict.score << '\n';
+            return "-";
+        }
+        if (cmd == "saved") {
+            if (!wants(0)) return "usage: saved";
+            // The game as the players' storage would keep it now.
+            const SavedGame g = SavedGame::capture(game());
+            Json j;
+            j.beginObject()
+                .key("SaveP")
+                .value(g.SaveP)
+                .key("SaveC")
+                .value(g.SaveC)
+                .key("SaveB")
+                .value(g.SaveB)
+                .key("Punkty")
+                .value(g.Punkty)
+                .key("PktC")
+                .value(g.PktC)
+                .key("Tavrel")
+                .value(g.Tavrel)
+                .endObject();
+            std::cout << j.str() << '\n';
             return "-";
         }
         if (cmd == "dump") {

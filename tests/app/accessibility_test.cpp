@@ -51,6 +51,8 @@ class ScreenReader : public ::testing::Test {
                 game().onTimer(marblix::TimerId::TimerRuch);
             else
                 game().DXTimerTimer();
+            // The slide's frames are on screen before the next step.
+            form->board()->finishPlayout();
         }
         ASSERT_TRUE(game().state().InputEnabled);
     }

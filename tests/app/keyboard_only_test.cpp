@@ -111,6 +111,8 @@ class KeyboardOnly : public ::testing::Test {
                 game().onTimer(marblix::TimerId::TimerRuch);
             else
                 game().DXTimerTimer();
+            // The slide's frames are on screen before the next step.
+            form->board()->finishPlayout();
         }
     }
 

@@ -63,6 +63,8 @@ class KeyboardTest : public ::testing::Test {
                 game().onTimer(marblix::TimerId::TimerRuch);
             else
                 game().DXTimerTimer();
+            // The slide's frames are on screen before the next step.
+            form->board()->finishPlayout();
         }
         ASSERT_TRUE(game().state().InputEnabled);
     }

@@ -34,6 +34,8 @@ class MainFormTest : public ::testing::Test {
         // The start-up timer builds the board surface.
         form->startUp();
         form->game().onTimer(marblix::TimerId::ZmienGraf);
+        // The window's shortcuts want it active.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     marblix::Game& game() { return form->game(); }
     void clickCell(int x, int y) {
@@ -561,6 +563,55 @@ TEST_F(MainFormTest, TheChildrensLevelShowsNoBonusPanel) {
     }
     QTest::mouseClick(form->button(QStringLiteral("BtnLevel1")), Qt::LeftButton);
     EXPECT_FALSE(cover->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A slide's frames are computed at one moment of the game and played out by the board on a
+// timer: the window goes on answering meanwhile, mouse input to it is refused as while a ball
+// is on its way, and keys wait for the end.
+TEST_F(MainFormTest, TheWindowAnswersWhileASlidePlaysOut) {
+    game().setBallSpeed(0); // the slowest slide: many frames
+    std::array<uint8_t, marblix::CellTotal> codes{};
+    codes[marblix::cellIndex(1, 1) - 1] = 1;
+    game().placeBoard(codes);
+    testState(game()).FloatFrames = 0;
+    clickCell(1, 1);
+    clickCell(1, 3);
+    for (int i = 0; i < 20 && !form->board()->playingOut(); ++i) {
+        if (game().state().TimerRuch.Enabled) game().onTimer(marblix::TimerId::TimerRuch);
+        game().DXTimerTimer();
+    }
+    ASSERT_TRUE(form->board()->playingOut());
+
+    bool answeredDuringTheSlide = false;
+    QTimer::singleShot(0, form.get(),
+                       [&] { answeredDuringTheSlide = form->board()->playingOut(); });
+    QTest::keyClick(form.get(), Qt::Key_F); // the frame rate's caption, once the slide is shown
+    const bool allBefore = form->button(QStringLiteral("BtnListALL"))->isDown();
+    QTest::mouseClick(form->button(QStringLiteral("BtnListALL")), Qt::LeftButton);
+    EXPECT_FALSE(game().state().ShowFps);
+    QTest::qWait(1);
+    EXPECT_TRUE(answeredDuringTheSlide);
+    EXPECT_EQ(form->button(QStringLiteral("BtnListALL"))->isDown(), allBefore);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!form->board()->playingOut(), 10000);
+    QTRY_VERIFY(game().state().ShowFps);
+}
+
+// The score counter's frames show its count as they go: while they play out, the label shows
+// a count between the old and the new score, and the new score once they are shown.
+TEST_F(MainFormTest, TheScoreCountsUpWithItsFrames) {
+    game().setScore(0);
+    form->syncFromModel();
+    game().ZmienPunkty(900);
+    ASSERT_TRUE(form->board()->playingOut());
+    const int shownAtFirst = form->findChild<ScoreLabel*>()->text().toInt();
+    EXPECT_LT(shownAtFirst, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->board()->playingOut(), 10000);
+    EXPECT_EQ(form->findChild<ScoreLabel*>()->text(), QStringLiteral("900"));
 }
 
 } // namespace

@@ -43,6 +43,8 @@ class RulesTest : public ::testing::Test {
         form->show();
         form->startUp();
         game().onTimer(marblix::TimerId::ZmienGraf);
+        // F1 is a shortcut of the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void TearDown() override {
         rules.reset();

@@ -1,7 +1,8 @@
-// Ending the game from outside (SIGTERM and the like) while a long action of the game runs:
-// the request waits for the action to end, and the game saved then is the one the next start
-// accepts. Each trial sends the signal after a different number of the action's rounds of
-// events.
+// Ending the game from outside (SIGTERM and the like) around a long action of the game: the
+// action runs at one moment of the game's clock and its frames are played out afterwards
+// while the event loop runs; the signal comes after a different number of the loop's rounds
+// in each trial (inside the action, none run), and the game saved then is the one the next
+// start accepts.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +25,7 @@ namespace {
 
 struct Trial {
     std::string action;
-    int round; // the round of events in which the signal is sent
+    int round; // the round of the event loop in which the signal is sent
 };
 
 void PrintTo(const Trial& trial, std::ostream* out) {
