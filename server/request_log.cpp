@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -67,18 +68,22 @@ void writeAll(const QByteArray& text) {
     }
 }
 
-// The request lines wait in a buffer of their thread's and reach standard error in batches: a
-// write for every request cost a busy server more than parsing the request. A thread writes its
-// own buffer once it holds BatchBytes; a flusher writes every buffer at least once a second, and
-// before any other line (so the log keeps its order) and at exit.
+// The request lines wait in a buffer of their thread's and reach standard error in batches,
+// written by a thread of the log's own: a write for every request cost a busy server more than
+// parsing the request, and a write to a file can wait on the disk. A thread hands its buffer
+// to the writer once it holds BatchBytes; the writer also writes every buffer at least once a
+// second, and before any other line (so the log keeps its order) and at exit. Should the
+// writer fall QueueLimit behind, the thread that adds waits for it rather than lose lines.
 constexpr qsizetype BatchBytes = 32 * 1024;
+constexpr qsizetype QueueLimit = 8 * 1024 * 1024;
 constexpr auto FlushEvery = std::chrono::seconds(1);
 
 struct ThreadLog {
-    std::mutex mutex; // taken by its thread per line, by the flusher once a second
+    std::mutex mutex; // taken by its thread per line, by the writer now and then
     QByteArray pending;
 };
 
+// Locks in this order: writeMutex_, a thread's mutex, mutex_.
 class RequestLogBook {
   public:
     ~RequestLogBook() {
@@ -87,48 +92,70 @@ class RequestLogBook {
             stop_ = true;
         }
         wake_.notify_all();
-        if (flusher_.joinable()) flusher_.join();
+        if (writer_.joinable()) writer_.join();
         flushAll();
     }
 
     void add(const QByteArray& line) {
         ThreadLog& log = own();
-        QByteArray full;
+        bool behind = false;
         {
             std::lock_guard lock(log.mutex);
             log.pending += line;
             if (log.pending.size() < BatchBytes) return;
-            full.swap(log.pending);
+            {
+                std::lock_guard queueLock(mutex_);
+                queuedBytes_ += log.pending.size();
+                queued_.push_back(std::move(log.pending));
+                behind = queuedBytes_ > QueueLimit;
+            }
+            log.pending = QByteArray();
             log.pending.reserve(BatchBytes + 1024);
         }
-        // Written under the book's lock, so a batch never lands inside another.
-        std::lock_guard lock(writeMutex_);
-        writeAll(full);
+        wake_.notify_one();
+        if (behind) flushAll();
     }
 
-    // Writes what every thread holds, then text. The buffers are taken all at once: a flush
-    // writes every line logged before it began.
+    // Writes what is queued and what every thread holds, then text. The buffers are taken all
+    // at once: a flush writes every line logged before it began.
     void flushAll(const QByteArray& text = {}) {
         std::vector<std::shared_ptr<ThreadLog>> logs;
         {
             std::lock_guard lock(mutex_);
             logs = logs_;
         }
-        std::vector<QByteArray> taken(logs.size());
         std::lock_guard write(writeMutex_);
-        std::vector<std::unique_lock<std::mutex>> held;
-        held.reserve(logs.size());
-        for (const auto& log : logs)
-            held.emplace_back(log->mutex);
-        for (std::size_t i = 0; i < logs.size(); ++i)
-            taken[i].swap(logs[i]->pending);
-        held.clear();
+        std::vector<QByteArray> taken(logs.size());
+        std::vector<QByteArray> queued;
+        {
+            std::vector<std::unique_lock<std::mutex>> held;
+            held.reserve(logs.size());
+            for (const auto& log : logs)
+                held.emplace_back(log->mutex);
+            queued = takeQueued();
+            for (std::size_t i = 0; i < logs.size(); ++i)
+                taken[i].swap(logs[i]->pending);
+        }
+        for (const QByteArray& batch : queued)
+            writeAll(batch);
         for (const QByteArray& batch : taken)
             writeAll(batch);
         writeAll(text);
     }
 
   private:
+    std::vector<QByteArray> takeQueued() {
+        std::lock_guard lock(mutex_);
+        queuedBytes_ = 0;
+        return std::exchange(queued_, {});
+    }
+
+    void writeQueued() {
+        std::lock_guard write(writeMutex_);
+        for (const QByteArray& batch : takeQueued())
+            writeAll(batch);
+    }
+
     ThreadLog& own() {
         thread_local std::shared_ptr<ThreadLog> mine;
         if (!mine) {
@@ -136,27 +163,38 @@ class RequestLogBook {
             mine->pending.reserve(BatchBytes + 1024);
             std::lock_guard lock(mutex_);
             logs_.push_back(mine);
-            if (!flusher_.joinable()) flusher_ = std::thread([this] { run(); });
+            if (!writer_.joinable()) writer_ = std::thread([this] { run(); });
         }
         return *mine;
     }
 
     void run() {
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now() + FlushEvery;
         std::unique_lock lock(mutex_);
         while (!stop_) {
-            wake_.wait_for(lock, FlushEvery, [this] { return stop_; });
+            wake_.wait_until(lock, next, [this] { return stop_ || !queued_.empty(); });
+            if (stop_) break;
+            const bool due = Clock::now() >= next;
             lock.unlock();
-            flushAll();
+            if (due) {
+                flushAll();
+                next = Clock::now() + FlushEvery;
+            } else {
+                writeQueued();
+            }
             lock.lock();
         }
     }
 
-    std::mutex mutex_; // guards logs_, stop_ and the flusher's start
+    std::mutex mutex_; // guards logs_, queued_, queuedBytes_, stop_ and the writer's start
     std::mutex writeMutex_;
     std::condition_variable wake_;
     std::vector<std::shared_ptr<ThreadLog>> logs_; // a thread's buffer outlives the thread
+    std::vector<QByteArray> queued_;               // full buffers, in the order handed over
+    qsizetype queuedBytes_ = 0;
     bool stop_ = false;
-    std::thread flusher_;
+    std::thread writer_;
 };
 
 RequestLogBook& logBook() {
