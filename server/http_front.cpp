@@ -30,7 +30,9 @@
 #include <vector>
 
 #include <netinet/in.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,8 +49,13 @@ namespace {
 
 // The request line and headers together; the game's are a few hundred bytes.
 constexpr std::size_t HeaderLimit = 16 * 1024;
-// Descriptors kept back from the connection cap for the database, the log and the like.
+// Descriptors kept back from the connection cap for the database, the log, the answers made
+// ahead and the like.
 constexpr int ReservedDescriptors = 64;
+// Answers made ahead that each HTTP thread keeps (the three lists and one more), and how
+// many of them have a memory file open at most, of all threads.
+constexpr std::size_t PreparedPerThread = 4;
+constexpr int MaxAnswerFiles = 24;
 // How long a connection over its client's cap waits for a place before it is turned away.
 constexpr int QueueWaitMs = 1000;
 // How long accepting rests when the process has no descriptor left.
@@ -101,6 +108,55 @@ double msSince(Clock::time_point start) {
 }
 
 } // namespace
+
+// A whole answer made ahead, in memory and, while few are open, in a memory file of its own
+// to send from.
+struct PreparedAnswer {
+    explicit PreparedAnswer(std::string made) : bytes(std::move(made)) {
+        file = openAnswerFiles.fetch_add(1) < MaxAnswerFiles
+                   ? ::memfd_create("marblix-answer", MFD_CLOEXEC)
+                   : -1;
+        if (file < 0) {
+            forget();
+            return;
+        }
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(file, bytes.data() + written, bytes.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+        if (written != bytes.size()) forget(); // sent from memory then
+    }
+    ~PreparedAnswer() { forget(); }
+    PreparedAnswer(const PreparedAnswer&) = delete;
+    PreparedAnswer& operator=(const PreparedAnswer&) = delete;
+
+    const std::string bytes;
+    int file = -1;
+
+  private:
+    void forget() {
+        if (counted_) openAnswerFiles.fetch_sub(1);
+        counted_ = false;
+        if (file >= 0) ::close(file);
+        file = -1;
+    }
+    bool counted_ = true;
+    static inline std::atomic<int> openAnswerFiles{0};
+};
+
+// A made answer and the reply it was made for.
+struct PreparedEntry {
+    HttpReply reply;
+    std::shared_ptr<const PreparedAnswer> answer;
+    bool matches(const HttpReply& out) const {
+        return answer && reply.body.constData() == out.body.constData() &&
+               reply.body.size() == out.body.size() && reply.status == out.status &&
+               reply.contentType == out.contentType && reply.headers == out.headers;
+    }
+};
 
 class Session;
 
@@ -172,7 +228,7 @@ class Session : public std::enable_shared_from_this<Session> {
         : core_(core), stream_(std::move(socket)), buffer_(HeaderLimit + 8 * 1024), id_(id),
           state_(std::move(state)), peer_(std::move(peer)), peerKey_(std::move(peerKey)),
           budgetKey_(std::move(budgetKey)), overflow_(overflow),
-          serviceTimer_(stream_.get_executor()) {}
+          serviceTimer_(stream_.get_executor()), sendTimer_(stream_.get_executor()) {}
 
     ~Session() {
         releaseBody();
@@ -533,8 +589,10 @@ class Session : public std::enable_shared_from_this<Session> {
         // and no body to copy per request.
         if (out.reusable && !headOnly && !closeAfter_ && !http10KeepAlive_) {
             prepared_ = preparedAnswer(out);
+            sent_ = 0;
+            if (prepared_->file >= 0) return sendPrepared();
             stream_.expires_after(milliseconds(core_.options.requestTimeoutMs));
-            net::async_write(stream_, net::buffer(*prepared_),
+            net::async_write(stream_, net::buffer(prepared_->bytes),
                              [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                  self->prepared_.reset();
                                  if (ec) return;
@@ -583,34 +641,78 @@ class Session : public std::enable_shared_from_this<Session> {
             response.body() = {replyBody_.constData(), static_cast<std::size_t>(replyBody_.size())};
     }
 
-    // The whole answer to a reusable reply on a kept-alive connection, from this thread's
-    // few answers made last (one for each list, say), else made now. An answer is found by its
-    // body's buffer, which the entry holds, so no other body can have that address meanwhile.
-    std::shared_ptr<const std::string> preparedAnswer(const HttpReply& out) {
-        struct Entry {
-            HttpReply reply;
-            std::shared_ptr<const std::string> bytes;
-        };
-        thread_local std::array<Entry, 8> made;
-        thread_local std::size_t nextSlot = 0;
-        for (const Entry& entry : made) {
-            const HttpReply& r = entry.reply;
-            if (entry.bytes && r.body.constData() == out.body.constData() &&
-                r.body.size() == out.body.size() && r.status == out.status &&
-                r.contentType == out.contentType && r.headers == out.headers)
-                return entry.bytes;
+    // Sends the prepared answer's file from sent_ on, as a web server sends a static file: the
+    // socket takes the file's pages without a copy, so the client, which frees what it has
+    // read, frees no pages either. Waits while the socket's buffer is full, within the
+    // request's deadline.
+    void sendPrepared() {
+        const int socket = stream_.socket().native_handle();
+        const std::size_t size = prepared_->bytes.size();
+        while (sent_ < size) {
+            auto offset = static_cast<off_t>(sent_);
+            const ssize_t n = ::sendfile(socket, prepared_->file, &offset, size - sent_);
+            if (n > 0) {
+                sent_ += static_cast<std::size_t>(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (!sendDeadline_) {
+                    sendDeadline_ = Clock::now() + milliseconds(core_.options.requestTimeoutMs);
+                    sendTimer_.expires_at(*sendDeadline_);
+                    sendTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+                        if (ec || !self->sendDeadline_) return;
+                        beast::error_code ignored;
+                        self->stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                        self->stream_.socket().cancel(ignored);
+                    });
+                }
+                stream_.socket().async_wait(tcp::socket::wait_write,
+                                            [self = shared_from_this()](beast::error_code ec) {
+                                                if (ec) return self->endSend(false);
+                                                self->sendPrepared();
+                                            });
+                return;
+            }
+            return endSend(false); // the client has gone
         }
+        endSend(true);
+    }
+
+    void endSend(bool whole) {
+        prepared_.reset();
+        if (sendDeadline_) {
+            sendDeadline_.reset();
+            sendTimer_.cancel();
+        }
+        if (whole) waitForNextRequest();
+    }
+
+    // The whole answer to a reusable reply on a kept-alive connection, from this thread's few
+    // answers made last (one for each list, say), else made now. Each thread has files of its
+    // own: threads sending from one file contend for its pages (a fetch cost a quarter more at
+    // four threads). An answer is found by its body's buffer, which the entry holds, so no
+    // other body can have that address meanwhile.
+    std::shared_ptr<const PreparedAnswer> preparedAnswer(const HttpReply& out) {
+        thread_local std::array<PreparedEntry, PreparedPerThread> mine;
+        thread_local std::size_t nextSlot = 0;
+        for (const PreparedEntry& entry : mine) {
+            if (entry.matches(out)) return entry.answer;
+        }
+        PreparedEntry& slot = mine[nextSlot++ % mine.size()];
+        slot = {out, makeAnswer(out)};
+        return slot.answer;
+    }
+
+    std::shared_ptr<const PreparedAnswer> makeAnswer(const HttpReply& out) {
         replyBody_ = out.body;
         fillResponse(out, true);
         std::ostringstream head;
         head << response_.base();
-        auto bytes = std::make_shared<std::string>(std::move(head).str());
-        bytes->append(out.body.constData(), static_cast<std::size_t>(out.body.size()));
         replyBody_.clear();
-        Entry& slot = made[nextSlot++ % made.size()];
-        slot.reply = out;
-        slot.bytes = bytes;
-        return bytes;
+        std::string bytes = std::move(head).str();
+        bytes.append(out.body.constData(), static_cast<std::size_t>(out.body.size()));
+        return std::make_shared<PreparedAnswer>(std::move(bytes));
     }
 
     // Closes our side and reads what the client still sends until it closes too: closing
@@ -652,7 +754,10 @@ class Session : public std::enable_shared_from_this<Session> {
     std::shared_ptr<std::atomic<bool>> abandoned_;
     net::steady_timer serviceTimer_;
     QByteArray replyBody_;
-    std::shared_ptr<const std::string> prepared_; // the answer being sent, when made ahead
+    std::shared_ptr<const PreparedAnswer> prepared_; // the answer being sent, when made ahead
+    std::size_t sent_ = 0;                           // of prepared_
+    std::optional<Clock::time_point> sendDeadline_;  // while waiting to send more of it
+    net::steady_timer sendTimer_;
     http::response<http::span_body<const char>> response_;
 };
 
