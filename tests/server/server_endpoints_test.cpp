@@ -14,6 +14,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace marblix::testing {
 namespace {
 
@@ -528,6 +533,52 @@ TEST_P(ScoreServerTest, KeptAliveListFetchesFollowTheListAndHaveTheUsualHead) {
     EXPECT_EQ(closing.headers.take("connection"), "close");
     EXPECT_EQ(kept.headers, closing.headers);
     EXPECT_EQ(parseList(kept.body).rows, parseList(closing.body).rows);
+}
+
+// A client that reads slowly (a small receive window) still gets each of its many pipelined
+// list fetches whole and in order.
+TEST_P(ScoreServerTest, ASlowReaderGetsEveryPipelinedListWhole) {
+    ASSERT_EQ(uploadOne(7, 777, "Ala").body, "ok");
+    const QByteArray target = "/Score/getScore.php?level=0&m=" + Mac;
+    const QByteArray expected = server_.get(target).body;
+    ASSERT_EQ(parseList(expected).rows.size(), 1);
+
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const int window = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server_.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const timeval timeout{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    constexpr int Fetches = 160; // 6.4 MB
+    QByteArray requests;
+    for (int i = 0; i < Fetches; ++i)
+        requests += "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                    (i + 1 == Fetches ? "Connection: close\r\n" : "") + "\r\n";
+    ASSERT_EQ(::send(fd, requests.constData(), static_cast<size_t>(requests.size()), 0),
+              requests.size());
+    QByteArray data;
+    char piece[512];
+    for (ssize_t n; (n = ::recv(fd, piece, sizeof piece, 0)) > 0;)
+        data.append(piece, n);
+    ::close(fd);
+
+    int answers = 0;
+    for (qsizetype at = 0; at < data.size(); ++answers) {
+        const qsizetype headEnd = data.indexOf("\r\n\r\n", at);
+        ASSERT_GT(headEnd, at) << "answer " << answers;
+        const QByteArray head = data.mid(at, headEnd - at);
+        const qsizetype length = head.indexOf("Content-Length: ");
+        ASSERT_GE(length, 0);
+        const qsizetype size = head.mid(length + 16).split('\r').first().toLongLong();
+        EXPECT_EQ(data.mid(headEnd + 4, size), expected) << "answer " << answers;
+        at = headEnd + 4 + size;
+    }
+    EXPECT_EQ(answers, Fetches);
 }
 
 TEST_P(ScoreServerTest, StopsCleanlyOnSigtermAndKeepsTheResults) {
