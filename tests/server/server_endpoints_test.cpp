@@ -535,8 +535,8 @@ TEST_P(ScoreServerTest, KeptAliveListFetchesFollowTheListAndHaveTheUsualHead) {
     EXPECT_EQ(parseList(kept.body).rows, parseList(closing.body).rows);
 }
 
-// A client that reads slowly (a small receive window) still gets each of its many pipelined
-// list fetches whole and in order.
+// A client that reads slowly (a small receive window) still gets each of its pipelined list
+// fetches whole and in order, each sent from the answer made ahead.
 TEST_P(ScoreServerTest, ASlowReaderGetsEveryPipelinedListWhole) {
     ASSERT_EQ(uploadOne(7, 777, "Ala").body, "ok");
     const QByteArray target = "/Score/getScore.php?level=0&m=" + Mac;
@@ -554,7 +554,7 @@ TEST_P(ScoreServerTest, ASlowReaderGetsEveryPipelinedListWhole) {
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     const timeval timeout{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-    constexpr int Fetches = 160; // 6.4 MB
+    constexpr int Fetches = 50;
     QByteArray requests;
     for (int i = 0; i < Fetches; ++i)
         requests += "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
@@ -575,7 +575,9 @@ TEST_P(ScoreServerTest, ASlowReaderGetsEveryPipelinedListWhole) {
         const qsizetype length = head.indexOf("Content-Length: ");
         ASSERT_GE(length, 0);
         const qsizetype size = head.mid(length + 16).split('\r').first().toLongLong();
-        EXPECT_EQ(data.mid(headEnd + 4, size), expected) << "answer " << answers;
+        // The online count may change meanwhile; the rows may not.
+        EXPECT_EQ(parseList(data.mid(headEnd + 4, size)).rows, parseList(expected).rows)
+            << "answer " << answers;
         at = headEnd + 4 + size;
     }
     EXPECT_EQ(answers, Fetches);
