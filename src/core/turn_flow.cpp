@@ -5,7 +5,7 @@
 
 namespace marblix {
 
-void Game::SpeedButtonClick() {
+void GameCore::SpeedButtonClick() {
     // At the end of a game a click on the board starts the next one.
     if (GameOver) {
         endGameOver();
@@ -56,14 +56,14 @@ void Game::SpeedButtonClick() {
 }
 
 // After a refused move every later click of this kind complains until a move is tried again.
-void Game::restoreSelection(int clicked) {
+void GameCore::restoreSelection(int clicked) {
     if (!board.MoveRefused) return;
     KPlaySound("SoundError");
     markRefusal(clicked, SelectedIndex);
     if (SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 
-void Game::Ruch(int from, int to) {
+void GameCore::Ruch(int from, int to) {
     Board& b = board;
     const int sx = cellX(from), sy = cellY(from);
     searchMove(b, sx, sy, cellX(to), cellY(to));
@@ -81,7 +81,7 @@ void Game::Ruch(int from, int to) {
     setTimer(TimerRuch, true);
 }
 
-std::vector<PathCell> Game::tryPath(int sx, int sy, int tx, int ty) const {
+std::vector<PathCell> GameCore::tryPath(int sx, int sy, int tx, int ty) const {
     Board scratch = board;
     searchMove(scratch, sx, sy, tx, ty);
     if (scratch.MoveRefused) return {};
@@ -89,7 +89,7 @@ std::vector<PathCell> Game::tryPath(int sx, int sy, int tx, int ty) const {
     return {scratch.Path.begin() + 1, scratch.Path.begin() + scratch.PathLength};
 }
 
-void Game::TimerRuchTimer() {
+void GameCore::TimerRuchTimer() {
     Board& b = board;
     if (TimerRuch.Tag < b.PathLength) {
         KulkaAnim.Visible = false;
@@ -107,7 +107,7 @@ void Game::TimerRuchTimer() {
     if (!Trafiony(last.x, last.y, b.MovingColour)) Nowe();
 }
 
-void Game::kulka_do(int x, int y) {
+void GameCore::kulka_do(int x, int y) {
     setTimer(TimerRuch, false);
     Board& b = board;
     TBoardCell& from = b.cell(b.BallX, b.BallY);
@@ -131,7 +131,7 @@ void Game::kulka_do(int x, int y) {
     b.BallY = static_cast<uint8_t>(y);
 }
 
-void Game::Nowe() {
+void GameCore::Nowe() {
     if (Bonus3.Tag == 99) {
         Bonus3.Tag = 9;
         return;
@@ -190,7 +190,7 @@ void Game::Nowe() {
     Nastepne();
 }
 
-void Game::Nastepne() {
+void GameCore::Nastepne() {
     const int free = board.emptyCells(3);
     if (free == 0) {
         beginGameOver();
@@ -202,7 +202,7 @@ void Game::Nastepne() {
     setPreview(KNew3, free == 3 ? draw() : 0);
 }
 
-void Game::Restart() {
+void GameCore::Restart() {
     Entry entry(*this);
     gameBegins();
     // After the end-of-game moment the result is in the table already.

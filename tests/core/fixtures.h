@@ -133,7 +133,7 @@ class GameTest : public ::testing::Test {
 
     GameTest() {
         host.timers = &timers;
-        timers.setCallback([this](TimerId id) { game.onTimer(id); });
+        timers.setCallback([this](TimerId id) { rules(game).onTimer(id); });
         random.seed(1);
         game.FormCreate();
         random.asked.clear();
@@ -159,7 +159,7 @@ class GameTest : public ::testing::Test {
     void click(int x, int y) {
         testState(game).ClickX = x;
         testState(game).ClickY = y;
-        game.SpeedButtonClick();
+        rules(game).SpeedButtonClick();
     }
 
     // The clips played since the last call.

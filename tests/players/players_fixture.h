@@ -57,7 +57,7 @@ struct Session {
     Session(MemoryRegistry& registry, uint32_t seed) : players(game, registry) {
         host.timers = &timers;
         host.players = &players;
-        timers.setCallback([this](TimerId id) { game.onTimer(id); });
+        timers.setCallback([this](TimerId id) { rules(game).onTimer(id); });
         random.seed(seed);
         testState(game).SoundOn = false;
         game.FormCreate();

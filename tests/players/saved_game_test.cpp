@@ -80,7 +80,7 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
     testState(game()).Bonus3.Tag = 99; // stored above 127
     testState(game()).Bonus5.Style = ButtonStyle::btFlat;
     testState(game()).Bonus5.Tag = 3;
-    game().grantBlack();
+    rules(game()).grantBlack();
     testState(game()).TimerBonusBlack.Tag = 75;
     testState(game()).BonusBomba.Tag = 6;
     testState(game()).BonusBomba.Enabled = true;
@@ -125,7 +125,7 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
 
 TEST_F(SavedGameTest, SavingFreezesTheGameAndWritesTheCheckSum) {
     marblix::GameTestAccess::setTimer(game(), testState(game()).TimerTrening, true);
-    game().grantTriple();
+    rules(game()).grantTriple();
     save();
     EXPECT_FALSE(game().state().TimerTrening.Enabled);
     EXPECT_FALSE(game().state().TimerBonusX3.Enabled);
@@ -243,17 +243,17 @@ TEST_F(SavedGameTest, ARefusedGameLeavesNotItsUndoScore) {
 TEST_F(SavedGameTest, ASaveDuringALongActionKeepsTheOldPanelAndScore) {
     game().setScore(100);
     save();
-    game().setMainEnabled(false);
+    rules(game()).setMainEnabled(false);
     save(); // nothing changed: still accepted
-    game().setMainEnabled(true);
+    rules(game()).setMainEnabled(true);
     load();
     EXPECT_EQ(game().score(), 100);
 
-    game().setMainEnabled(false);
+    rules(game()).setMainEnabled(false);
     game().setScore(180);
     save();
     EXPECT_EQ(registry.readInteger("1", "Punkty"), 100);
-    game().setMainEnabled(true);
+    rules(game()).setMainEnabled(true);
     load();
     EXPECT_EQ(game().score(), 0);
 }

@@ -8,20 +8,20 @@ namespace {
 struct Offer {
     ButtonModel GameState::*button;
     int price;
-    void (Game::*grant)();
+    void (GameCore::*grant)();
     CursorKind cursor; // the button's cursor when it is not on offer
 };
 
 // In the order the shop offers them.
 const Offer Offers[] = {
-    {&GameState::Bonus2, 10, &Game::grantOtherColours, CursorKind::Hand},
-    {&GameState::Bonus3, 11, &Game::grantTwoMoves, CursorKind::Hand},
-    {&GameState::Bonus9, 12, &Game::grantUndo, CursorKind::Hand},
-    {&GameState::Bonus7, 13, &Game::grantRemoveColour, CursorKind::Hand},
-    {&GameState::Bonus5, 14, &Game::grantDeleteOne, CursorKind::Hand},
-    {&GameState::Bonus4, 15, &Game::grantTriple, CursorKind::No},
-    {&GameState::Bonus6, 16, &Game::grantFour, CursorKind::No},
-    {&GameState::Bonus8, 17, &Game::grantBlack, CursorKind::No},
+    {&GameState::Bonus2, 10, &GameCore::grantOtherColours, CursorKind::Hand},
+    {&GameState::Bonus3, 11, &GameCore::grantTwoMoves, CursorKind::Hand},
+    {&GameState::Bonus9, 12, &GameCore::grantUndo, CursorKind::Hand},
+    {&GameState::Bonus7, 13, &GameCore::grantRemoveColour, CursorKind::Hand},
+    {&GameState::Bonus5, 14, &GameCore::grantDeleteOne, CursorKind::Hand},
+    {&GameState::Bonus4, 15, &GameCore::grantTriple, CursorKind::No},
+    {&GameState::Bonus6, 16, &GameCore::grantFour, CursorKind::No},
+    {&GameState::Bonus8, 17, &GameCore::grantBlack, CursorKind::No},
 };
 
 bool holdsColour(const Board& board, int colour) {
@@ -31,13 +31,13 @@ bool holdsColour(const Board& board, int colour) {
 }
 } // namespace
 
-int Game::shopPrice(const ButtonModel& button) const {
+int GameCore::shopPrice(const ButtonModel& button) const {
     for (const Offer& o : Offers)
         if (&(this->*o.button) == &button) return o.price;
     return 0;
 }
 
-void Game::BonusBombaWybKolor() {
+void GameCore::BonusBombaWybKolor() {
     const int n = ColourCount;
     const int start = static_cast<int>(random_.Random(static_cast<uint32_t>(n))) + 1;
     // Upwards from a random colour to one on the board; with none of them on the board the
@@ -51,7 +51,7 @@ void Game::BonusBombaWybKolor() {
     BonusBomba.Caption = std::to_string(BonusBomba.Tag);
 }
 
-void Game::BonusBombaClick() {
+void GameCore::BonusBombaClick() {
     if (!BonusBomba.Down) {
         // Arming costs a point and draws a colour; the last point arms for free with the
         // colour of the previous draw.
@@ -78,7 +78,7 @@ void Game::BonusBombaClick() {
     }
 }
 
-void Game::UstawBonusBomba() {
+void GameCore::UstawBonusBomba() {
     ImageBonusBomba.Visible = false;
     for (const Offer& o : Offers) {
         ButtonModel& b = this->*o.button;
@@ -91,7 +91,7 @@ void Game::UstawBonusBomba() {
     BonusBomba.Down = false;
 }
 
-bool Game::buyIfOffered(ButtonModel& button) {
+bool GameCore::buyIfOffered(ButtonModel& button) {
     if (button.Cursor != CursorKind::SizeAll) return false;
     for (const Offer& o : Offers) {
         if (&(this->*o.button) != &button) continue;
@@ -103,12 +103,12 @@ bool Game::buyIfOffered(ButtonModel& button) {
     return false;
 }
 
-int Game::bombReach(int x, int y) {
+int GameCore::bombReach(int x, int y) {
     const int v = y - 1 > x ? y - 1 : x;
     return v < 5 ? 9 - v : v - 1;
 }
 
-void Game::BonusBombaBoardClick() {
+void GameCore::BonusBombaBoardClick() {
     const int x = ClickX, y = ClickY;
     const int k = cellIndex(x, y);
     const int colour = BBWybKolor.Tag;

@@ -6,7 +6,7 @@
 
 namespace marblix {
 
-void Game::setLevel(int level, bool fromClick) {
+void GameCore::setLevel(int level, bool fromClick) {
     Entry entry(*this);
     Level = level;
     ColourCount = 7 - 2 * level;
@@ -25,7 +25,7 @@ void Game::setLevel(int level, bool fromClick) {
     BtnLevel3.Down = level == 2;
 }
 
-void Game::TimerTreningTimer() {
+void GameCore::TimerTreningTimer() {
     const int t = TimerTrening.Tag < 0 ? -TimerTrening.Tag : TimerTrening.Tag;
     const int s = t - 1;
     TimerTrening.Tag = s;

@@ -9,7 +9,7 @@
 
 namespace marblix {
 
-void Game::ZapiszCofnij() {
+void GameCore::ZapiszCofnij() {
     for (int k = 1; k <= CellTotal; ++k)
         UndoSnapshot[k - 1] = static_cast<uint8_t>(board.BoardCells[k].Colour);
     UndoSnapshot[81] = static_cast<uint8_t>(KNew1.Tag);
@@ -29,7 +29,7 @@ void Game::ZapiszCofnij() {
     UndoSnapshot[93] = SuperBonus.Enabled ? 1 : 0;
 }
 
-void Game::Bonus9Click() {
+void GameCore::Bonus9Click() {
     if (buyIfOffered(Bonus9)) return;
     Bonus9.Enabled = false;
 
