@@ -125,12 +125,8 @@ void BM_RandomBotGame(benchmark::State& state) {
         }
         const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
         const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
-        testState(game).ClickX = cellX(from);
-        testState(game).ClickY = cellY(from);
-        rules(game).SpeedButtonClick();
-        testState(game).ClickX = cellX(to);
-        testState(game).ClickY = cellY(to);
-        rules(game).SpeedButtonClick();
+        rules(game).SpeedButtonClick(cellX(from), cellY(from));
+        rules(game).SpeedButtonClick(cellX(to), cellY(to));
         for (int t = 0; t < 400 && (game.state().TimerRuch.Enabled || !game.state().InputEnabled);
              ++t)
             timers.advance(20);

@@ -221,9 +221,9 @@ void GameCore::clickCell(int x, int y) {
     Entry entry(*this);
     recordInput(ReplayInput::Kind::Click, k);
     wakeFrames();
-    ClickX = x;
-    ClickY = y;
-    SpeedButtonClick();
+    LastClickX = x;
+    LastClickY = y;
+    SpeedButtonClick(x, y);
 }
 
 void GameCore::KPlaySound(std::string_view name) {

@@ -31,8 +31,10 @@ struct GameState {
     bool CheckNewBalls = false;
     bool ScoreQualifies = false;
     int SelectedIndex = 0;
-    int ClickX = 0;
-    int ClickY = 0;
+    // The cell the last click on the board reached (column, row; 0 before any), for views and
+    // tests: the rules take the clicked cell as a parameter.
+    int LastClickX = 0;
+    int LastClickY = 0;
     int FinalScore = 0;
     int CellSize = 56;
     int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
@@ -228,7 +230,8 @@ class GameCore : private GameState {
     const Frame& frame() const { return frame_; }
 
     // ---- Turn flow ----
-    void SpeedButtonClick();
+    // A click on the board cell at column x, row y: the armed bomb or deletion, else the move.
+    void SpeedButtonClick(int x, int y);
     void Ruch(int from, int to);
     void TimerRuchTimer();
     void kulka_do(int x, int y);
@@ -320,7 +323,7 @@ class GameCore : private GameState {
     void Bonus3Click();
     void Bonus7Click();
     void Bonus5Click();
-    void Bonus5BoardClick(); // the armed deletion takes the board click (ClickX, ClickY)
+    void Bonus5BoardClick(int x, int y); // the armed deletion takes the board click
     void SuperBonusClick();
     // The timed bonuses' buttons: only a purchase while on offer.
     void Bonus4Click();
@@ -334,7 +337,7 @@ class GameCore : private GameState {
     void BonusBombaWybKolor();
     void BonusBombaClick();
     void UstawBonusBomba();
-    void BonusBombaBoardClick(); // the armed bomb fires at the board click (ClickX, ClickY)
+    void BonusBombaBoardClick(int x, int y); // the armed bomb fires at the board click
     // Cells the bomb reaches on each side of the clicked cell (4 … 8).
     static int bombReach(int x, int y);
     // The shop's price of a bonus button, 0 for one that is not for sale.

@@ -5,7 +5,7 @@
 
 namespace marblix {
 
-void GameCore::SpeedButtonClick() {
+void GameCore::SpeedButtonClick(int x, int y) {
     // At the end of a game a click on the board starts the next one.
     if (GameOver) {
         endGameOver();
@@ -15,15 +15,15 @@ void GameCore::SpeedButtonClick() {
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
     if (BonusBomba.Down) {
-        BonusBombaBoardClick();
+        BonusBombaBoardClick(x, y);
         return;
     }
     if (Bonus5.Style == ButtonStyle::btFlat) {
-        Bonus5BoardClick();
+        Bonus5BoardClick(x, y);
         return;
     }
 
-    const int k = cellIndex(ClickX, ClickY);
+    const int k = cellIndex(x, y);
     TBoardCell& cell = board.BoardCells[k];
     // A ball that is vanishing is out of play: it can be neither selected nor moved (a move of
     // it would end half-way with the ball gone and the turn never over). The click is refused

@@ -202,8 +202,8 @@ TEST_F(KeyboardTest, MouseClickHidesTheFrameAndTakesItToTheClickedCell) {
         QTest::mouseClick(board(), Qt::LeftButton, {}, corner + offset);
         const std::string what = std::to_string(c.cell.x()) + "," + std::to_string(c.cell.y()) +
                                  " at " + std::to_string(static_cast<int>(c.at));
-        EXPECT_EQ(game().state().ClickX, c.cell.x()) << what;
-        EXPECT_EQ(game().state().ClickY, c.cell.y()) << what;
+        EXPECT_EQ(game().state().LastClickX, c.cell.x()) << what;
+        EXPECT_EQ(game().state().LastClickY, c.cell.y()) << what;
         EXPECT_FALSE(board()->focusShown()) << what;
         // The next arrow key only shows the frame again, on the clicked cell.
         key(Qt::Key_Down);

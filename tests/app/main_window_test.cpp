@@ -79,7 +79,7 @@ TEST_F(MainFormTest, BoardClickSelectsTheBallUnderThePointer) {
 TEST_F(MainFormTest, ClickBeyondTheNinthCellIsIgnored) {
     QTest::mouseClick(form->board(), Qt::LeftButton, {},
                       QPoint(8 + 9 * game().state().CellSize + 2, 40));
-    EXPECT_EQ(game().state().ClickX, 0);
+    EXPECT_EQ(game().state().LastClickX, 0);
 }
 
 TEST_F(MainFormTest, FKeyTogglesTheFrameRate) {
@@ -430,8 +430,8 @@ TEST_F(MainFormTest, AScaledWindowPlaysTheCellUnderThePointer) {
                                                          8 + (marblix::cellY(k) - 1) * cs + cs / 2);
         const QPoint shown((drawn.x() * 25 + 16) / 32, (drawn.y() * 25 + 16) / 32);
         QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, shown);
-        EXPECT_EQ(game().state().ClickX, marblix::cellX(k)) << k;
-        EXPECT_EQ(game().state().ClickY, marblix::cellY(k)) << k;
+        EXPECT_EQ(game().state().LastClickX, marblix::cellX(k)) << k;
+        EXPECT_EQ(game().state().LastClickY, marblix::cellY(k)) << k;
     }
     form->activateWindow();
     stage->setFocus();

@@ -79,9 +79,7 @@ void runAction(marblix::Game& game, const std::string& action) {
     } else if (action == "bomb") {
         rules(game).ZmienBonusBomba(20 - game.state().BonusBomba.Tag);
         testState(game).BBWybKolor.Tag = game.state().board.BoardCells[41].Colour;
-        testState(game).ClickX = 5;
-        testState(game).ClickY = 5;
-        rules(game).BonusBombaBoardClick();
+        rules(game).BonusBombaBoardClick(5, 5);
     }
 }
 

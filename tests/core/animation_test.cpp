@@ -214,14 +214,14 @@ TEST_F(Animation, MouseUpMapsToCells) {
         {100, 512, 0, 0}, {519, 519, 0, 0}, {455, 512, 0, 0},
     };
     for (const MouseCase& c : cases) {
-        testState(game).ClickX = testState(game).ClickY = -1;
+        testState(game).LastClickX = testState(game).LastClickY = -1;
         game.DXDrawMouseUp(c.x, c.y);
         if (c.column == 0) {
-            EXPECT_EQ(game.state().ClickX, -1) << c.x << "," << c.y;
-            EXPECT_EQ(game.state().ClickY, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickX, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickY, -1) << c.x << "," << c.y;
         } else {
-            EXPECT_EQ(game.state().ClickX, c.column) << c.x << "," << c.y;
-            EXPECT_EQ(game.state().ClickY, c.row) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickX, c.column) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickY, c.row) << c.x << "," << c.y;
         }
     }
 }

@@ -156,11 +156,7 @@ class GameTest : public ::testing::Test {
         return {game.state().KNew1.Tag, game.state().KNew2.Tag, game.state().KNew3.Tag};
     }
 
-    void click(int x, int y) {
-        testState(game).ClickX = x;
-        testState(game).ClickY = y;
-        rules(game).SpeedButtonClick();
-    }
+    void click(int x, int y) { rules(game).SpeedButtonClick(x, y); }
 
     // The clips played since the last call.
     std::vector<std::string> sounds() {

@@ -108,8 +108,7 @@ int GameCore::bombReach(int x, int y) {
     return v < 5 ? 9 - v : v - 1;
 }
 
-void GameCore::BonusBombaBoardClick() {
-    const int x = ClickX, y = ClickY;
+void GameCore::BonusBombaBoardClick(int x, int y) {
     const int k = cellIndex(x, y);
     const int colour = BBWybKolor.Tag;
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;

@@ -51,8 +51,8 @@ void GameCore::Bonus5Click() {
     boardCursor = CursorKind::Cross;
 }
 
-void GameCore::Bonus5BoardClick() {
-    const int k = cellIndex(ClickX, ClickY);
+void GameCore::Bonus5BoardClick(int x, int y) {
+    const int k = cellIndex(x, y);
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
     TBoardCell& cell = board.BoardCells[k];
     if (cell.Colour != 0) {
