@@ -16,18 +16,27 @@ GameCore::GameCore(Host& host, GameClock& clock, RandomSource& random)
     // The timed bonuses cannot be used by a click; only the shop offers them.
     Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
     BonusBomba.Style = ButtonStyle::btSpeed;
-    BtnLevel1.Down = true;
     for (ButtonModel* b :
          {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne}) {
         b->Enabled = true;
         b->Style = ButtonStyle::btSpeed; // they stay down to show the level and the view
     }
-    BtnListOne.Down = true;
     BtnListOnline.Tag = 1;
     BtnListALL.Tag = 2;
     BtnListOne.Tag = 3;
     showTextsInLanguage();
     scores.reset();
+    updateProperties();
+}
+
+void GameCore::updateProperties() {
+    // The level buttons stay down to show the level, the view buttons to show the view.
+    BtnLevel1.Down = Level == 0;
+    BtnLevel2.Down = Level == 1;
+    BtnLevel3.Down = Level == 2;
+    BtnListOnline.Down = scores.view == ScoreView::Online;
+    BtnListALL.Down = scores.view == ScoreView::All;
+    BtnListOne.Down = scores.view == ScoreView::One;
 }
 
 void GameCore::showTextsInLanguage() {
@@ -52,6 +61,7 @@ void GameCore::FormCreate() {
     CheckNewBalls = true;
     InputEnabled = true;
     scores.reset();
+    updateProperties();
 }
 
 std::string GameCore::applicationTitle() const {
@@ -280,10 +290,9 @@ void GameCore::Kursor_Na_Wynik() {
         if (onlineFetched_) break;
         // No list from the server: the ALL view takes its place; the count line says so when
         // the server could not be reached.
-        BtnListOnline.Down = false;
-        BtnListALL.Down = true;
         LOnline.Visible = onlineUnreachable_;
         scores.view = ScoreView::All;
+        updateProperties();
         [[fallthrough]];
     case ScoreView::All:
         scores.clearEntries();
@@ -296,11 +305,9 @@ void GameCore::Kursor_Na_Wynik() {
 
 void GameCore::BtnListClick(int tag) {
     if (tag < 1 || tag > 3) return;
-    BtnListOnline.Down = tag == 1;
-    BtnListALL.Down = tag == 2;
-    BtnListOne.Down = tag == 3;
     LOnline.Visible = tag == 1;
     scores.view = static_cast<ScoreView>(tag);
+    updateProperties();
     // The rows shown belong to the view before: the Online view fetches once, in
     // Kursor_Na_Wynik, and again only if the score lies outside the window it got.
     onlineFetched_ = false;

@@ -369,6 +369,10 @@ class GameCore : private GameState {
     // Names the game asked to play since the log was last taken (for tests and the driver).
     std::vector<std::string> takeSoundLog();
 
+    // The buttons' and labels' properties that follow from the game's named state (the level,
+    // the score list's view), set in one pass for the views after every change of it.
+    void updateProperties();
+
     // ---- The main form's enabled state ----
     void setMainEnabled(bool enabled);
     bool mainEnabled() const { return mainEnabled_; }

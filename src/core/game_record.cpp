@@ -26,7 +26,9 @@ std::size_t textLength(std::size_t bytes) {
 } // namespace
 
 GameCore::Entry::~Entry() {
-    if (--game.entryDepth_ == 0 && game.newGame_) game.startRecording();
+    if (--game.entryDepth_ > 0) return;
+    game.updateProperties();
+    if (game.newGame_) game.startRecording();
 }
 
 void GameCore::gameEnds() {

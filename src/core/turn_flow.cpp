@@ -259,7 +259,7 @@ void GameCore::Restart() {
     }
     Nastepne();
     Nowe();
-    if (BtnListOnline.Down) Kursor_Na_Wynik();
+    if (scores.view == ScoreView::Online) Kursor_Na_Wynik();
     CheckNewBalls = true;
     scores.Row = 9;
     setMainEnabled(true);

@@ -20,9 +20,7 @@ void GameCore::setLevel(int level, bool fromClick) {
         setTimer(TimerTrening, false);
         Bonus1.Caption = "?";
     }
-    BtnLevel1.Down = level == 0;
-    BtnLevel2.Down = level == 1;
-    BtnLevel3.Down = level == 2;
+    updateProperties();
 }
 
 void GameCore::TimerTreningTimer() {
