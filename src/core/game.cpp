@@ -37,6 +37,8 @@ void GameCore::updateProperties() {
     BtnListOnline.Down = scores.view == ScoreView::Online;
     BtnListALL.Down = scores.view == ScoreView::All;
     BtnListOne.Down = scores.view == ScoreView::One;
+    BonusBomba.Down = panel.bombArmed;
+    Bonus5.Style = panel.deletionArmed ? ButtonStyle::btFlat : ButtonStyle::btNormal;
 }
 
 void GameCore::showTextsInLanguage() {

@@ -86,6 +86,14 @@ struct GameState {
         int Tag = 0;
     } KulkaAnim;
 
+    // What the bonus panel holds besides its buttons' properties: the next board click goes
+    // to the armed bomb (its button shows down) or to the armed deletion (its button shows
+    // flat) before it is a move.
+    struct PanelState {
+        bool bombArmed = false;
+        bool deletionArmed = false;
+    } panel;
+
     ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
     // The bonuses' named captions (shown as the floating message of a draw) are set in the
     // player's language by Game::showTextsInLanguage.
@@ -370,7 +378,8 @@ class GameCore : private GameState {
     std::vector<std::string> takeSoundLog();
 
     // The buttons' and labels' properties that follow from the game's named state (the level,
-    // the score list's view), set in one pass for the views after every change of it.
+    // the score list's view, the armed bomb and deletion), set in one pass for the views after
+    // every change of it.
     void updateProperties();
 
     // ---- The main form's enabled state ----

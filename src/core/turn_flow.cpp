@@ -14,11 +14,11 @@ void GameCore::SpeedButtonClick(int x, int y) {
     if (!InputEnabled) return;
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
-    if (BonusBomba.Down) {
+    if (panel.bombArmed) {
         BonusBombaBoardClick(x, y);
         return;
     }
-    if (Bonus5.Style == ButtonStyle::btFlat) {
+    if (panel.deletionArmed) {
         Bonus5BoardClick(x, y);
         return;
     }

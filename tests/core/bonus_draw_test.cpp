@@ -224,7 +224,7 @@ TEST_F(Draw, EachDrawCostsTheBombThreePointsOrWhatIsLeft) {
 
 TEST_F(Draw, ADrawIsRefusedWhileTheBombIsArmed) {
     rules(game).ZmienBonusBomba(8);
-    testState(game).BonusBomba.Down = true;
+    testState(game).panel.bombArmed = true;
     testState(game).Bonus1.Enabled = true;
     testState(game).Bonus1.Caption = "??";
     random.asked.clear();

@@ -32,7 +32,7 @@ TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
     testState(game).Bonus7.Enabled = true;
     testState(game).Bonus7.Tag = 4;
     testState(game).Bonus5.Tag = 5; // armed: disabled, flat
-    testState(game).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game).panel.deletionArmed = true;
     testState(game).Bonus4.Enabled = true;
     testState(game).TimerBonusX3.Tag = 300;  // the low byte is kept
     testState(game).TimerBonusOOOO.Tag = 20; // Bonus6 not enabled: not recorded

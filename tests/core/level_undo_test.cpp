@@ -260,7 +260,7 @@ TEST_F(UndoBytes, PanelBytes) {
         {"deletion armed",
          [](Game& g) {
              testState(g).Bonus5.Enabled = false;
-             testState(g).Bonus5.Style = ButtonStyle::btFlat;
+             testState(g).panel.deletionArmed = true;
              testState(g).Bonus5.Tag = 2;
          },
          89, 2},
@@ -295,7 +295,7 @@ TEST_F(UndoBytes, PanelBytes) {
     };
     for (const PanelByteCase& c : cases) {
         rules(game).resetBonusPanel();
-        testState(game).Bonus5.Style = ButtonStyle::btNormal;
+        testState(game).panel.deletionArmed = false;
         c.set(game);
         testState(game).UndoSnapshot.fill(0xEE);
         rules(game).ZapiszCofnij();

@@ -58,7 +58,7 @@ TEST_F(SavedGameTest, PanelTextHoldsPreviewAndBonuses) {
     testState(game()).Bonus7.Enabled = true;
     testState(game()).Bonus7.Tag = 4;
     testState(game()).Bonus5.Enabled = false; // armed: waiting for its target
-    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).panel.deletionArmed = true;
     testState(game()).Bonus5.Tag = 2;
     testState(game()).Bonus4.Enabled = true;
     testState(game()).TimerBonusX3.Tag = 150;
@@ -78,7 +78,7 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
     testState(game()).Bonus9.Enabled = true;
     testState(game()).Bonus3.Enabled = true;
     testState(game()).Bonus3.Tag = 99; // stored above 127
-    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).panel.deletionArmed = true;
     testState(game()).Bonus5.Tag = 3;
     rules(game()).grantBlack();
     testState(game()).TimerBonusBlack.Tag = 75;

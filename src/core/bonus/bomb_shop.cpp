@@ -52,19 +52,21 @@ void GameCore::BonusBombaWybKolor() {
 }
 
 void GameCore::BonusBombaClick() {
-    if (!BonusBomba.Down) {
+    if (!panel.bombArmed) {
         // Arming costs a point and draws a colour; the last point arms for free with the
         // colour of the previous draw.
         if (BonusBomba.Tag > 1) {
             --BonusBomba.Tag;
             BonusBombaWybKolor();
         }
-        BonusBomba.Down = true;
+        panel.bombArmed = true;
+        updateProperties();
         return;
     }
     // Armed: draw again for free and open the shop.
     BonusBombaWybKolor();
-    BonusBomba.Down = true;
+    panel.bombArmed = true;
+    updateProperties();
     boardCursor = CursorKind::SizeAll;
     for (const Offer& o : Offers) {
         ButtonModel& b = this->*o.button;
@@ -88,7 +90,8 @@ void GameCore::UstawBonusBomba() {
         if (&b == &Bonus7) ImageBonus7.Visible = false;
     }
     boardCursor = CursorKind::Hand;
-    BonusBomba.Down = false;
+    panel.bombArmed = false;
+    updateProperties();
 }
 
 bool GameCore::buyIfOffered(ButtonModel& button) {
@@ -112,7 +115,8 @@ void GameCore::BonusBombaBoardClick(int x, int y) {
     const int k = cellIndex(x, y);
     const int colour = BBWybKolor.Tag;
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
-    BonusBomba.Down = false;
+    panel.bombArmed = false;
+    updateProperties();
     setMainEnabled(false);
 
     TBoardCell& hit = board.BoardCells[k];

@@ -112,7 +112,7 @@ void GameCore::ZmienBonusBomba(int delta) {
 void GameCore::resetBonusPanel() {
     // An armed bomb, an open shop and an armed deletion end with the game they belong to.
     UstawBonusBomba();
-    Bonus5.Style = ButtonStyle::btNormal;
+    panel.deletionArmed = false;
 
     BonusBomba.Enabled = false;
     BonusBomba.Tag = 0;
@@ -137,6 +137,7 @@ void GameCore::resetBonusPanel() {
     LBonus6.Visible = false;
     setTimer(TimerBonusBlack, false);
     LBonus8.Visible = false;
+    updateProperties();
 }
 
 // The triple-points and four-suffice counts are 8-bit, the black one 16-bit.

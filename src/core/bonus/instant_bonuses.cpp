@@ -45,7 +45,8 @@ void GameCore::Bonus5Click() {
     for (int k = 1; k <= CellTotal && balls < 2; ++k)
         if (board.BoardCells[k].Colour != 0) ++balls;
     if (balls < 2) return;
-    Bonus5.Style = ButtonStyle::btFlat;
+    panel.deletionArmed = true;
+    updateProperties();
     Bonus5.Enabled = false;
     LBonus5.Visible = true;
     boardCursor = CursorKind::Cross;
@@ -56,7 +57,8 @@ void GameCore::Bonus5BoardClick(int x, int y) {
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
     TBoardCell& cell = board.BoardCells[k];
     if (cell.Colour != 0) {
-        Bonus5.Style = ButtonStyle::btNormal;
+        panel.deletionArmed = false;
+        updateProperties();
         --Bonus5.Tag;
         if (Bonus5.Tag > 0) {
             Bonus5.Enabled = true;

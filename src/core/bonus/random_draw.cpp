@@ -10,7 +10,7 @@ constexpr int Amounts[6] = {100, 150, 200, 250, 300, 500};
 } // namespace
 
 void GameCore::Bonus1Click() {
-    if (BonusBomba.Down) {
+    if (panel.bombArmed) {
         KPlaySound("Sounderror");
         return;
     }
@@ -231,8 +231,9 @@ void GameCore::endAllBonuses() {
     setTimer(TimerBonusOOOO, false);
     TimerBonusOOOO.Tag = 0;
     // An armed deletion goes with its count; left armed it would delete on a count of 0.
-    if (Bonus5.Style == ButtonStyle::btFlat) {
-        Bonus5.Style = ButtonStyle::btNormal;
+    if (panel.deletionArmed) {
+        panel.deletionArmed = false;
+        updateProperties();
         boardCursor = CursorKind::Hand;
     }
     Bonus5.Enabled = false;

@@ -22,7 +22,7 @@ void GameCore::ZapiszCofnij() {
     UndoSnapshot[86] = Bonus3.Enabled ? byte(Bonus3.Tag) : 0;
     UndoSnapshot[87] = Bonus9.Enabled ? 1 : 0;
     UndoSnapshot[88] = Bonus7.Enabled ? byte(Bonus7.Tag) : 0;
-    UndoSnapshot[89] = Bonus5.Enabled || Bonus5.Style == ButtonStyle::btFlat ? byte(Bonus5.Tag) : 0;
+    UndoSnapshot[89] = Bonus5.Enabled || panel.deletionArmed ? byte(Bonus5.Tag) : 0;
     UndoSnapshot[90] = Bonus4.Enabled ? byte(TimerBonusX3.Tag) : 0;
     UndoSnapshot[91] = Bonus6.Enabled ? byte(TimerBonusOOOO.Tag) : 0;
     UndoSnapshot[92] = Bonus8.Enabled ? byte(TimerBonusBlack.Tag) : 0;
@@ -50,7 +50,8 @@ void GameCore::Bonus9Click() {
     // The panel goes back to the snapshot: first everything off, with the bomb disarmed, the
     // shop closed and the deletion disarmed, since their counts are gone.
     UstawBonusBomba();
-    Bonus5.Style = ButtonStyle::btNormal;
+    panel.deletionArmed = false;
+    updateProperties();
     BonusBomba.Tag = 0;
     BonusBomba.Caption = "0";
     BonusBomba.Enabled = false;

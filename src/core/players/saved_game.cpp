@@ -62,7 +62,7 @@ std::string encodePanel(const Game& game) {
     if (game.state().Bonus9.Enabled) text[6] = Held;
     if (game.state().Bonus7.Enabled) text[7] = encodeCode(game.state().Bonus7.Tag);
     // An armed deletion (flat, waiting for its target) still holds its count.
-    if (game.state().Bonus5.Enabled || game.state().Bonus5.Style == ButtonStyle::btFlat)
+    if (game.state().Bonus5.Enabled || game.state().panel.deletionArmed)
         text[8] = encodeCode(game.state().Bonus5.Tag);
     if (game.state().Bonus4.Enabled) text[9] = encodeCode(game.state().TimerBonusX3.Tag);
     if (game.state().Bonus6.Enabled) text[10] = encodeCode(game.state().TimerBonusOOOO.Tag);
