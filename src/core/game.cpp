@@ -13,8 +13,6 @@ GameCore::GameCore(Host& host, GameClock& clock, RandomSource& random)
     : host_(host), clock_(clock), random_(random) {
     clock_.setCallback([this](TimerId id) { onClock(id); });
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
-    // The timed bonuses cannot be used by a click; only the shop offers them.
-    Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
     BonusBomba.Style = ButtonStyle::btSpeed;
     for (ButtonModel* b :
          {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne}) {
@@ -39,6 +37,7 @@ void GameCore::updateProperties() {
     BtnListOne.Down = scores.view == ScoreView::One;
     BonusBomba.Down = panel.bombArmed;
     Bonus5.Style = panel.deletionArmed ? ButtonStyle::btFlat : ButtonStyle::btNormal;
+    showShop();
 }
 
 void GameCore::showTextsInLanguage() {

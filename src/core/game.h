@@ -92,6 +92,10 @@ struct GameState {
     struct PanelState {
         bool bombArmed = false;
         bool deletionArmed = false;
+        // The bonus shop, open while the bomb is armed a second time: the bonuses on offer,
+        // in the shop's order (other colours, two moves, undo, remove colour, delete one,
+        // triple, four, black); their buttons show the shop's cursor.
+        std::array<bool, 8> onOffer{};
     } panel;
 
     ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
@@ -350,6 +354,8 @@ class GameCore : private GameState {
     static int bombReach(int x, int y);
     // The shop's price of a bonus button, 0 for one that is not for sale.
     int shopPrice(const ButtonModel& button) const;
+    // The button is on offer in the open shop (it shows enabled, but is not held).
+    bool onOffer(const ButtonModel& button) const;
     // The click on a button that is on offer: closes the shop, grants it and takes its price.
     // False when the button is not on offer.
     bool buyIfOffered(ButtonModel& button);
@@ -381,6 +387,8 @@ class GameCore : private GameState {
     // the score list's view, the armed bomb and deletion), set in one pass for the views after
     // every change of it.
     void updateProperties();
+    // The shop's part of it: the cursors of the buttons on offer.
+    void showShop();
 
     // ---- The main form's enabled state ----
     void setMainEnabled(bool enabled);
@@ -627,6 +635,7 @@ class Game : private GameCore {
     using GameCore::host;
     using GameCore::KPlaySound;
     using GameCore::mainEnabled;
+    using GameCore::onOffer;
     using GameCore::random;
     using GameCore::score;
     using GameCore::shopPrice;

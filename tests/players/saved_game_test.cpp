@@ -66,6 +66,20 @@ TEST_F(SavedGameTest, PanelTextHoldsPreviewAndBonuses) {
     EXPECT_EQ(encodePanel(game()), std::string("CH@A ") + "\xA3" + " DB" + "\xD6" + "  A");
 }
 
+// The open shop shows the bonuses it offers as enabled buttons; a save then keeps only what
+// the player holds, so a game saved and loaded with the shop open gets nothing for free.
+TEST_F(SavedGameTest, TheShopsOffersAreNotSavedAsHeld) {
+    rules(game()).grantUndo();
+    rules(game()).ZmienBonusBomba(20);
+    const std::string closed = encodePanel(game());
+    ASSERT_TRUE(game().pressButton("BonusBomba")); // armed
+    ASSERT_TRUE(game().pressButton("BonusBomba")); // the shop opens
+    ASSERT_TRUE(game().onOffer(game().state().Bonus2));
+    ASSERT_TRUE(game().state().Bonus2.Enabled);
+    // The shop took no point; only the bomb's draw is new, and it is not saved.
+    EXPECT_EQ(encodePanel(game()).substr(3), closed.substr(3));
+}
+
 TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
     run->setBoard({"12345678.", ".........", "....7....", ".........", ".........", ".........",
                    ".........", ".........", "........8"});

@@ -1,5 +1,7 @@
 // The bomb: its colour draw, arming, firing along the clicked cell's row and column, and the
 // bonus shop that sells the bonuses not held while the bomb is armed.
+#include <iterator>
+
 #include "core/game.h"
 
 namespace marblix {
@@ -9,7 +11,9 @@ struct Offer {
     ButtonModel GameState::*button;
     int price;
     void (GameCore::*grant)();
-    CursorKind cursor; // the button's cursor when it is not on offer
+    // The button's cursor when it is not on offer: the timed bonuses cannot be used by a
+    // click; only the shop offers them.
+    CursorKind cursor;
 };
 
 // In the order the shop offers them.
@@ -66,26 +70,39 @@ void GameCore::BonusBombaClick() {
     // Armed: draw again for free and open the shop.
     BonusBombaWybKolor();
     panel.bombArmed = true;
-    updateProperties();
     boardCursor = CursorKind::SizeAll;
-    for (const Offer& o : Offers) {
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        const Offer& o = Offers[i];
         ButtonModel& b = this->*o.button;
         if (o.price > BonusBomba.Tag || b.Enabled) continue;
         b.Enabled = true;
-        b.Cursor = CursorKind::SizeAll;
+        panel.onOffer[i] = true;
         if (&b == &Bonus7) {
             ImageBonus7.Code = 0;
             ImageBonus7.Visible = true;
         }
     }
+    updateProperties();
+}
+
+bool GameCore::onOffer(const ButtonModel& button) const {
+    for (std::size_t i = 0; i < std::size(Offers); ++i)
+        if (&(this->*Offers[i].button) == &button) return panel.onOffer[i];
+    return false;
+}
+
+void GameCore::showShop() {
+    for (std::size_t i = 0; i < std::size(Offers); ++i)
+        (this->*Offers[i].button).Cursor =
+            panel.onOffer[i] ? CursorKind::SizeAll : Offers[i].cursor;
 }
 
 void GameCore::UstawBonusBomba() {
     ImageBonusBomba.Visible = false;
-    for (const Offer& o : Offers) {
-        ButtonModel& b = this->*o.button;
-        if (b.Cursor != CursorKind::SizeAll) continue;
-        b.Cursor = o.cursor;
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        ButtonModel& b = this->*Offers[i].button;
+        if (!panel.onOffer[i]) continue;
+        panel.onOffer[i] = false;
         b.Enabled = false;
         if (&b == &Bonus7) ImageBonus7.Visible = false;
     }
@@ -95,9 +112,10 @@ void GameCore::UstawBonusBomba() {
 }
 
 bool GameCore::buyIfOffered(ButtonModel& button) {
-    if (button.Cursor != CursorKind::SizeAll) return false;
-    for (const Offer& o : Offers) {
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        const Offer& o = Offers[i];
         if (&(this->*o.button) != &button) continue;
+        if (!panel.onOffer[i]) return false;
         UstawBonusBomba();
         (this->*o.grant)();
         ZmienBonusBomba(-o.price);
