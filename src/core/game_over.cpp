@@ -35,7 +35,7 @@ void GameCore::beginGameOver(bool timeUp) {
     if (entered) {
         KPlaySound("SoundClap");
         const int row = scores.insert(FinalScore, todayText(), ColourCount);
-        host_.storeScoreTable(FinalScore, row);
+        if (scores.source) scores.source->storeRestartResult(FinalScore, row);
         GameOverPlace = row >= 0 ? row + 1 : 0;
         Kursor_Na_Wynik();
         host_.showScoreList();

@@ -227,7 +227,7 @@ void GameCore::Restart() {
         FloatText = messages.get(1);
         Punkty.Caption = "0";
         const int row = scores.insert(FinalScore, todayText(), ColourCount);
-        host_.storeScoreTable(FinalScore, row);
+        if (scores.source) scores.source->storeRestartResult(FinalScore, row);
         Kursor_Na_Wynik();
         setMainEnabled(true);
         showList = true;
@@ -264,7 +264,7 @@ void GameCore::Restart() {
     scores.Row = 9;
     setMainEnabled(true);
     wakeFrames();
-    host_.restartFinished();
+    if (scores.source) scores.source->restartFinished();
 }
 
 } // namespace marblix

@@ -13,17 +13,12 @@
 
 namespace marblix::testing {
 
-// The host of a window: a result entering the table is stored by the players.
+// The host of a window; a result entering the table goes to the players straight from the
+// game.
 class PlayersHost : public RecordingHost {
   public:
     Players* players = nullptr;
     int listPaints = 0;
-    void storeScoreTable(int score, int row) override {
-        if (players) players->storeRestartResult(score, row);
-    }
-    void restartFinished() override {
-        if (players) players->restartFinished();
-    }
     void showScoreList() override { ++listPaints; }
 };
 
