@@ -15,12 +15,14 @@ work=$(mktemp -d /tmp/marblix-replay-XXXXXX)
 pids=()
 hogs=()
 stop_hogs() {
-    for pid in "${hogs[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    local hog
+    for hog in "${hogs[@]}"; do kill -KILL "$hog" 2>/dev/null; done
     hogs=()
 }
 cleanup() {
+    local p
     stop_hogs
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -88,7 +90,7 @@ for run in $(seq 1 "$games"); do
     # Every other game on a loaded machine: a busy loop on every core.
     if [ $((run % 2)) -eq 0 ]; then
         for _ in $(seq "$(nproc)"); do
-            (while :; do :; done) 2>/dev/null &
+            nice -n 5 bash -c 'while :; do :; done' 2>/dev/null &
             disown
             hogs+=($!)
         done
@@ -107,10 +109,11 @@ for run in $(seq 1 "$games"); do
     xdotool key ctrl+q
     waited=0
     while kill -0 "$pid" 2>/dev/null && [ $waited -lt 600 ]; do sleep 0.1; waited=$((waited + 1)); done
-    stop_hogs
     if kill -0 "$pid" 2>/dev/null && [ -n "${MARBLIX_TEST_KEEP:-}" ] && command -v gdb >/dev/null; then
+        import -window root "$MARBLIX_TEST_KEEP/at-timeout.png" 2>/dev/null
         gdb -p "$pid" -batch -ex "thread apply all bt 12" >"$MARBLIX_TEST_KEEP/stacks.txt" 2>&1
     fi
+    stop_hogs
     kill -0 "$pid" 2>/dev/null && fail "game $run (seed $seed): Ctrl+Q did not end the game"
     wait "$pid" || fail "game $run (seed $seed): the game ended with status $?"
     conf=$home/.config/Marblix/Marblix.conf
