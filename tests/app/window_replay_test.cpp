@@ -42,6 +42,14 @@ std::string picture(Game& game) {
         << " preview " << s.KNew1.Tag << s.KNew2.Tag << s.KNew3.Tag << " selected "
         << s.KulkaAnim.Visible << ":" << s.KulkaAnim.Tag << " over " << s.GameOver << " float "
         << s.FloatFrames << "\n";
+    // The frames so far and the last one: their pace is the game's too.
+    const marblix::Frame& f = game.frame();
+    out << "frames " << s.FrameCounter << " periods " << game.framePeriods() << " float "
+        << f.floating.text << " refusal " << f.refusal.cell << ":" << f.refusal.strength << "\n";
+    for (int i = 0; i < f.count; ++i)
+        out << f.sprites[i].cell << ":" << static_cast<int>(f.sprites[i].image) << "@"
+            << f.sprites[i].x << "," << f.sprites[i].y << "~" << f.sprites[i].phase << " ";
+    out << "\n";
     for (const marblix::ButtonModel* b : game.bonusAndLevelButtons())
         if (!b->name.starts_with("BtnList"))
             out << b->name << " " << b->Enabled << " " << b->Tag << " " << b->Caption << " "
