@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(players.CurrentUser >= 1 && players.CurrentUser <= 4);
 
     // The score counter runs on what was loaded.
-    game.ZmienPunkty(25);
+    rules(game).ZmienPunkty(25);
     FUZZ_CHECK(game.score() >= 0);
     // And the game saves again as it closes.
     players.FormClose();

@@ -89,7 +89,7 @@ void BM_LineTest(benchmark::State& state) {
             testState(game).board.cell(5, y).Colour = y == 5 ? 8 : 3;
         testState(game).board.Uzup_Tab();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(game.Trafiony(5, 5, 8));
+        benchmark::DoNotOptimize(rules(game).Trafiony(5, 5, 8));
     }
 }
 BENCHMARK(BM_LineTest);
@@ -106,7 +106,7 @@ void BM_RandomBotGame(benchmark::State& state) {
     RandomSource random;
     random.seed(7);
     Game game(host, timers, random);
-    timers.setCallback([&game](TimerId id) { game.onTimer(id); });
+    timers.setCallback([&game](TimerId id) { rules(game).onTimer(id); });
     testState(game).SoundOn = false;
     game.FormCreate();
     game.startUp();
@@ -125,12 +125,8 @@ void BM_RandomBotGame(benchmark::State& state) {
         }
         const int from = balls[bot.Random(static_cast<uint32_t>(balls.size()))];
         const int to = empty[bot.Random(static_cast<uint32_t>(empty.size()))];
-        testState(game).ClickX = cellX(from);
-        testState(game).ClickY = cellY(from);
-        game.SpeedButtonClick();
-        testState(game).ClickX = cellX(to);
-        testState(game).ClickY = cellY(to);
-        game.SpeedButtonClick();
+        rules(game).SpeedButtonClick(cellX(from), cellY(from));
+        rules(game).SpeedButtonClick(cellX(to), cellY(to));
         for (int t = 0; t < 400 && (game.state().TimerRuch.Enabled || !game.state().InputEnabled);
              ++t)
             timers.advance(20);

@@ -55,7 +55,7 @@ void BM_FullFrame(benchmark::State& state) {
         }
         testState(game).board.BoardCells[41].Selected = true;
         state.ResumeTiming();
-        game.frameStep();
+        rules(game).frameStep();
         widget.present(game.frame(), false);
         widget.render(&target);
         benchmark::DoNotOptimize(target.bits());

@@ -139,7 +139,7 @@ QString bonusToolTip(const marblix::Game& game, const marblix::ButtonModel& butt
         return usualHint.isEmpty() ? help : usualHint + QLatin1Char('\n') + help;
     }
     const QString name = bonusName(button.name);
-    if (button.Cursor == marblix::CursorKind::SizeAll)
+    if (game.onOffer(button))
         // The price is counted (%n: the forms of the word "point" in each language).
         return withHint(QCoreApplication::translate(
                             "BonusShop", "Sklep: kliknij, aby kupić %1 za %n pkt bomby (masz %2).",

@@ -750,14 +750,6 @@ void TForm1::attachPlayers(PlayerSession* session) {
     });
 }
 
-void TForm1::storeScoreTable(int score, int row) {
-    if (players_) players_->players().storeRestartResult(score, row);
-}
-
-void TForm1::restartFinished() {
-    if (players_) players_->players().restartFinished();
-}
-
 // ---- Shell ----
 
 MainWindowHooks TForm1::shellHooks() {

@@ -146,8 +146,6 @@ class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     // The players join the main form: a result entering the table is stored, and the
     // change-player button opens the player form.
     void attachPlayers(PlayerSession* session);
-    void storeScoreTable(int score, int row) override;
-    void restartFinished() override;
 
   private:
     PlayerSession* players_ = nullptr;

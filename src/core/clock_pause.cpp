@@ -4,12 +4,12 @@
 
 namespace marblix {
 
-bool Game::isClock(const TimerModel& timer) const {
+bool GameCore::isClock(const TimerModel& timer) const {
     return &timer == &TimerTrening || &timer == &TimerBonusX3 || &timer == &TimerBonusOOOO ||
            &timer == &TimerBonusBlack;
 }
 
-void Game::pauseClocks(bool paused) {
+void GameCore::pauseClocks(bool paused) {
     if (clocksPaused_ == paused) return;
     recordInput(ReplayInput::Kind::ClocksPaused, paused ? 1 : 0);
     clocksPaused_ = paused;

@@ -7,7 +7,7 @@
 
 namespace marblix {
 
-void Game::DXTimerTimer(uint32_t elapsedPeriods) {
+void GameCore::DXTimerTimer(uint32_t elapsedPeriods) {
     FrameSink* sink = host_.frameSink();
     // A sliding ball repeats the frame at once; the slide always arrives, so this ends.
     while (frameStep(elapsedPeriods))
@@ -15,13 +15,13 @@ void Game::DXTimerTimer(uint32_t elapsedPeriods) {
     if (sink) sink->presentFrame(frame_);
 }
 
-void Game::onFrameTimer(uint32_t elapsedPeriods) {
+void GameCore::onFrameTimer(uint32_t elapsedPeriods) {
     if (DXTimer.Enabled) DXTimerTimer(elapsedPeriods);
     // The end-of-game moment has passed: the new game, after the frame that ended it.
     if (GameOver && GameOverPeriods <= 0) endGameOver();
 }
 
-Game::FrameNeed Game::frameNeed() const {
+GameCore::FrameNeed GameCore::frameNeed() const {
     if (ShowFps || GameOver || RefusalPeriods > 0 || (!FloatText.empty() && FloatFrames > 0))
         return FrameNeed::Full;
     if (frame_.refusal.strength > 0) return FrameNeed::Full; // one more frame takes it away
@@ -42,7 +42,7 @@ Game::FrameNeed Game::frameNeed() const {
     return wave ? FrameNeed::WaveOnly : FrameNeed::None;
 }
 
-bool Game::frameStep(uint32_t elapsedPeriods) {
+bool GameCore::frameStep(uint32_t elapsedPeriods) {
     Frame& f = frame_;
     f.count = 0;
     bool moved = false;

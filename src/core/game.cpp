@@ -9,28 +9,38 @@
 
 namespace marblix {
 
-Game::Game(Host& host, GameClock& clock, RandomSource& random)
+GameCore::GameCore(Host& host, GameClock& clock, RandomSource& random)
     : host_(host), clock_(clock), random_(random) {
     clock_.setCallback([this](TimerId id) { onClock(id); });
     KNew1.Cursor = KNew2.Cursor = KNew3.Cursor = CursorKind::Default;
-    // The timed bonuses cannot be used by a click; only the shop offers them.
-    Bonus4.Cursor = Bonus6.Cursor = Bonus8.Cursor = CursorKind::No;
     BonusBomba.Style = ButtonStyle::btSpeed;
-    BtnLevel1.Down = true;
     for (ButtonModel* b :
          {&BtnLevel1, &BtnLevel2, &BtnLevel3, &BtnListOnline, &BtnListALL, &BtnListOne}) {
         b->Enabled = true;
         b->Style = ButtonStyle::btSpeed; // they stay down to show the level and the view
     }
-    BtnListOne.Down = true;
     BtnListOnline.Tag = 1;
     BtnListALL.Tag = 2;
     BtnListOne.Tag = 3;
     showTextsInLanguage();
     scores.reset();
+    updateProperties();
 }
 
-void Game::showTextsInLanguage() {
+void GameCore::updateProperties() {
+    // The level buttons stay down to show the level, the view buttons to show the view.
+    BtnLevel1.Down = Level == 0;
+    BtnLevel2.Down = Level == 1;
+    BtnLevel3.Down = Level == 2;
+    BtnListOnline.Down = scores.view == ScoreView::Online;
+    BtnListALL.Down = scores.view == ScoreView::All;
+    BtnListOne.Down = scores.view == ScoreView::One;
+    BonusBomba.Down = panel.bombArmed;
+    Bonus5.Style = panel.deletionArmed ? ButtonStyle::btFlat : ButtonStyle::btNormal;
+    showShop();
+}
+
+void GameCore::showTextsInLanguage() {
     Bonus2.Caption = translateText("Game", "Inne Kolory");
     Bonus3.Caption = translateText("Game", "Dwa Ruchy");
     Bonus9.Caption = translateText("Game", "Cofnij Ruch");
@@ -41,7 +51,7 @@ void Game::showTextsInLanguage() {
     messages.fillDefaults();
 }
 
-void Game::FormCreate() {
+void GameCore::FormCreate() {
     SuperBonus.Enabled = false;
     ZrobPlansze(true);
     setPreview(KNew1, 0);
@@ -52,13 +62,14 @@ void Game::FormCreate() {
     CheckNewBalls = true;
     InputEnabled = true;
     scores.reset();
+    updateProperties();
 }
 
-std::string Game::applicationTitle() const {
+std::string GameCore::applicationTitle() const {
     return std::string("Marblix V") + std::string(Version);
 }
 
-void Game::FormKeyPress(char32_t key) {
+void GameCore::FormKeyPress(char32_t key) {
     if (pumping_ > 0) return;
     if (key == U'f' || key == U'F') {
         Entry entry(*this);
@@ -68,7 +79,7 @@ void Game::FormKeyPress(char32_t key) {
     }
 }
 
-void Game::setTimer(TimerModel& timer, bool enabled) {
+void GameCore::setTimer(TimerModel& timer, bool enabled) {
     if (timer.Enabled == enabled) return;
     timer.Enabled = enabled;
     // A clock switched while the clocks stand still starts (or stays stopped) when they go on.
@@ -76,7 +87,7 @@ void Game::setTimer(TimerModel& timer, bool enabled) {
     clock_.setTimer(timer.id, enabled, timer.Interval);
 }
 
-void Game::onTimer(TimerId id) {
+void GameCore::onTimer(TimerId id) {
     switch (id) {
     case TimerId::DXTimer:
         onFrameTimer(1);
@@ -105,11 +116,11 @@ void Game::onTimer(TimerId id) {
     }
 }
 
-void Game::advance(int64_t ms) {
+void GameCore::advance(int64_t ms) {
     clock_.advance(ms);
 }
 
-void Game::onClock(TimerId id) {
+void GameCore::onClock(TimerId id) {
     Entry entry(*this);
     if (id == TimerId::DXTimer) {
         frameDue();
@@ -120,18 +131,18 @@ void Game::onClock(TimerId id) {
     afterGameTimer();
 }
 
-void Game::frameDue() {
+void GameCore::frameDue() {
     onFrameTimer(pace_.periods);
     paceFrames(frameNeed());
 }
 
-bool Game::afterGameTimer() {
+bool GameCore::afterGameTimer() {
     if (pace_.waveFrames > 0 && frameNeed() == FrameNeed::WaveOnly) return false;
     wakeFrames();
     return true;
 }
 
-void Game::paceFrames(FrameNeed need) {
+void GameCore::paceFrames(FrameNeed need) {
     // A still board needs no frames at all until something happens to the game. A wobbling
     // ball alone looks the same drawn every other frame, each frame standing for two, at half
     // the cost; left wobbling, every fourth. The first frame of anything else comes at the
@@ -145,7 +156,7 @@ void Game::paceFrames(FrameNeed need) {
     clock_.hold(TimerId::DXTimer, held);
 }
 
-void Game::setApplicationActive(bool active) {
+void GameCore::setApplicationActive(bool active) {
     if (pace_.active == active) return;
     recordInput(ReplayInput::Kind::Active, active ? 1 : 0);
     pace_.active = active;
@@ -155,19 +166,19 @@ void Game::setApplicationActive(bool active) {
         paceFrames(frameNeed());
 }
 
-void Game::pumpEvents() {
+void GameCore::pumpEvents() {
     ++pumping_;
     host_.processEvents();
     --pumping_;
 }
 
-void Game::startUp() {
+void GameCore::startUp() {
     if (ZmienGraf.Enabled) return;
     recordInput(ReplayInput::Kind::Shown, 0);
     setTimer(ZmienGraf, true);
 }
 
-void Game::startRenderingNow() {
+void GameCore::startRenderingNow() {
     if (!ZmienGraf.Enabled || !clock_.isOn(TimerId::ZmienGraf)) return;
     Entry entry(*this);
     recordInput(ReplayInput::Kind::Shown, 1);
@@ -178,7 +189,7 @@ void Game::startRenderingNow() {
     wakeFrames();
 }
 
-void Game::ZmienGrafTimer() {
+void GameCore::ZmienGrafTimer() {
     pumpEvents();
     setTimer(ZmienGraf, false);
     pumpEvents();
@@ -189,7 +200,7 @@ void Game::ZmienGrafTimer() {
     setTimer(DXTimer, true);
 }
 
-void Game::ZrobPlansze(bool adjust) {
+void GameCore::ZrobPlansze(bool adjust) {
     CellSize = BoardWidth / BoardSide;
     if (CellSize < 1) CellSize = 1;
     if (adjust) {
@@ -199,13 +210,13 @@ void Game::ZrobPlansze(bool adjust) {
     }
 }
 
-void Game::surfaceInitialized() {
+void GameCore::surfaceInitialized() {
     for (int k = 1; k <= CellTotal; ++k)
         board.BoardCells[k].Moving = false;
     wakeFrames();
 }
 
-void Game::DXDrawMouseUp(int x, int y) {
+void GameCore::DXDrawMouseUp(int x, int y) {
     // Integer division rounds toward zero, so the margin left of and above the first cell
     // still counts as column or row 1.
     const int column = (x - 8) / CellSize + 1;
@@ -214,19 +225,19 @@ void Game::DXDrawMouseUp(int x, int y) {
     clickCell(column, row);
 }
 
-void Game::clickCell(int x, int y) {
+void GameCore::clickCell(int x, int y) {
     const auto k = static_cast<uint32_t>(cellIndex(x, y));
     // A long action that lets events run, or a ball on its way, refuses the click.
     if (!takes({0, ReplayInput::Kind::Click, k})) return;
     Entry entry(*this);
     recordInput(ReplayInput::Kind::Click, k);
     wakeFrames();
-    ClickX = x;
-    ClickY = y;
-    SpeedButtonClick();
+    LastClickX = x;
+    LastClickY = y;
+    SpeedButtonClick(x, y);
 }
 
-void Game::KPlaySound(std::string_view name) {
+void GameCore::KPlaySound(std::string_view name) {
     if (!SoundOn) return;
     const std::string_view clip = canonicalClip(name);
     if (clip.empty()) return;
@@ -234,29 +245,29 @@ void Game::KPlaySound(std::string_view name) {
     host_.playClip(clip);
 }
 
-std::vector<std::string> Game::takeSoundLog() {
+std::vector<std::string> GameCore::takeSoundLog() {
     std::vector<std::string> log;
     log.swap(soundLog_);
     return log;
 }
 
-void Game::setMainEnabled(bool enabled) {
+void GameCore::setMainEnabled(bool enabled) {
     if (mainEnabled_ == enabled) return;
     mainEnabled_ = enabled;
     host_.mainFormEnabledChanged(enabled);
 }
 
-void Game::setPreview(ButtonModel& slot, int code) {
+void GameCore::setPreview(ButtonModel& slot, int code) {
     slot.Tag = code;
     slot.Glyph = code;
 }
 
-void Game::setScore(int value) {
+void GameCore::setScore(int value) {
     Punkty.Tag = value;
     Punkty.Caption = std::to_string(value);
 }
 
-std::string Game::todayText() {
+std::string GameCore::todayText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -266,7 +277,7 @@ std::string Game::todayText() {
     return text;
 }
 
-void Game::Kursor_Na_Wynik() {
+void GameCore::Kursor_Na_Wynik() {
     const int p = score();
     switch (scores.view) {
     case ScoreView::One:
@@ -280,10 +291,9 @@ void Game::Kursor_Na_Wynik() {
         if (onlineFetched_) break;
         // No list from the server: the ALL view takes its place; the count line says so when
         // the server could not be reached.
-        BtnListOnline.Down = false;
-        BtnListALL.Down = true;
         LOnline.Visible = onlineUnreachable_;
         scores.view = ScoreView::All;
+        updateProperties();
         [[fallthrough]];
     case ScoreView::All:
         scores.clearEntries();
@@ -294,40 +304,38 @@ void Game::Kursor_Na_Wynik() {
     host_.showScoreList();
 }
 
-void Game::BtnListClick(int tag) {
+void GameCore::BtnListClick(int tag) {
     if (tag < 1 || tag > 3) return;
-    BtnListOnline.Down = tag == 1;
-    BtnListALL.Down = tag == 2;
-    BtnListOne.Down = tag == 3;
     LOnline.Visible = tag == 1;
     scores.view = static_cast<ScoreView>(tag);
+    updateProperties();
     // The rows shown belong to the view before: the Online view fetches once, in
     // Kursor_Na_Wynik, and again only if the score lies outside the window it got.
     onlineFetched_ = false;
     Kursor_Na_Wynik();
 }
 
-std::vector<ButtonModel*> Game::buttonList() {
+std::vector<ButtonModel*> GameCore::buttonList() {
     return {&Bonus1,    &BonusBomba, &Bonus2,        &Bonus3,     &Bonus9,     &Bonus7,
             &Bonus5,    &Bonus4,     &Bonus6,        &Bonus8,     &SuperBonus, &BtnLevel1,
             &BtnLevel2, &BtnLevel3,  &BtnListOnline, &BtnListALL, &BtnListOne};
 }
 
-std::vector<const ButtonModel*> Game::bonusAndLevelButtons() const {
-    const std::vector<ButtonModel*> all = const_cast<Game*>(this)->buttonList();
+std::vector<const ButtonModel*> GameCore::bonusAndLevelButtons() const {
+    const std::vector<ButtonModel*> all = const_cast<GameCore*>(this)->buttonList();
     return {all.begin(), all.end()};
 }
 
-std::array<const TimerModel*, TimerCount> Game::allTimers() const {
+std::array<const TimerModel*, TimerCount> GameCore::allTimers() const {
     return {&DXTimer,      &TimerRuch,      &TimerZnik,       &ZmienGraf,
             &TimerBonusX3, &TimerBonusOOOO, &TimerBonusBlack, &TimerTrening};
 }
 
-TimerModel& Game::timer(TimerId id) {
+TimerModel& GameCore::timer(TimerId id) {
     return *const_cast<TimerModel*>(allTimers()[static_cast<std::size_t>(id)]);
 }
 
-ButtonModel* Game::findButton(std::string_view name) {
+ButtonModel* GameCore::findButton(std::string_view name) {
     for (ButtonModel* b : buttonList())
         if (b->name == name) return b;
     for (ButtonModel* b : {&KNew1, &KNew2, &KNew3})
@@ -335,18 +343,18 @@ ButtonModel* Game::findButton(std::string_view name) {
     return nullptr;
 }
 
-const ButtonModel* Game::buttonByName(std::string_view name) const {
-    return const_cast<Game*>(this)->findButton(name);
+const ButtonModel* GameCore::buttonByName(std::string_view name) const {
+    return const_cast<GameCore*>(this)->findButton(name);
 }
 
-std::vector<TimerId> Game::runningTimers() const {
+std::vector<TimerId> GameCore::runningTimers() const {
     std::vector<TimerId> running;
     for (const TimerModel* t : allTimers())
         if (t->Enabled) running.push_back(t->id);
     return running;
 }
 
-void Game::resumeTimers(const std::vector<TimerId>& ids) {
+void GameCore::resumeTimers(const std::vector<TimerId>& ids) {
     recordInput(ReplayInput::Kind::Resume, 0);
     // Each timer goes on where it stood when the save froze it, so the game's replay stays
     // true.
@@ -358,25 +366,25 @@ void Game::resumeTimers(const std::vector<TimerId>& ids) {
     }
 }
 
-void Game::setBallSpeed(int speed) {
+void GameCore::setBallSpeed(int speed) {
     speed = std::clamp(speed, 0, 10);
     if (speed == SliderBallSpeed) return;
     recordInput(ReplayInput::Kind::BallSpeed, static_cast<uint32_t>(speed));
     SliderBallSpeed = speed;
 }
 
-void Game::setFrameRate(int fps) {
+void GameCore::setFrameRate(int fps) {
     if ((fps < 10) != (frameRate_ < 10)) recordInput(ReplayInput::Kind::SlowRate, fps < 10 ? 1 : 0);
     frameRate_ = fps;
 }
 
-void Game::setInputEnabled(bool enabled) {
+void GameCore::setInputEnabled(bool enabled) {
     if (enabled == InputEnabled) return;
     recordInput(ReplayInput::Kind::InputHold, enabled ? 1 : 0);
     InputEnabled = enabled;
 }
 
-void Game::setPlayingArea(int left, int top, int width, int height) {
+void GameCore::setPlayingArea(int left, int top, int width, int height) {
     if (width >= 1 && std::max(1, width / BoardSide) != CellSize)
         recordInput(ReplayInput::Kind::PlayingArea, static_cast<uint32_t>(width));
     BoardLeft = left;
@@ -386,7 +394,7 @@ void Game::setPlayingArea(int left, int top, int width, int height) {
     ZrobPlansze(true);
 }
 
-void Game::rebuildSurface(const std::function<void()>& build) {
+void GameCore::rebuildSurface(const std::function<void()>& build) {
     recordInput(ReplayInput::Kind::Surface, 0);
     setTimer(DXTimer, false);
     if (build) build();
@@ -394,7 +402,7 @@ void Game::rebuildSurface(const std::function<void()>& build) {
     setTimer(DXTimer, true);
 }
 
-void Game::showHeldBonusLabels() {
+void GameCore::showHeldBonusLabels() {
     ImageBonus7.Visible = Bonus7.Enabled;
     LBonus4.Visible = Bonus4.Enabled;
     LBonus5.Visible = Bonus5.Enabled;
@@ -402,26 +410,26 @@ void Game::showHeldBonusLabels() {
     LBonus8.Visible = Bonus8.Enabled;
 }
 
-void Game::ballSetChanged() {
+void GameCore::ballSetChanged() {
     ImageBonus7.Code = Bonus7.Tag;
     ImageBonus7.Visible = true;
 }
 
-void Game::setTileWidth(int width) {
+void GameCore::setTileWidth(int width) {
     BallSize = ballSizeForTile(width);
 }
 
-void Game::showOnlineCount(std::string_view count) {
+void GameCore::showOnlineCount(std::string_view count) {
     onlineUnreachable_ = false;
     LOnline.Caption = messages.get(3) + " " + std::string(count);
 }
 
-void Game::showOnlineUnreachable() {
+void GameCore::showOnlineUnreachable() {
     onlineUnreachable_ = true;
     LOnline.Caption = translateText("Game", "Lista Online niedostępna");
 }
 
-void Game::placeBoard(const std::array<uint8_t, CellTotal>& codes) {
+void GameCore::placeBoard(const std::array<uint8_t, CellTotal>& codes) {
     for (int k = 1; k <= CellTotal; ++k) {
         TBoardCell cell;
         cell.Colour = codes[static_cast<std::size_t>(k - 1)];
@@ -435,7 +443,7 @@ void Game::placeBoard(const std::array<uint8_t, CellTotal>& codes) {
     board.Uzup_Tab();
 }
 
-void Game::placePreview(int first, int second, int third) {
+void GameCore::placePreview(int first, int second, int third) {
     ButtonModel* slots[] = {&KNew1, &KNew2, &KNew3};
     const int codes[] = {first, second, third};
     for (int i = 0; i < 3; ++i)

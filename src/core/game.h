@@ -31,8 +31,10 @@ struct GameState {
     bool CheckNewBalls = false;
     bool ScoreQualifies = false;
     int SelectedIndex = 0;
-    int ClickX = 0;
-    int ClickY = 0;
+    // The cell the last click on the board reached (column, row; 0 before any), for views and
+    // tests: the rules take the clicked cell as a parameter.
+    int LastClickX = 0;
+    int LastClickY = 0;
     int FinalScore = 0;
     int CellSize = 56;
     int BallSize = 46; // cell tile width − 6: the size the balls are drawn at
@@ -84,6 +86,18 @@ struct GameState {
         int Tag = 0;
     } KulkaAnim;
 
+    // What the bonus panel holds besides its buttons' properties: the next board click goes
+    // to the armed bomb (its button shows down) or to the armed deletion (its button shows
+    // flat) before it is a move.
+    struct PanelState {
+        bool bombArmed = false;
+        bool deletionArmed = false;
+        // The bonus shop, open while the bomb is armed a second time: the bonuses on offer,
+        // in the shop's order (other colours, two moves, undo, remove colour, delete one,
+        // triple, four, black); their buttons show the shop's cursor.
+        std::array<bool, 8> onOffer{};
+    } panel;
+
     ButtonModel KNew1{"KNew1", ""}, KNew2{"KNew2", ""}, KNew3{"KNew3", ""};
     // The bonuses' named captions (shown as the floating message of a draw) are set in the
     // player's language by Game::showTextsInLanguage.
@@ -110,13 +124,14 @@ struct GameState {
 };
 
 class Players;
+class Game;
 struct GameTestAccess;
 
-// One game of Marblix and everything the main window shows about it: the board, the preview,
-// the score, the bonus panel, the timers and the score list. It is driven by input (clicks,
-// button presses) and by its timers, and reaches the outside world only through its Host,
-// TimerService and RandomSource.
-class Game : private GameState {
+// The rules of one game: every operation of the board, the turn, the bonus panel, the levels,
+// the score counter and the score list, and the timers they run. Only the game itself
+// (`Game`, below, which offers the program its inputs) and the core's own parts reach them;
+// tests reach them through `GameTestAccess`.
+class GameCore : private GameState {
   public:
     // What the coming frames have to show (see frameNeed).
     enum class FrameNeed { None, WaveOnly, Full };
@@ -125,9 +140,9 @@ class Game : private GameState {
 
     // The game runs all its timers on `clock` and answers them itself; time moves only
     // through advance.
-    Game(Host& host, GameClock& clock, RandomSource& random);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    GameCore(Host& host, GameClock& clock, RandomSource& random);
+    GameCore(const GameCore&) = delete;
+    GameCore& operator=(const GameCore&) = delete;
 
     // ---- Time ----
     // The only way time enters: fires every timer that falls due within the next `ms`
@@ -227,7 +242,8 @@ class Game : private GameState {
     const Frame& frame() const { return frame_; }
 
     // ---- Turn flow ----
-    void SpeedButtonClick();
+    // A click on the board cell at column x, row y: the armed bomb or deletion, else the move.
+    void SpeedButtonClick(int x, int y);
     void Ruch(int from, int to);
     void TimerRuchTimer();
     void kulka_do(int x, int y);
@@ -319,7 +335,7 @@ class Game : private GameState {
     void Bonus3Click();
     void Bonus7Click();
     void Bonus5Click();
-    void Bonus5BoardClick(); // the armed deletion takes the board click (ClickX, ClickY)
+    void Bonus5BoardClick(int x, int y); // the armed deletion takes the board click
     void SuperBonusClick();
     // The timed bonuses' buttons: only a purchase while on offer.
     void Bonus4Click();
@@ -333,11 +349,13 @@ class Game : private GameState {
     void BonusBombaWybKolor();
     void BonusBombaClick();
     void UstawBonusBomba();
-    void BonusBombaBoardClick(); // the armed bomb fires at the board click (ClickX, ClickY)
+    void BonusBombaBoardClick(int x, int y); // the armed bomb fires at the board click
     // Cells the bomb reaches on each side of the clicked cell (4 … 8).
     static int bombReach(int x, int y);
     // The shop's price of a bonus button, 0 for one that is not for sale.
     int shopPrice(const ButtonModel& button) const;
+    // The button is on offer in the open shop (it shows enabled, but is not held).
+    bool onOffer(const ButtonModel& button) const;
     // The click on a button that is on offer: closes the shop, grants it and takes its price.
     // False when the button is not on offer.
     bool buyIfOffered(ButtonModel& button);
@@ -364,6 +382,13 @@ class Game : private GameState {
     void KPlaySound(std::string_view name);
     // Names the game asked to play since the log was last taken (for tests and the driver).
     std::vector<std::string> takeSoundLog();
+
+    // The buttons' and labels' properties that follow from the game's named state (the level,
+    // the score list's view, the armed bomb and deletion), set in one pass for the views after
+    // every change of it.
+    void updateProperties();
+    // The shop's part of it: the cursors of the buttons on offer.
+    void showShop();
 
     // ---- The main form's enabled state ----
     void setMainEnabled(bool enabled);
@@ -439,6 +464,11 @@ class Game : private GameState {
     friend class Players;
     friend int restoreSavedGame(Game& game, const SavedGame& saved);
     friend struct GameTestAccess;
+    friend class Game;
+
+    // The game this is the core of (a GameCore is only ever made as a Game's).
+    Game& self();
+    const Game& self() const;
 
     std::vector<ButtonModel*> buttonList();
     ButtonModel* findButton(std::string_view name);
@@ -457,11 +487,11 @@ class Game : private GameState {
     // Inputs, timers and the players' storage enter through these; when the outermost one
     // ends after a new game began, the new game's record starts from the state it left.
     struct Entry {
-        explicit Entry(Game& g) : game(g) { ++game.entryDepth_; }
+        explicit Entry(GameCore& g) : game(g) { ++game.entryDepth_; }
         ~Entry();
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
-        Game& game;
+        GameCore& game;
     };
     void recordInput(ReplayInput::Kind kind, uint32_t value);
     void startRecording();
@@ -513,5 +543,125 @@ class Game : private GameState {
     bool onlineUnreachable_ = false;
     std::vector<std::string> soundLog_;
 };
+
+// One game of Marblix as the program sees it: a handful of inputs (a click on a cell, a press
+// of a named button, a key, the application's activation, the settings, the players' saves
+// and loads), `advance` as the only way time enters, the state the views show, and the
+// game's replay. The rules behind them are GameCore's and stay inside the core.
+class Game : private GameCore {
+  public:
+    using FrameNeed = GameCore::FrameNeed;
+    using GameCore::CalmWaveAfterFrames;
+    using GameCore::DrawMessageFrames;
+    using GameCore::GameOverMoment;
+    using GameCore::RefusalMoment;
+    using GameCore::Version;
+
+    Game(Host& host, GameClock& clock, RandomSource& random) : GameCore(host, clock, random) {}
+
+    // ---- Time ----
+    using GameCore::advance;
+    using GameCore::gameTimerTicks;
+    using GameCore::nextDue;
+    using GameCore::now;
+    using GameCore::pumpingEvents;
+    using GameCore::setApplicationActive;
+    using GameCore::setFrameRate;
+
+    // ---- Frames: the board paces and shows them ----
+    using GameCore::afterGameTimer;
+    using GameCore::frame;
+    using GameCore::frameDue;
+    using GameCore::framePeriods;
+    using GameCore::stopFrames;
+    using GameCore::wakeFrames;
+
+    // ---- Input ----
+    using GameCore::clickCell;
+    using GameCore::DXDrawMouseUp;
+    using GameCore::endGameOver;
+    using GameCore::FormKeyPress;
+    using GameCore::mouseDownButton;
+    using GameCore::pressButton;
+    using GameCore::Restart;
+    using GameCore::setLevel; // with `fromClick` false: the level a loaded player plays at
+    // The start: the main form's creation, the start-up timer, the window on screen.
+    using GameCore::FormCreate;
+    using GameCore::startRenderingNow;
+    using GameCore::startUp;
+
+    // ---- The replay ----
+    using GameCore::applyInput;
+    using GameCore::beginFrom;
+    using GameCore::continueReplay;
+    using GameCore::endedAt;
+    using GameCore::finishedReplay;
+    using GameCore::finishedScore;
+    using GameCore::gamesEnded;
+    using GameCore::replayText;
+    using GameCore::takes;
+
+    // ---- Settings, texts and the window's measures ----
+    using GameCore::ballSetChanged;
+    using GameCore::ballSizeForTile;
+    using GameCore::pauseClocks;
+    using GameCore::rebuildSurface;
+    using GameCore::resetMessages;
+    using GameCore::setBallSpeed;
+    using GameCore::setGrafikError;
+    using GameCore::setInputEnabled;
+    using GameCore::setMessages;
+    using GameCore::setPlayingArea;
+    using GameCore::setSoundOn;
+    using GameCore::setTileWidth;
+    using GameCore::showHeldBonusLabels;
+    using GameCore::showOnlineCount;
+    using GameCore::showOnlineUnreachable;
+    using GameCore::showTextsInLanguage;
+
+    // ---- The players' storage ----
+    using GameCore::freezeForSave;
+    using GameCore::recordLoad;
+    using GameCore::resumeTimers;
+    using GameCore::runningTimers;
+    using GameCore::worthKeeping;
+
+    // ---- What the views read ----
+    using GameCore::allTimers;
+    using GameCore::applicationTitle;
+    using GameCore::bonusAndLevelButtons;
+    using GameCore::buttonByName;
+    using GameCore::clocksPaused;
+    using GameCore::host;
+    using GameCore::KPlaySound;
+    using GameCore::mainEnabled;
+    using GameCore::onOffer;
+    using GameCore::random;
+    using GameCore::score;
+    using GameCore::shopPrice;
+    using GameCore::state;
+    using GameCore::surfaceHeight;
+    using GameCore::surfaceWidth;
+    using GameCore::takeSoundLog;
+    using GameCore::tryPath;
+
+    // ---- Setting up a position (the headless driver and tests) ----
+    using GameCore::placeBoard;
+    using GameCore::placePreview;
+    using GameCore::setScore;
+
+  private:
+    friend class GameCore;
+    friend class Players;
+    friend int restoreSavedGame(Game& game, const SavedGame& saved);
+    friend struct GameTestAccess;
+};
+
+inline Game& GameCore::self() {
+    return static_cast<Game&>(*this);
+}
+inline const Game& GameCore::self() const {
+    return static_cast<const Game&>(*this);
+}
 
 } // namespace marblix

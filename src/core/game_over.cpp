@@ -15,7 +15,7 @@ std::string withNumber(std::string text, int n) {
 }
 } // namespace
 
-void Game::beginGameOver(bool timeUp) {
+void GameCore::beginGameOver(bool timeUp) {
     if (GameOver) return;
     // The game ends here: its replay and score are the ones its result is written with.
     gameEnds();
@@ -35,7 +35,7 @@ void Game::beginGameOver(bool timeUp) {
     if (entered) {
         KPlaySound("SoundClap");
         const int row = scores.insert(FinalScore, todayText(), ColourCount);
-        host_.storeScoreTable(FinalScore, row);
+        if (scores.source) scores.source->storeRestartResult(FinalScore, row);
         GameOverPlace = row >= 0 ? row + 1 : 0;
         Kursor_Na_Wynik();
         host_.showScoreList();
@@ -55,11 +55,11 @@ void Game::beginGameOver(bool timeUp) {
     FloatY = surfaceHeight() / 2;
 }
 
-void Game::endGameOver() {
+void GameCore::endGameOver() {
     if (GameOver) Restart();
 }
 
-bool Game::worthKeeping() const {
+bool GameCore::worthKeeping() const {
     if (GameOver) return false;
     if (score() > 0 || BonusBomba.Tag > 0) return true;
     // The random bonus of a training game is there from its start; it is nothing won.

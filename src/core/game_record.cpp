@@ -25,11 +25,13 @@ std::size_t textLength(std::size_t bytes) {
 
 } // namespace
 
-Game::Entry::~Entry() {
-    if (--game.entryDepth_ == 0 && game.newGame_) game.startRecording();
+GameCore::Entry::~Entry() {
+    if (--game.entryDepth_ > 0) return;
+    game.updateProperties();
+    if (game.newGame_) game.startRecording();
 }
 
-void Game::gameEnds() {
+void GameCore::gameEnds() {
     // (One that began within the same input has no record yet.)
     finishedReplay_ = newGame_ ? std::string() : replayText();
     finishedScore_ = score();
@@ -39,7 +41,7 @@ void Game::gameEnds() {
     endedByMoment_ = true;
 }
 
-void Game::gameBegins() {
+void GameCore::gameBegins() {
     // The game that ends now, unless its end-of-game moment ended it already.
     if (!endedByMoment_) gameEnds();
     endedByMoment_ = false;
@@ -50,7 +52,7 @@ void Game::gameBegins() {
     newGame_ = true;
 }
 
-void Game::startRecording() {
+void GameCore::startRecording() {
     newGame_ = false;
     // What a new game leaves of the old one and no rule reads again: the records of empty
     // cells, and where resting balls were last drawn. A game that starts from a replay has
@@ -123,7 +125,7 @@ void Game::startRecording() {
     }
 }
 
-void Game::recordInput(ReplayInput::Kind kind, uint32_t value) {
+void GameCore::recordInput(ReplayInput::Kind kind, uint32_t value) {
     // Inside the input that began a new game, what follows is part of where it starts.
     if (newGame_ && entryDepth_ > 0) return;
     if (newGame_) startRecording();
@@ -144,7 +146,7 @@ void Game::recordInput(ReplayInput::Kind kind, uint32_t value) {
     record_.inputs.push_back({t, kind, value});
 }
 
-std::string Game::replayText() {
+std::string GameCore::replayText() {
     if (newGame_) startRecording();
     if (!recording_) return {};
     const int64_t length = clock_.now() - recordStart_;
@@ -154,7 +156,7 @@ std::string Game::replayText() {
     return writeReplay(r);
 }
 
-void Game::continueReplay(std::string_view text) {
+void GameCore::continueReplay(std::string_view text) {
     newGame_ = false;
     const ReplayRead read = readReplay(text);
     // The game on screen is the one saved (a load in the same run): its record goes on as it is.
@@ -171,7 +173,7 @@ void Game::continueReplay(std::string_view text) {
     recording_ = true;
 }
 
-void Game::beginFrom(const ReplayStart& s) {
+void GameCore::beginFrom(const ReplayStart& s) {
     Entry entry(*this);
     newGame_ = false;
     recording_ = false;
@@ -227,7 +229,7 @@ void Game::beginFrom(const ReplayStart& s) {
     wakeFrames();
 }
 
-SavedGame Game::freezeForSave() {
+SavedGame GameCore::freezeForSave() {
     // A save inside the step that began a new game: the record starts frozen.
     if (newGame_ && entryDepth_ > 0) freezeWithStart_ = true;
     recordInput(ReplayInput::Kind::Freeze, 0);
@@ -237,14 +239,14 @@ SavedGame Game::freezeForSave() {
         if (t->Enabled) frozenTimers_.push_back(t->id);
         setTimer(*t, false);
     }
-    lastSaved_ = SavedGame::capture(*this);
+    lastSaved_ = SavedGame::capture(self());
     lastSavedLevel_ = Level;
     frozen_ = true;
     return lastSaved_;
 }
 
-void Game::recordLoad(const SavedGame& saved, std::optional<int> clock,
-                      std::optional<int32_t> level) {
+void GameCore::recordLoad(const SavedGame& saved, std::optional<int> clock,
+                          std::optional<int32_t> level) {
     if (!recording_) return;
     // The replay loads what its own freeze saved; a load of anything else it cannot follow.
     if (frozen_) {
@@ -263,7 +265,7 @@ void Game::recordLoad(const SavedGame& saved, std::optional<int> clock,
     recordInput(ReplayInput::Kind::Load, 0);
 }
 
-bool Game::takes(const ReplayInput& input) const {
+bool GameCore::takes(const ReplayInput& input) const {
     using Kind = ReplayInput::Kind;
     if (pumping_ > 0) return false;
     switch (input.kind) {
@@ -291,7 +293,7 @@ bool Game::takes(const ReplayInput& input) const {
     }
 }
 
-bool Game::applyInput(const ReplayInput& input) {
+bool GameCore::applyInput(const ReplayInput& input) {
     using Kind = ReplayInput::Kind;
     if (!takes(input)) return false;
     switch (input.kind) {
@@ -325,7 +327,7 @@ bool Game::applyInput(const ReplayInput& input) {
     case Kind::Load: {
         Entry entry(*this);
         resetBonusPanel();
-        Players::loadSavedGame(*this, &lastSaved_, Players::savedClockSeconds(lastSaved_.TB1),
+        Players::loadSavedGame(self(), &lastSaved_, Players::savedClockSeconds(lastSaved_.TB1),
                                lastSavedLevel_);
         break;
     }

@@ -5,9 +5,10 @@
 
 namespace marblix {
 
-// What the game asks of the program around it: sound, drawing, the event loop, the main
-// window's enabled state and the score-list picture. The window implements it with Qt; the
-// headless driver and the tests with virtual time.
+// What the game asks of the program around it: sound, drawing, the timers due in a long
+// action, the main window's enabled state and the score-list picture. (Results go to the
+// score list's source, the players' storage, inside the core.) The window implements it with Qt;
+// the headless driver and the tests with virtual time.
 class Host {
   public:
     virtual ~Host() = default;
@@ -22,14 +23,6 @@ class Host {
     virtual void initializeSurface() {}
     // Repaint the score list picture from Game::scores.
     virtual void showScoreList() {}
-    // The player's own table changed (a result entered it); store it.
-    virtual void storeScoreTable(int score, int row) {
-        (void)score;
-        (void)row;
-    }
-    // A Restart has ended with the new game on the board: a result stored during it is now
-    // written together with that game.
-    virtual void restartFinished() {}
 };
 
 } // namespace marblix

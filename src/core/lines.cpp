@@ -9,7 +9,7 @@ namespace {
 constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
 } // namespace
 
-bool Game::Trafiony(int x, int y, int code) {
+bool GameCore::Trafiony(int x, int y, int code) {
     if (code == 0) {
         KulkaAnim.Visible = false;
         return true;
@@ -62,13 +62,13 @@ bool Game::Trafiony(int x, int y, int code) {
     return true;
 }
 
-void Game::Kulka_Trafiona(int x, int y) {
+void GameCore::Kulka_Trafiona(int x, int y) {
     if (board.Occupancy[x][y] >= BlackBall) return;
     board.Occupancy[x][y] = 0;
     board.cell(x, y).Hit = true;
 }
 
-void Game::TimerZnikTimer() {
+void GameCore::TimerZnikTimer() {
     setTimer(TimerZnik, false);
     KPlaySound("SoundZnik");
     for (int k = 1; k <= CellTotal; ++k) {
@@ -79,7 +79,7 @@ void Game::TimerZnikTimer() {
     }
 }
 
-void Game::ZmienPunkty(int delta) {
+void GameCore::ZmienPunkty(int delta) {
     const int s = delta < 0 ? -1 : 1;
     int n = delta < 0 ? -delta : delta;
     if (n > 5000) n = 5000;

@@ -4,7 +4,7 @@
 
 namespace marblix {
 
-void Game::markRefusal(int cell, int ball) {
+void GameCore::markRefusal(int cell, int ball) {
     RefusedCell = cell;
     RefusedBall = ball == cell ? 0 : ball;
     RefusalPeriods = RefusalMoment;

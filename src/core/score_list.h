@@ -18,9 +18,10 @@ enum class ScoreView : uint8_t { Online = 1, All = 2, One = 3 };
 
 struct ScoreList;
 
-// Where the ALL and Online views find their rows: the stored tables of every player slot on
-// this computer, and the score server. Without one, the ALL view shows its empty rows and the
-// Online view falls back to ALL.
+// Where the ALL and Online views find their rows (the stored tables of every player slot on
+// this computer, and the score server) and where the player's results go. Without one, the
+// ALL view shows its empty rows, the Online view falls back to ALL and results stay in the
+// table in memory.
 class ScoreSource {
   public:
     virtual ~ScoreSource() = default;
@@ -28,6 +29,15 @@ class ScoreSource {
     virtual void mergeStoredResults(ScoreList& list) = 0;
     // Fetches the Online window for the current score into the entries; false when it failed.
     virtual bool ScoreFromNet(ScoreList& list, int score) = 0;
+    // A result entered the player's own table at `row` as a game ended (the board full, the
+    // clock out or a new game); it is written together with the game that follows, once that
+    // has begun (restartFinished).
+    virtual void storeRestartResult(int score, int row) {
+        (void)score;
+        (void)row;
+    }
+    // The new game that followed a result is on the board.
+    virtual void restartFinished() {}
 };
 
 // The player's own ten-row table (the grid behind the score picture), the rows of the shown

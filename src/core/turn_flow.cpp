@@ -5,7 +5,7 @@
 
 namespace marblix {
 
-void Game::SpeedButtonClick() {
+void GameCore::SpeedButtonClick(int x, int y) {
     // At the end of a game a click on the board starts the next one.
     if (GameOver) {
         endGameOver();
@@ -14,16 +14,16 @@ void Game::SpeedButtonClick() {
     if (!InputEnabled) return;
     // The armed bomb and then the armed deletion take the click first; each marks the
     // selection again itself.
-    if (BonusBomba.Down) {
-        BonusBombaBoardClick();
+    if (panel.bombArmed) {
+        BonusBombaBoardClick(x, y);
         return;
     }
-    if (Bonus5.Style == ButtonStyle::btFlat) {
-        Bonus5BoardClick();
+    if (panel.deletionArmed) {
+        Bonus5BoardClick(x, y);
         return;
     }
 
-    const int k = cellIndex(ClickX, ClickY);
+    const int k = cellIndex(x, y);
     TBoardCell& cell = board.BoardCells[k];
     // A ball that is vanishing is out of play: it can be neither selected nor moved (a move of
     // it would end half-way with the ball gone and the turn never over). The click is refused
@@ -56,14 +56,14 @@ void Game::SpeedButtonClick() {
 }
 
 // After a refused move every later click of this kind complains until a move is tried again.
-void Game::restoreSelection(int clicked) {
+void GameCore::restoreSelection(int clicked) {
     if (!board.MoveRefused) return;
     KPlaySound("SoundError");
     markRefusal(clicked, SelectedIndex);
     if (SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 
-void Game::Ruch(int from, int to) {
+void GameCore::Ruch(int from, int to) {
     Board& b = board;
     const int sx = cellX(from), sy = cellY(from);
     searchMove(b, sx, sy, cellX(to), cellY(to));
@@ -81,7 +81,7 @@ void Game::Ruch(int from, int to) {
     setTimer(TimerRuch, true);
 }
 
-std::vector<PathCell> Game::tryPath(int sx, int sy, int tx, int ty) const {
+std::vector<PathCell> GameCore::tryPath(int sx, int sy, int tx, int ty) const {
     Board scratch = board;
     searchMove(scratch, sx, sy, tx, ty);
     if (scratch.MoveRefused) return {};
@@ -89,7 +89,7 @@ std::vector<PathCell> Game::tryPath(int sx, int sy, int tx, int ty) const {
     return {scratch.Path.begin() + 1, scratch.Path.begin() + scratch.PathLength};
 }
 
-void Game::TimerRuchTimer() {
+void GameCore::TimerRuchTimer() {
     Board& b = board;
     if (TimerRuch.Tag < b.PathLength) {
         KulkaAnim.Visible = false;
@@ -107,7 +107,7 @@ void Game::TimerRuchTimer() {
     if (!Trafiony(last.x, last.y, b.MovingColour)) Nowe();
 }
 
-void Game::kulka_do(int x, int y) {
+void GameCore::kulka_do(int x, int y) {
     setTimer(TimerRuch, false);
     Board& b = board;
     TBoardCell& from = b.cell(b.BallX, b.BallY);
@@ -131,7 +131,7 @@ void Game::kulka_do(int x, int y) {
     b.BallY = static_cast<uint8_t>(y);
 }
 
-void Game::Nowe() {
+void GameCore::Nowe() {
     if (Bonus3.Tag == 99) {
         Bonus3.Tag = 9;
         return;
@@ -190,7 +190,7 @@ void Game::Nowe() {
     Nastepne();
 }
 
-void Game::Nastepne() {
+void GameCore::Nastepne() {
     const int free = board.emptyCells(3);
     if (free == 0) {
         beginGameOver();
@@ -202,7 +202,7 @@ void Game::Nastepne() {
     setPreview(KNew3, free == 3 ? draw() : 0);
 }
 
-void Game::Restart() {
+void GameCore::Restart() {
     Entry entry(*this);
     gameBegins();
     // After the end-of-game moment the result is in the table already.
@@ -227,7 +227,7 @@ void Game::Restart() {
         FloatText = messages.get(1);
         Punkty.Caption = "0";
         const int row = scores.insert(FinalScore, todayText(), ColourCount);
-        host_.storeScoreTable(FinalScore, row);
+        if (scores.source) scores.source->storeRestartResult(FinalScore, row);
         Kursor_Na_Wynik();
         setMainEnabled(true);
         showList = true;
@@ -259,12 +259,12 @@ void Game::Restart() {
     }
     Nastepne();
     Nowe();
-    if (BtnListOnline.Down) Kursor_Na_Wynik();
+    if (scores.view == ScoreView::Online) Kursor_Na_Wynik();
     CheckNewBalls = true;
     scores.Row = 9;
     setMainEnabled(true);
     wakeFrames();
-    host_.restartFinished();
+    if (scores.source) scores.source->restartFinished();
 }
 
 } // namespace marblix

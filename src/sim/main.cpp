@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_test_access.h"
 #include "core/players/saved_game.h"
 #include "core/replay_play.h"
 #include "core/score_record.h"
@@ -232,30 +233,30 @@ class Simulator {
             if (w.size() != 3) return "usage: grant bomb N";
             auto n = number(w[2], -100000, 100000);
             if (!n) return "N must be a number";
-            game().ZmienBonusBomba(static_cast<int>(*n));
+            rules(game()).ZmienBonusBomba(static_cast<int>(*n));
             return "";
         }
         if (w.size() != 2) return "usage: grant NAME";
         if (name == "random")
-            game().grantRandom();
+            rules(game()).grantRandom();
         else if (name == "othercolours")
-            game().grantOtherColours();
+            rules(game()).grantOtherColours();
         else if (name == "twomoves")
-            game().grantTwoMoves();
+            rules(game()).grantTwoMoves();
         else if (name == "undo")
-            game().grantUndo();
+            rules(game()).grantUndo();
         else if (name == "removecolour")
-            game().grantRemoveColour();
+            rules(game()).grantRemoveColour();
         else if (name == "deleteone")
-            game().grantDeleteOne();
+            rules(game()).grantDeleteOne();
         else if (name == "triple")
-            game().grantTriple();
+            rules(game()).grantTriple();
         else if (name == "four")
-            game().grantFour();
+            rules(game()).grantFour();
         else if (name == "black")
-            game().grantBlack();
+            rules(game()).grantBlack();
         else if (name == "super")
-            game().grantSuper();
+            rules(game()).grantSuper();
         else
             return "no grant named '" + name + "'";
         return "";

@@ -32,7 +32,7 @@ class ScreenReader : public ::testing::Test {
         game().Restart();
         form->show();
         form->startUp();
-        game().onTimer(marblix::TimerId::ZmienGraf);
+        rules(game()).onTimer(marblix::TimerId::ZmienGraf);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         announcer = form->findChild<Announcer*>();
         ASSERT_NE(announcer, nullptr);
@@ -48,9 +48,9 @@ class ScreenReader : public ::testing::Test {
     void finishMove() {
         for (int i = 0; i < 2000 && !game().state().InputEnabled; ++i) {
             if (game().state().TimerRuch.Enabled)
-                game().onTimer(marblix::TimerId::TimerRuch);
+                rules(game()).onTimer(marblix::TimerId::TimerRuch);
             else
-                game().DXTimerTimer();
+                rules(game()).DXTimerTimer();
             // The slide's frames are on screen before the next step.
             form->board()->finishPlayout();
         }
@@ -91,7 +91,7 @@ TEST_F(ScreenReader, ANewGameAndTheLinesPointsAreAnnounced) {
     // The message's further frames are the same news: nothing more is said.
     const int said = announcer->count();
     for (int i = 0; i < 5; ++i) {
-        game().DXTimerTimer();
+        rules(game()).DXTimerTimer();
         form->syncFromModel();
     }
     EXPECT_EQ(announcer->count(), said);

@@ -67,7 +67,7 @@ class KeyboardOnly : public ::testing::Test {
         session->FormCreate(QStringLiteral("PL"));
         form->show();
         form->startUp();
-        form->game().onTimer(marblix::TimerId::ZmienGraf);
+        marblix::rules(form->game()).onTimer(marblix::TimerId::ZmienGraf);
         session->showPlayerForm();
         activate(players());
     }
@@ -108,9 +108,9 @@ class KeyboardOnly : public ::testing::Test {
     void finishMove() {
         for (int i = 0; i < 2000 && !game().state().InputEnabled; ++i) {
             if (game().state().TimerRuch.Enabled)
-                game().onTimer(marblix::TimerId::TimerRuch);
+                marblix::rules(game()).onTimer(marblix::TimerId::TimerRuch);
             else
-                game().DXTimerTimer();
+                marblix::rules(game()).DXTimerTimer();
             // The slide's frames are on screen before the next step.
             form->board()->finishPlayout();
         }
@@ -296,7 +296,7 @@ TEST_F(KeyboardOnly, ANewPlayerGetsThroughTheWholeGameWithoutAMouse) {
     EXPECT_NE(game().state().board.BoardCells[empty].Colour, 0);
 
     // Buy in the shop: arm the bomb, open the shop, take the first offer.
-    game().ZmienBonusBomba(20);
+    marblix::rules(game()).ZmienBonusBomba(20);
     form->syncFromModel();
     tabTo(QStringLiteral("BonusBomba"));
     key(Qt::Key_Space); // armed

@@ -29,7 +29,7 @@ class KeyboardTest : public ::testing::Test {
         game().Restart();
         form->show();
         form->startUp();
-        game().onTimer(marblix::TimerId::ZmienGraf);
+        rules(game()).onTimer(marblix::TimerId::ZmienGraf);
     }
     marblix::Game& game() { return form->game(); }
     BoardWidget* board() { return form->board(); }
@@ -60,9 +60,9 @@ class KeyboardTest : public ::testing::Test {
     void finishMove() {
         for (int i = 0; i < 2000 && !game().state().InputEnabled; ++i) {
             if (game().state().TimerRuch.Enabled)
-                game().onTimer(marblix::TimerId::TimerRuch);
+                rules(game()).onTimer(marblix::TimerId::TimerRuch);
             else
-                game().DXTimerTimer();
+                rules(game()).DXTimerTimer();
             // The slide's frames are on screen before the next step.
             form->board()->finishPlayout();
         }
@@ -202,8 +202,8 @@ TEST_F(KeyboardTest, MouseClickHidesTheFrameAndTakesItToTheClickedCell) {
         QTest::mouseClick(board(), Qt::LeftButton, {}, corner + offset);
         const std::string what = std::to_string(c.cell.x()) + "," + std::to_string(c.cell.y()) +
                                  " at " + std::to_string(static_cast<int>(c.at));
-        EXPECT_EQ(game().state().ClickX, c.cell.x()) << what;
-        EXPECT_EQ(game().state().ClickY, c.cell.y()) << what;
+        EXPECT_EQ(game().state().LastClickX, c.cell.x()) << what;
+        EXPECT_EQ(game().state().LastClickY, c.cell.y()) << what;
         EXPECT_FALSE(board()->focusShown()) << what;
         // The next arrow key only shows the frame again, on the clicked cell.
         key(Qt::Key_Down);
@@ -218,7 +218,7 @@ TEST_F(KeyboardTest, KeysAreDroppedWhileALongActionHoldsInputOff) {
     activate(form.get());
     const int ball = ballCells().front();
     board()->setFocusFrame(cellOf(ball), true);
-    game().setMainEnabled(false);
+    rules(game()).setMainEnabled(false);
     for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Escape})
         key(k);
     key(Qt::Key_Q, Qt::ControlModifier);
@@ -227,7 +227,7 @@ TEST_F(KeyboardTest, KeysAreDroppedWhileALongActionHoldsInputOff) {
     EXPECT_EQ(board()->focusCell(), cellOf(ball));
     EXPECT_TRUE(form->isVisible());
 
-    game().setMainEnabled(true);
+    rules(game()).setMainEnabled(true);
     key(Qt::Key_Space);
     EXPECT_TRUE(game().state().KulkaAnim.Visible);
     EXPECT_EQ(game().state().KulkaAnim.Tag, ball);

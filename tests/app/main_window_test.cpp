@@ -33,7 +33,7 @@ class MainFormTest : public ::testing::Test {
         form->show();
         // The start-up timer builds the board surface.
         form->startUp();
-        form->game().onTimer(marblix::TimerId::ZmienGraf);
+        rules(form->game()).onTimer(marblix::TimerId::ZmienGraf);
         // The window's shortcuts want it active.
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, BoardClickSelectsTheBallUnderThePointer) {
 TEST_F(MainFormTest, ClickBeyondTheNinthCellIsIgnored) {
     QTest::mouseClick(form->board(), Qt::LeftButton, {},
                       QPoint(8 + 9 * game().state().CellSize + 2, 40));
-    EXPECT_EQ(game().state().ClickX, 0);
+    EXPECT_EQ(game().state().LastClickX, 0);
 }
 
 TEST_F(MainFormTest, FKeyTogglesTheFrameRate) {
@@ -104,8 +104,8 @@ TEST_F(MainFormTest, LevelButtonStartsANewGameAtThatLevel) {
 }
 
 TEST_F(MainFormTest, PanelShowsTheModel) {
-    game().grantDeleteOne();
-    game().grantRemoveColour();
+    rules(game()).grantDeleteOne();
+    rules(game()).grantRemoveColour();
     form->syncFromModel();
     EXPECT_TRUE(form->button(QStringLiteral("Bonus5"))->isButtonEnabled());
     EXPECT_FALSE(form->button(QStringLiteral("Bonus2"))->isButtonEnabled());
@@ -258,7 +258,7 @@ TEST_F(BoardFrames, AWobbleFrameReachesTheScreenAtOnce) {
     auto checkFrames = [&](int frames, const char* when) {
         for (int frame = 0; frame < frames; ++frame) {
             const QImage before = onScreen(cellInWindow(k));
-            game().DXTimerTimer();
+            rules(game()).DXTimerTimer();
             const QImage shown = onScreen(cellInWindow(k));
             EXPECT_NE(shown, before) << when << ", frame " << frame;
             const QImage painted =
@@ -284,7 +284,7 @@ TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
     cover.show();
     QTest::qWait(0);
     for (int frame = 0; frame < 3; ++frame) {
-        game().DXTimerTimer();
+        rules(game()).DXTimerTimer();
         QTest::qWait(0);
         EXPECT_EQ(onScreen(cover.geometry()).pixel(5, 5), qRgb(255, 0, 0)) << "frame " << frame;
     }
@@ -328,7 +328,8 @@ TEST_F(VirtualBoard, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     game.placeBoard(codes);
     const int cs = game.state().CellSize;
     game.DXDrawMouseUp(8 + 4 * cs + cs / 2, 8 + 4 * cs + cs / 2);
-    ASSERT_EQ(game.frameNeed(), marblix::Game::FrameNeed::WaveOnly) << "the ball is selected";
+    ASSERT_EQ(rules(game).frameNeed(), marblix::Game::FrameNeed::WaveOnly)
+        << "the ball is selected";
     board.wake(); // the window catches up after a click
     timers.advance(20);
     EXPECT_EQ(board.framePeriods(), 2u);
@@ -370,13 +371,13 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     auto stillFor = [&](int ms) {
         ASSERT_TRUE(runUntil([&] { return game().frame().floating.text.empty(); }, 5000));
         runFor(ms); // the frame loop stands still
-        EXPECT_EQ(game().frameNeed(), marblix::Game::FrameNeed::None);
+        EXPECT_EQ(rules(game()).frameNeed(), marblix::Game::FrameNeed::None);
     };
     // Every frame of a message shows it, to its end.
     auto drawnToTheEnd = [&](const std::string& text, int atLeast) {
         int frames = 0;
         while (game().state().FloatFrames > 0 && frames < 100) {
-            game().DXTimerTimer();
+            rules(game()).DXTimerTimer();
             ASSERT_EQ(game().frame().floating.text, text) << "frame " << frames;
             ++frames;
         }
@@ -425,7 +426,7 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
 TEST_F(BoardFrames, APauseOfTheFrameLoopIsNoSlowFrame) {
     runFor(200);
     ASSERT_TRUE(
-        runUntil([&] { return game().frameNeed() == marblix::Game::FrameNeed::None; }, 5000));
+        runUntil([&] { return rules(game()).frameNeed() == marblix::Game::FrameNeed::None; }, 5000));
     const int rate = form->board()->frameRate();
     QTest::qWait(1100);                     // more than a second without a frame on the display
     QTest::keyClick(form.get(), Qt::Key_F); // the frame rate shown: frames again
@@ -466,8 +467,8 @@ TEST_F(MainFormTest, AScaledWindowPlaysTheCellUnderThePointer) {
                                                          8 + (marblix::cellY(k) - 1) * cs + cs / 2);
         const QPoint shown((drawn.x() * 25 + 16) / 32, (drawn.y() * 25 + 16) / 32);
         QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, shown);
-        EXPECT_EQ(game().state().ClickX, marblix::cellX(k)) << k;
-        EXPECT_EQ(game().state().ClickY, marblix::cellY(k)) << k;
+        EXPECT_EQ(game().state().LastClickX, marblix::cellX(k)) << k;
+        EXPECT_EQ(game().state().LastClickY, marblix::cellY(k)) << k;
     }
     form->activateWindow();
     stage->setFocus();
@@ -577,7 +578,7 @@ TEST_F(MainFormTest, TheTrainingClockShowsInTheClock) {
     QTest::mouseClick(form->button(QStringLiteral("BtnLevel2")), Qt::LeftButton);
     EXPECT_TRUE(clock->isVisible());
     EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 10:00"));
-    form->game().onTimer(marblix::TimerId::TimerTrening);
+    rules(form->game()).onTimer(marblix::TimerId::TimerTrening);
     form->syncFromModel();
     EXPECT_EQ(clock->text(), QStringLiteral("Zegar: 9:59"));
     EXPECT_EQ(form->button(QStringLiteral("Bonus1"))->caption(), QStringLiteral("?"));
@@ -618,8 +619,8 @@ TEST_F(MainFormTest, TheWindowAnswersWhileASlidePlaysOut) {
     clickCell(1, 1);
     clickCell(1, 3);
     for (int i = 0; i < 20 && !form->board()->playingOut(); ++i) {
-        if (game().state().TimerRuch.Enabled) game().onTimer(marblix::TimerId::TimerRuch);
-        game().DXTimerTimer();
+        if (game().state().TimerRuch.Enabled) rules(game()).onTimer(marblix::TimerId::TimerRuch);
+        rules(game()).DXTimerTimer();
     }
     ASSERT_TRUE(form->board()->playingOut());
 
@@ -643,7 +644,7 @@ TEST_F(MainFormTest, TheWindowAnswersWhileASlidePlaysOut) {
 TEST_F(MainFormTest, TheScoreCountsUpWithItsFrames) {
     game().setScore(0);
     form->syncFromModel();
-    game().ZmienPunkty(900);
+    rules(game()).ZmienPunkty(900);
     ASSERT_TRUE(form->board()->playingOut());
     const int shownAtFirst = form->findChild<ScoreLabel*>()->text().toInt();
     EXPECT_LT(shownAtFirst, 900);

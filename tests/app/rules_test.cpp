@@ -42,7 +42,7 @@ class RulesTest : public ::testing::Test {
         startup::joinRules(*form, *rules);
         form->show();
         form->startUp();
-        game().onTimer(marblix::TimerId::ZmienGraf);
+        marblix::rules(game()).onTimer(marblix::TimerId::ZmienGraf);
         // F1 is a shortcut of the active window.
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -160,7 +160,7 @@ TEST_F(RulesTest, TheTextFitsTheWidthOfTheWindow) {
 // it closes, the button has its usual tooltip again.
 TEST_F(RulesTest, BonusTooltipsFollowTheShop) {
     auto& s = testState(game());
-    game().grantTriple(); // held: not for sale
+    marblix::rules(game()).grantTriple(); // held: not for sale
     s.BonusBomba.Tag = 12;
     s.BonusBomba.Enabled = true;
     form->syncFromModel();

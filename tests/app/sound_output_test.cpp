@@ -403,7 +403,7 @@ TEST_F(SoundOutput, AGameWithAStoppedServerPlaysOnClosesAndSaves) {
         testState(form.game()).SoundOn = true;
         form.show();
         form.startUp();
-        form.game().onTimer(marblix::TimerId::ZmienGraf);
+        rules(form.game()).onTimer(marblix::TimerId::ZmienGraf);
         form.prepareSound();
         // The score counter ticks a clip at every step, with the window's events pumped
         // between them; a clock on the same thread measures how long it is ever held up.
@@ -417,7 +417,7 @@ TEST_F(SoundOutput, AGameWithAStoppedServerPlaysOnClosesAndSaves) {
             last = clock.elapsed();
         });
         ticker.start();
-        form.game().ZmienPunkty(300);
+        rules(form.game()).ZmienPunkty(300);
         form.playClip("SoundBonus");
         QTest::qWait(300);
         EXPECT_LT(longest, 500) << "the game waited for the sound server";

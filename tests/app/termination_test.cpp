@@ -48,7 +48,7 @@ class TerminatedGame {
         session->FormCreate(QStringLiteral("PL"));
         form->show();
         form->startUp();
-        form->game().onTimer(marblix::TimerId::ZmienGraf);
+        rules(form->game()).onTimer(marblix::TimerId::ZmienGraf);
         form->game().random().seed(7);
         watcher = std::make_unique<TerminationWatcher>();
         watcher->holdWhile = [this] { return form->inLongAction(); };
@@ -73,15 +73,13 @@ class TerminatedGame {
 
 void runAction(marblix::Game& game, const std::string& action) {
     if (action == "counter") {
-        game.ZmienPunkty(600);
+        rules(game).ZmienPunkty(600);
     } else if (action == "new game") {
         game.Restart();
     } else if (action == "bomb") {
-        game.ZmienBonusBomba(20 - game.state().BonusBomba.Tag);
+        rules(game).ZmienBonusBomba(20 - game.state().BonusBomba.Tag);
         testState(game).BBWybKolor.Tag = game.state().board.BoardCells[41].Colour;
-        testState(game).ClickX = 5;
-        testState(game).ClickY = 5;
-        game.BonusBombaBoardClick();
+        rules(game).BonusBombaBoardClick(5, 5);
     }
 }
 

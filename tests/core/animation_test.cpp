@@ -19,7 +19,7 @@ class Animation : public GameTest {
     void startSlide(int fx, int fy, int tx, int ty) {
         testState(game).board.BallX = static_cast<uint8_t>(fx);
         testState(game).board.BallY = static_cast<uint8_t>(fy);
-        game.kulka_do(tx, ty);
+        rules(game).kulka_do(tx, ty);
     }
 };
 
@@ -30,13 +30,13 @@ TEST_F(Animation, OneCellSlideTakesFiveFrames) {
     startSlide(1, 5, 2, 5);
     const int expected[] = {23, 34, 45, 56, 68};
     for (int frame = 0; frame < 5; ++frame) {
-        EXPECT_TRUE(game.frameStep()) << "frame " << frame + 1;
+        EXPECT_TRUE(rules(game).frameStep()) << "frame " << frame + 1;
         EXPECT_EQ(cell(2, 5).DrawX, expected[frame]) << "frame " << frame + 1;
         EXPECT_EQ(cell(2, 5).DrawY, 4 * 56 + 12);
         EXPECT_EQ(cell(2, 5).Moving, frame < 4) << "frame " << frame + 1;
         EXPECT_EQ(game.state().TimerRuch.Enabled, frame == 4) << "frame " << frame + 1;
     }
-    EXPECT_FALSE(game.frameStep());
+    EXPECT_FALSE(rules(game).frameStep());
     EXPECT_EQ(cell(2, 5).DrawX, 68);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Animation, SlideLengthsAndDirections) {
         testState(game).SliderBallSpeed = c.speed;
         startSlide(c.fx, c.fy, c.tx, c.ty);
         int frames = 0;
-        while (frames < 200 && game.frameStep())
+        while (frames < 200 && rules(game).frameStep())
             ++frames;
         EXPECT_EQ(frames, c.frames) << c.fx << "," << c.fy << " to " << c.tx << "," << c.ty;
         EXPECT_FALSE(cell(c.tx, c.ty).Moving);
@@ -76,7 +76,7 @@ TEST_F(Animation, AFrameEventRunsTheWholeSlide) {
     startSlide(1, 5, 2, 5);
     const int frames = host.frames;
     const uint32_t counter = game.state().FrameCounter;
-    game.DXTimerTimer();
+    rules(game).DXTimerTimer();
     EXPECT_EQ(host.frames - frames, 6);
     EXPECT_EQ(game.state().FrameCounter - counter, 6u);
     EXPECT_FALSE(cell(2, 5).Moving);
@@ -87,7 +87,7 @@ TEST_F(Animation, RestingBallsAreDrawnAtTheirCell) {
               "......2..", ".........", "........."});
     cell(7, 7).DrawX = 3;
     cell(7, 7).DrawY = 999;
-    game.frameStep();
+    rules(game).frameStep();
     EXPECT_EQ(cell(7, 7).DrawX, 6 * 56 + 12);
     EXPECT_EQ(cell(7, 7).DrawY, 6 * 56 + 12);
 }
@@ -96,7 +96,7 @@ TEST_F(Animation, RestingBallsAreDrawnAtTheirCell) {
 
 TEST_F(Animation, TakenBallsVanishAfterTheVanishTimer) {
     setBoard(FiveInRow5);
-    ASSERT_TRUE(game.Trafiony(5, 5, 4));
+    ASSERT_TRUE(rules(game).Trafiony(5, 5, 4));
     sounds();
     timers.advance(199);
     EXPECT_TRUE(game.state().TimerZnik.Enabled);
@@ -113,11 +113,11 @@ TEST_F(Animation, TakenBallsVanishAfterTheVanishTimer) {
 
     // Shrinks 2 a frame; the cell is empty once the size is down to half a cell (28).
     for (int frame = 1; frame <= 10; ++frame)
-        game.frameStep();
+        rules(game).frameStep();
     EXPECT_EQ(cell(3, 5).VanishSize, 30);
     EXPECT_EQ(cell(3, 5).Colour, 4);
     EXPECT_TRUE(cell(3, 5).Hit);
-    game.frameStep();
+    rules(game).frameStep();
     for (int x = 3; x <= 7; ++x) {
         EXPECT_EQ(cell(x, 5).Colour, 0) << x;
         EXPECT_FALSE(cell(x, 5).Hit) << x;
@@ -129,9 +129,9 @@ TEST_F(Animation, TakenBallsVanishAfterTheVanishTimer) {
 TEST_F(Animation, OneTickForTwoLineTests) {
     setBoard({"11111....", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "22222...."});
-    ASSERT_TRUE(game.Trafiony(1, 1, 1));
+    ASSERT_TRUE(rules(game).Trafiony(1, 1, 1));
     timers.advance(100);
-    ASSERT_TRUE(game.Trafiony(1, 9, 2));
+    ASSERT_TRUE(rules(game).Trafiony(1, 9, 2));
     sounds();
     timers.advance(100);
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundZnik"});
@@ -161,9 +161,9 @@ TEST_F(Animation, SpinThenShrink) {
         cell(3, 5).VanishSize = 50;
         cell(3, 5).TargetX = c.spin;
         for (int i = 0; i < c.framesLeftWithColour; ++i)
-            game.frameStep();
+            rules(game).frameStep();
         EXPECT_EQ(cell(3, 5).Colour, 4) << c.spin;
-        game.frameStep();
+        rules(game).frameStep();
         EXPECT_EQ(cell(3, 5).Colour, 0) << c.spin;
         EXPECT_EQ(cell(3, 5).VanishSize, 0) << c.spin;
         EXPECT_FALSE(cell(3, 5).Hit) << c.spin;
@@ -174,10 +174,10 @@ TEST_F(Animation, SpinThenShrink) {
 
 TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
     setBoard(FiveInRow5);
-    ASSERT_TRUE(game.Trafiony(5, 5, 4));
+    ASSERT_TRUE(rules(game).Trafiony(5, 5, 4));
     const int sizes[] = {16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 33, 36, 39, 42, 46};
     for (int i = 0; i < 15; ++i) {
-        game.DXTimerTimer();
+        rules(game).DXTimerTimer();
         EXPECT_EQ(game.state().FloatFrames, 14 - i);
         EXPECT_EQ(game.state().FloatSize, sizes[i]);
         EXPECT_EQ(game.frame().floating.text, "10") << "frame " << i + 1;
@@ -185,7 +185,7 @@ TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
         EXPECT_EQ(game.frame().floating.x, 4 * 56 + 28 + 8);
         EXPECT_EQ(game.frame().floating.y, 4 * 56 + 28 + 8);
     }
-    game.DXTimerTimer();
+    rules(game).DXTimerTimer();
     EXPECT_EQ(game.frame().floating.text, "");
     EXPECT_EQ(game.state().FloatSize, 46);
 }
@@ -193,8 +193,8 @@ TEST_F(Animation, FloatingMessageGrowsForFifteenFrames) {
 TEST_F(Animation, FloatingMessageDroppedOnASlowDisplay) {
     game.setFrameRate(9);
     setBoard(FiveInRow5);
-    ASSERT_TRUE(game.Trafiony(5, 5, 4));
-    game.DXTimerTimer();
+    ASSERT_TRUE(rules(game).Trafiony(5, 5, 4));
+    rules(game).DXTimerTimer();
     EXPECT_EQ(game.state().FloatFrames, 0);
     EXPECT_EQ(game.state().FloatSize, 15);
     EXPECT_EQ(game.frame().floating.text, "");
@@ -214,14 +214,14 @@ TEST_F(Animation, MouseUpMapsToCells) {
         {100, 512, 0, 0}, {519, 519, 0, 0}, {455, 512, 0, 0},
     };
     for (const MouseCase& c : cases) {
-        testState(game).ClickX = testState(game).ClickY = -1;
+        testState(game).LastClickX = testState(game).LastClickY = -1;
         game.DXDrawMouseUp(c.x, c.y);
         if (c.column == 0) {
-            EXPECT_EQ(game.state().ClickX, -1) << c.x << "," << c.y;
-            EXPECT_EQ(game.state().ClickY, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickX, -1) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickY, -1) << c.x << "," << c.y;
         } else {
-            EXPECT_EQ(game.state().ClickX, c.column) << c.x << "," << c.y;
-            EXPECT_EQ(game.state().ClickY, c.row) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickX, c.column) << c.x << "," << c.y;
+            EXPECT_EQ(game.state().LastClickY, c.row) << c.x << "," << c.y;
         }
     }
 }
@@ -284,7 +284,7 @@ TEST_F(Animation, FrameNeedFollowsWhatMoves) {
         testState(game).FloatText.clear();
         testState(game).FloatFrames = 0;
         c.arrange(game);
-        EXPECT_EQ(game.frameNeed(), c.need) << c.scene;
+        EXPECT_EQ(rules(game).frameNeed(), c.need) << c.scene;
     }
 }
 
@@ -297,14 +297,14 @@ TEST_F(Animation, TheFrameAfterAMessageTakesItsLastPictureAway) {
     testState(game).FloatFrames = 2;
     testState(game).FloatSize = 10;
     for (int frame = 0; frame < 2; ++frame) {
-        ASSERT_EQ(game.frameNeed(), Game::FrameNeed::Full) << "frame " << frame;
-        game.frameStep();
+        ASSERT_EQ(rules(game).frameNeed(), Game::FrameNeed::Full) << "frame " << frame;
+        rules(game).frameStep();
         EXPECT_EQ(game.frame().floating.text, "RESTART") << "frame " << frame;
     }
-    EXPECT_EQ(game.frameNeed(), Game::FrameNeed::Full) << "the last picture is still shown";
-    game.frameStep();
+    EXPECT_EQ(rules(game).frameNeed(), Game::FrameNeed::Full) << "the last picture is still shown";
+    rules(game).frameStep();
     EXPECT_TRUE(game.frame().floating.text.empty());
-    EXPECT_EQ(game.frameNeed(), Game::FrameNeed::None);
+    EXPECT_EQ(rules(game).frameNeed(), Game::FrameNeed::None);
 }
 
 // A vanishing ball is drawn at its smallest in the frame that empties its cell; the frames go
@@ -318,8 +318,8 @@ TEST_F(Animation, TheFrameAfterAVanishTakesItsLastPictureAway) {
         cell(3, 3).TargetX = 20; // two spin frames first
         int frames = 0;
         bool drawn = false;
-        while (game.frameNeed() != Game::FrameNeed::None && frames < 100) {
-            game.frameStep();
+        while (rules(game).frameNeed() != Game::FrameNeed::None && frames < 100) {
+            rules(game).frameStep();
             drawn = game.frame().count > 0;
             ++frames;
         }
@@ -335,7 +335,7 @@ TEST_F(Animation, FramePeriodsKeepTheWaveSpeed) {
               ".........", ".........", "........."});
     cell(3, 3).Selected = true;
     auto wavePhase = [this](uint32_t periods) {
-        game.frameStep(periods);
+        rules(game).frameStep(periods);
         const Frame& f = game.frame();
         EXPECT_EQ(f.periods, periods);
         for (int i = 0; i < f.count; ++i)
@@ -349,9 +349,9 @@ TEST_F(Animation, FramePeriodsKeepTheWaveSpeed) {
     EXPECT_EQ(wavePhase(2) - half, 20);
     const int32_t quarter = wavePhase(4);
     EXPECT_EQ(wavePhase(4) - quarter, 40);
-    game.DXTimerTimer(2);
+    rules(game).DXTimerTimer(2);
     host.framePeriods.clear();
-    game.ZmienPunkty(5);
+    rules(game).ZmienPunkty(5);
     ASSERT_FALSE(host.framePeriods.empty()) << "the counter draws its frames";
     for (uint32_t periods : host.framePeriods)
         EXPECT_EQ(periods, 1u);

@@ -9,12 +9,12 @@ namespace {
 
 class Bomb : public BonusTest {
   protected:
-    void points(int p) { game.ZmienBonusBomba(p - game.state().BonusBomba.Tag); }
+    void points(int p) { rules(game).ZmienBonusBomba(p - game.state().BonusBomba.Tag); }
 
     // Arms the bomb with colour c drawn (the first draw of the colour search).
     void arm(int c) {
         script({uint32_t(c - 1)});
-        game.BonusBombaClick();
+        rules(game).BonusBombaClick();
         ASSERT_TRUE(game.state().BonusBomba.Down);
     }
 
@@ -40,10 +40,10 @@ TEST(BombReach, ByTheClickedCell) {
         {6, 6, 5}, {5, 1, 4}, {4, 1, 5}, {2, 3, 7}, {1, 5, 5}, {6, 9, 7}, {7, 7, 6}, {8, 2, 7},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Game::bombReach(c.x, c.y), c.reach) << c.x << "," << c.y;
+        EXPECT_EQ(GameCore::bombReach(c.x, c.y), c.reach) << c.x << "," << c.y;
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x) {
-            const int r = Game::bombReach(x, y);
+            const int r = GameCore::bombReach(x, y);
             EXPECT_TRUE(r >= 4 && r <= 8) << x << "," << y;
         }
 }
@@ -59,7 +59,7 @@ TEST_F(Bomb, TheColourDrawFindsAColourOnTheBoard) {
     } cases[] = {{0, 2}, {1, 2}, {2, 5}, {4, 5}, {5, 2}, {6, 2}};
     for (const auto& c : cases) {
         script({c.draw});
-        game.BonusBombaWybKolor();
+        rules(game).BonusBombaWybKolor();
         EXPECT_EQ(random.asked.back(), 7u);
         EXPECT_EQ(game.state().BBWybKolor.Tag, c.colour) << c.draw;
         EXPECT_EQ(game.state().ImageBonusBomba.Code, c.colour);
@@ -74,7 +74,7 @@ TEST_F(Bomb, TheColourDrawOnABoardWithoutColours) {
               ".........", ".........", "........8"});
     testState(game).ColourCount = 5;
     script({3});
-    game.BonusBombaWybKolor();
+    rules(game).BonusBombaWybKolor();
     EXPECT_EQ(random.asked.back(), 5u);
     EXPECT_EQ(game.state().BBWybKolor.Tag, 4);
 }
@@ -98,7 +98,7 @@ TEST_F(Bomb, TheLastPointArmsWithoutADraw) {
     testState(game).BBWybKolor.Tag = 6;
     points(1);
     random.asked.clear();
-    game.BonusBombaClick();
+    rules(game).BonusBombaClick();
     EXPECT_TRUE(game.state().BonusBomba.Down);
     EXPECT_TRUE(random.asked.empty());
     EXPECT_EQ(game.state().BonusBomba.Tag, 1);
@@ -126,7 +126,7 @@ TEST_F(Bomb, FiringAtTheCentre) {
               ".........", "....2....", "....2...."});
     points(21);
     arm(2);
-    game.grantTriple(); // no multiplier applies to the bomb
+    rules(game).grantTriple(); // no multiplier applies to the bomb
     testState(game).Bonus1.Enabled = true;
     sounds();
     host.frames = 0;
@@ -234,8 +234,8 @@ TEST_F(Bomb, AStepThroughTheSelectedBallEndsTheSelection) {
 TEST_F(Bomb, TheBombGoesBeforeTheDeletion) {
     setBoard({"3....5...", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     points(2);
     arm(5);
     click(6, 1);
@@ -264,10 +264,10 @@ TEST_F(Bomb, TheShopOffersWhatThePointsBuy) {
         {40, {"Bonus2", "Bonus3", "Bonus9", "Bonus7", "Bonus5", "Bonus4", "Bonus6", "Bonus8"}},
     };
     for (const ShopCase& c : cases) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         points(c.points);
-        game.BonusBombaClick();
-        game.BonusBombaClick();
+        rules(game).BonusBombaClick();
+        rules(game).BonusBombaClick();
         EXPECT_EQ(offered(), c.offers) << c.points;
         EXPECT_EQ(game.state().boardCursor, CursorKind::SizeAll);
         EXPECT_TRUE(game.state().BonusBomba.Down);
@@ -282,14 +282,14 @@ TEST_F(Bomb, TheShopOffersWhatThePointsBuy) {
 
 // A bonus already held is not offered and is left alone when the shop closes.
 TEST_F(Bomb, HeldBonusesAreNotOffered) {
-    game.grantOtherColours();
-    game.grantTriple();
+    rules(game).grantOtherColours();
+    rules(game).grantTriple();
     points(30);
-    game.BonusBombaClick();
-    game.BonusBombaClick();
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick();
     EXPECT_EQ(offered(), (std::vector<std::string>{"Bonus3", "Bonus9", "Bonus7", "Bonus5", "Bonus6",
                                                    "Bonus8"}));
-    game.UstawBonusBomba();
+    rules(game).UstawBonusBomba();
     EXPECT_EQ(offered(), std::vector<std::string>{});
     EXPECT_TRUE(game.state().Bonus2.Enabled);
     EXPECT_TRUE(game.state().Bonus4.Enabled);
@@ -316,11 +316,11 @@ TEST_F(Bomb, APurchaseClosesTheShopGrantsAndPays) {
         {"Bonus5", 14, "D"}, {"Bonus4", 15, "X"}, {"Bonus6", 16, "F"}, {"Bonus8", 17, "B"},
     };
     for (const PurchaseCase& c : cases) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         setPreview(1, 2, 3);
         points(20);
-        game.BonusBombaClick();
-        game.BonusBombaClick();
+        rules(game).BonusBombaClick();
+        rules(game).BonusBombaClick();
         sounds();
         press(c.button);
         EXPECT_EQ(held(), c.held) << c.button;
@@ -337,10 +337,10 @@ TEST_F(Bomb, APurchaseClosesTheShopGrantsAndPays) {
 
 TEST_F(Bomb, BuyingTheRemoveColourBonusShowsItsColour) {
     points(20);
-    game.BonusBombaClick();
-    game.BonusBombaClick();
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick();
     script({5});
-    game.Bonus7Click();
+    rules(game).Bonus7Click();
     EXPECT_EQ(game.state().Bonus7.Tag, 6);
     EXPECT_EQ(game.state().ImageBonus7.Code, 6);
     EXPECT_TRUE(game.state().ImageBonus7.Visible);
@@ -349,9 +349,9 @@ TEST_F(Bomb, BuyingTheRemoveColourBonusShowsItsColour) {
 // With 11 points, other colours is the one thing to buy, and buying it empties the bomb.
 TEST_F(Bomb, BuyingWithExactlyEnoughPoints) {
     points(11);
-    game.BonusBombaClick();
-    game.BonusBombaClick();
-    game.Bonus2Click();
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick();
+    rules(game).Bonus2Click();
     EXPECT_EQ(game.state().BonusBomba.Tag, 0);
     EXPECT_FALSE(game.state().BonusBomba.Enabled);
     EXPECT_TRUE(game.state().Bonus2.Enabled);
@@ -362,7 +362,7 @@ TEST_F(Bomb, FiringClosesTheShop) {
               ".........", ".........", "........."});
     points(20);
     arm(3);
-    game.BonusBombaClick();
+    rules(game).BonusBombaClick();
     ASSERT_FALSE(offered().empty());
     click(5, 5);
     EXPECT_EQ(offered(), std::vector<std::string>{});
@@ -373,8 +373,8 @@ TEST_F(Bomb, FiringClosesTheShop) {
 // A new game disarms the bomb and closes the shop, so the next board click selects.
 TEST_F(Bomb, ANewGameDisarmsTheBomb) {
     points(20);
-    game.BonusBombaClick();
-    game.BonusBombaClick();
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick();
     game.Restart();
     EXPECT_FALSE(game.state().BonusBomba.Down);
     EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
@@ -391,8 +391,8 @@ TEST_F(Bomb, ANewGameDisarmsTheBomb) {
 TEST_F(Bomb, ANewGameDisarmsTheDeletion) {
     setBoard({"3....5...", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     game.Restart();
     EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
     EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
@@ -400,7 +400,7 @@ TEST_F(Bomb, ANewGameDisarmsTheDeletion) {
 
 // In the training level the random bonus button is the clock; the bomb leaves it.
 TEST_F(Bomb, FiringInTheTrainingLevelKeepsTheClock) {
-    game.BtnLevel2Click(true);
+    rules(game).BtnLevel2Click(true);
     setBoard({"3........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
     points(3);

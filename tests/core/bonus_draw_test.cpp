@@ -28,7 +28,7 @@ class Draw : public BonusTest {
         }
         script(then);
         sounds();
-        game.Bonus1Click();
+        rules(game).Bonus1Click();
     }
 };
 
@@ -111,7 +111,7 @@ TEST_F(Draw, TheOutcomeSaysWhatItMeans) {
         int frames = 0;
         int largest = 0;
         while (game.state().FloatFrames > 0) {
-            game.DXTimerTimer();
+            rules(game).DXTimerTimer();
             if (!game.frame().floating.text.empty()) {
                 ASSERT_EQ(game.frame().floating.text, c.shown) << c.v;
                 largest = std::max(largest, game.frame().floating.size);
@@ -124,7 +124,7 @@ TEST_F(Draw, TheOutcomeSaysWhatItMeans) {
     testState(game).ScoreQualifies = false;
     drawOutcome(7);
     game.Restart();
-    game.DXTimerTimer();
+    rules(game).DXTimerTimer();
     EXPECT_EQ(game.frame().floating.text, "RESTART");
 }
 
@@ -141,7 +141,7 @@ const GrantCase GrantCases[] = {
 
 TEST_F(Draw, OutcomesThatGrantABonus) {
     for (const GrantCase& c : GrantCases) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         drawOutcome(c.v);
         EXPECT_EQ(game.state().FloatText, c.text) << c.v;
         EXPECT_EQ(held(), c.held) << c.v;
@@ -157,14 +157,14 @@ TEST_F(Draw, OutcomeOneGivesAnotherDrawAtTheBestOdds) {
     EXPECT_EQ(game.state().Bonus1.Caption, "???");
     random.asked.clear();
     script({4});
-    game.Bonus1Click();
+    rules(game).Bonus1Click();
     EXPECT_EQ(random.asked, std::vector<uint32_t>{27});
     EXPECT_EQ(game.state().FloatText, "Cofnij Ruch");
 }
 
 // Outcome 9 while the black bonus runs: three more minutes, the count hidden, the balls stay.
 TEST_F(Draw, OutcomeNineWhileTheBlackBonusRuns) {
-    game.grantBlack();
+    rules(game).grantBlack();
     timers.advance(100000);
     setPreview(8, 2, 3);
     drawOutcome(9);
@@ -205,7 +205,7 @@ TEST_F(Draw, TheChanceLevelChoosesTheRange) {
         for (uint32_t d : c.draws)
             random.script.push_back(d);
         random.asked.clear();
-        game.Bonus1Click();
+        rules(game).Bonus1Click();
         EXPECT_EQ(random.asked, c.asked) << c.caption << " " << c.draws.back();
         EXPECT_EQ(game.state().FloatText, c.text) << c.caption << " " << c.draws.back();
     }
@@ -214,7 +214,7 @@ TEST_F(Draw, TheChanceLevelChoosesTheRange) {
 TEST_F(Draw, EachDrawCostsTheBombThreePointsOrWhatIsLeft) {
     const struct { int before, after; } cases[] = {{10, 7}, {4, 1}, {3, 0}, {1, 0}, {0, 0}};
     for (const auto& c : cases) {
-        game.ZmienBonusBomba(c.before - game.state().BonusBomba.Tag);
+        rules(game).ZmienBonusBomba(c.before - game.state().BonusBomba.Tag);
         drawOutcome(0);
         EXPECT_EQ(game.state().BonusBomba.Tag, c.after) << c.before;
         EXPECT_EQ(game.state().BonusBomba.Caption, std::to_string(c.after));
@@ -223,12 +223,12 @@ TEST_F(Draw, EachDrawCostsTheBombThreePointsOrWhatIsLeft) {
 }
 
 TEST_F(Draw, ADrawIsRefusedWhileTheBombIsArmed) {
-    game.ZmienBonusBomba(8);
-    testState(game).BonusBomba.Down = true;
+    rules(game).ZmienBonusBomba(8);
+    testState(game).panel.bombArmed = true;
     testState(game).Bonus1.Enabled = true;
     testState(game).Bonus1.Caption = "??";
     random.asked.clear();
-    game.Bonus1Click();
+    rules(game).Bonus1Click();
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sounderror"});
     EXPECT_TRUE(random.asked.empty());
     EXPECT_EQ(game.state().BonusBomba.Tag, 8);
@@ -308,7 +308,7 @@ TEST_F(Draw, ClearingTheSelectedBallEndsTheSelection) {
 
 TEST_F(Draw, OutcomeThirtyStartsANewGame) {
     game.setScore(500);
-    game.grantOtherColours();
+    rules(game).grantOtherColours();
     drawOutcome(30);
     EXPECT_EQ(game.state().FloatText, "RESTART");
     EXPECT_EQ(game.score(), 0);
@@ -319,8 +319,8 @@ TEST_F(Draw, OutcomeThirtyStartsANewGame) {
 TEST_F(Draw, OutcomeThirtyOneEndsAllBonuses) {
     setBoard({"8........", ".........", "....8....", ".........", ".........", ".........",
               ".........", ".........", "........1"});
-    game.SuperBonusClick();
-    game.ZmienBonusBomba(5 - game.state().BonusBomba.Tag);
+    rules(game).SuperBonusClick();
+    rules(game).ZmienBonusBomba(5 - game.state().BonusBomba.Tag);
     drawOutcome(31);
     EXPECT_EQ(game.state().FloatText, "END ALL BONUS");
     EXPECT_EQ(held(), "");
@@ -346,8 +346,8 @@ TEST_F(Draw, OutcomeThirtyOneEndsAllBonuses) {
 }
 
 TEST_F(Draw, EndAllBonusesAlsoDisarmsADeletion) {
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     ASSERT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
     drawOutcome(31);
     EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
@@ -413,12 +413,12 @@ TEST_F(Draw, OutcomeThirtyFiveWithFourEmptyCellsPlacesNothing) {
 
 // The training level's button is the clock: a click costs bomb points and draws nothing.
 TEST_F(Draw, TheTrainingClockButtonTakesPointsWithoutADraw) {
-    game.BtnLevel2Click(true);
-    game.ZmienBonusBomba(5);
+    rules(game).BtnLevel2Click(true);
+    rules(game).ZmienBonusBomba(5);
     timers.advance(1000);
     random.asked.clear();
     sounds();
-    game.Bonus1Click();
+    rules(game).Bonus1Click();
     EXPECT_TRUE(random.asked.empty());
     EXPECT_EQ(game.state().BonusBomba.Tag, 2);
     EXPECT_TRUE(game.state().Bonus1.Enabled);

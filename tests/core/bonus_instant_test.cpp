@@ -18,46 +18,46 @@ class Instant : public BonusTest {
 };
 
 TEST_F(Instant, OtherColoursDrawsANewPreviewAndPlacesNothing) {
-    game.grantOtherColours();
+    rules(game).grantOtherColours();
     const std::string before = board();
     script({6, 0, 2});
-    game.Bonus2Click();
+    rules(game).Bonus2Click();
     EXPECT_EQ(preview(), (std::array<int, 3>{7, 1, 3}));
     EXPECT_EQ(board(), before);
     EXPECT_FALSE(game.state().Bonus2.Enabled);
 }
 
 TEST_F(Instant, OtherColoursReplacesBlackPreviewBalls) {
-    game.grantBlack();
-    game.grantOtherColours();
+    rules(game).grantBlack();
+    rules(game).grantOtherColours();
     ASSERT_EQ(preview(), (std::array<int, 3>{8, 4, 8}));
-    game.Bonus2Click();
+    rules(game).Bonus2Click();
     for (int code : preview())
         EXPECT_TRUE(code >= 1 && code <= 7) << code;
     EXPECT_TRUE(game.state().TimerBonusBlack.Enabled); // the bonus runs on without them
 }
 
 TEST_F(Instant, TwoMovesSkipsTheNextTwoPlacements) {
-    game.grantTwoMoves();
-    game.Bonus3Click();
+    rules(game).grantTwoMoves();
+    rules(game).Bonus3Click();
     EXPECT_EQ(game.state().Bonus3.Tag, 99);
     EXPECT_FALSE(game.state().Bonus3.Enabled);
     const int before = balls();
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(game.state().Bonus3.Tag, 9);
     EXPECT_EQ(balls(), before);
     EXPECT_EQ(preview(), (std::array<int, 3>{2, 4, 5}));
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(game.state().Bonus3.Tag, 0);
     EXPECT_EQ(balls(), before);
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(balls(), before + 3);
 }
 
 // Two real moves without a line drop nothing; the third drops the preview.
 TEST_F(Instant, TwoMovesOverMovesOfTheBoard) {
-    game.grantTwoMoves();
-    game.Bonus3Click();
+    rules(game).grantTwoMoves();
+    rules(game).Bonus3Click();
     const int before = balls();
     click(2, 2);
     click(2, 8);
@@ -85,13 +85,13 @@ TEST_F(Instant, RemoveColourScoresTenAPieceTimesTheRunningBonuses) {
     for (const RemoveCase& c : cases) {
         setBoard({"3...3....", ".1.......", "....8....", ".........", "...3.2...", ".........",
                   "....3....", ".........", "2.......1"});
-        game.resetBonusPanel();
-        if (c.triple) game.grantTriple();
-        if (c.four) game.grantFour();
+        rules(game).resetBonusPanel();
+        if (c.triple) rules(game).grantTriple();
+        if (c.four) rules(game).grantFour();
         game.setScore(100);
         script({2});
-        game.grantRemoveColour();
-        game.Bonus7Click();
+        rules(game).grantRemoveColour();
+        rules(game).Bonus7Click();
         EXPECT_EQ(game.score(), 100 + c.points) << c.triple << c.four;
     }
 }
@@ -99,8 +99,8 @@ TEST_F(Instant, RemoveColourScoresTenAPieceTimesTheRunningBonuses) {
 TEST_F(Instant, RemoveColourSpinsItsBallsAway) {
     click(2, 2); // a ball of another colour is selected
     script({2});
-    game.grantRemoveColour();
-    game.Bonus7Click();
+    rules(game).grantRemoveColour();
+    rules(game).Bonus7Click();
     EXPECT_EQ(vanishing(), "x...x....\n"
                            ".........\n"
                            ".........\n"
@@ -132,8 +132,8 @@ TEST_F(Instant, RemoveColourSpinsItsBallsAway) {
 
 TEST_F(Instant, RemoveColourWithoutItsColourOnTheBoardIsUsedUp) {
     script({6});
-    game.grantRemoveColour();
-    game.Bonus7Click();
+    rules(game).grantRemoveColour();
+    rules(game).Bonus7Click();
     EXPECT_EQ(game.score(), 0);
     EXPECT_FALSE(game.state().Bonus7.Enabled);
     EXPECT_EQ(vanishing(),
@@ -143,16 +143,16 @@ TEST_F(Instant, RemoveColourWithoutItsColourOnTheBoardIsUsedUp) {
 TEST_F(Instant, DeleteOneBallNeedsTwoBallsToArm) {
     setBoard({".........", ".........", ".........", ".........", "....4....", ".........",
               ".........", ".........", "........."});
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btNormal);
     EXPECT_TRUE(game.state().Bonus5.Enabled);
     EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
 }
 
 TEST_F(Instant, DeleteOneBallArmsThenTakesTheClickedBall) {
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     EXPECT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
     EXPECT_FALSE(game.state().Bonus5.Enabled);
     EXPECT_TRUE(game.state().LBonus5.Visible);
@@ -184,9 +184,9 @@ TEST_F(Instant, DeleteOneBallArmsThenTakesTheClickedBall) {
 }
 
 TEST_F(Instant, TheLastDeletionEmptiesTheBonus) {
-    game.grantDeleteOne();
+    rules(game).grantDeleteOne();
     for (int x : {1, 5, 2}) {
-        game.Bonus5Click();
+        rules(game).Bonus5Click();
         click(x, x == 2 ? 2 : 1);
     }
     EXPECT_EQ(game.state().Bonus5.Tag, 0);
@@ -197,15 +197,15 @@ TEST_F(Instant, TheLastDeletionEmptiesTheBonus) {
 
 TEST_F(Instant, DeletingKeepsAnotherSelectedBallSelected) {
     click(2, 2);
-    game.grantDeleteOne();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).Bonus5Click();
     click(9, 9);
     EXPECT_TRUE(game.state().KulkaAnim.Visible);
     EXPECT_TRUE(cell(2, 2).Selected);
     EXPECT_FALSE(cell(9, 9).Selected);
 
     // Deleting the selected ball ends the selection.
-    game.Bonus5Click();
+    rules(game).Bonus5Click();
     click(2, 2);
     EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_FALSE(cell(2, 2).Selected);
@@ -214,9 +214,9 @@ TEST_F(Instant, DeletingKeepsAnotherSelectedBallSelected) {
 
 TEST_F(Instant, TheSuperBonusGrantsEverything) {
     testState(game).SuperBonus.Enabled = true;
-    game.ZmienBonusBomba(30);
+    rules(game).ZmienBonusBomba(30);
     script({4}); // the remove-colour grant's colour, the only draw
-    game.SuperBonusClick();
+    rules(game).SuperBonusClick();
     EXPECT_EQ(held(), "ROTUCDXFB");
     EXPECT_EQ(game.state().BonusBomba.Tag, 9);
     EXPECT_EQ(game.state().BonusBomba.Caption, "9");
@@ -230,20 +230,20 @@ TEST_F(Instant, TheSuperBonusGrantsEverything) {
 }
 
 TEST_F(Instant, TheSuperBonusWhileTheBlackBonusRunsOnlyRestartsItsCount) {
-    game.grantBlack();
+    rules(game).grantBlack();
     timers.advance(50000);
     setPreview(3, 3, 3);
     testState(game).SuperBonus.Enabled = true;
-    game.SuperBonusClick();
+    rules(game).SuperBonusClick();
     EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
     EXPECT_EQ(preview(), (std::array<int, 3>{3, 3, 3}));
 }
 
 TEST_F(Instant, TimedBonusButtonsDoNothingWhenNotOnOffer) {
-    game.grantTriple();
-    game.Bonus4Click();
-    game.Bonus6Click();
-    game.Bonus8Click();
+    rules(game).grantTriple();
+    rules(game).Bonus4Click();
+    rules(game).Bonus6Click();
+    rules(game).Bonus8Click();
     EXPECT_EQ(held(), "X");
     EXPECT_EQ(game.state().TimerBonusX3.Tag, 180);
 }

@@ -20,13 +20,13 @@ class Levels : public BonusTest {
     void chooseLevel(int level, bool fromClick) {
         switch (level) {
         case 0:
-            game.BtnLevel1Click(fromClick);
+            rules(game).BtnLevel1Click(fromClick);
             break;
         case 1:
-            game.BtnLevel2Click(fromClick);
+            rules(game).BtnLevel2Click(fromClick);
             break;
         default:
-            game.BtnLevel3Click(fromClick);
+            rules(game).BtnLevel3Click(fromClick);
             break;
         }
     }
@@ -94,10 +94,10 @@ TEST_F(Levels, TheCurrentLevelsButtonStillStartsANewGame) {
 }
 
 TEST_F(Levels, LeavingTheTrainingLevelStopsTheClock) {
-    game.BtnLevel2Click(true);
+    rules(game).BtnLevel2Click(true);
     timers.advance(5000);
     EXPECT_EQ(game.state().Bonus1.Caption, "9:55");
-    game.BtnLevel1Click(false);
+    rules(game).BtnLevel1Click(false);
     EXPECT_FALSE(game.state().TimerTrening.Enabled);
     EXPECT_EQ(game.state().TimerTrening.Tag, 0);
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
@@ -106,7 +106,7 @@ TEST_F(Levels, LeavingTheTrainingLevelStopsTheClock) {
 // Ten minutes: 9:59 after a second, a beep for each of the last ten seconds, then a new game
 // with a new clock.
 TEST_F(Levels, TheTrainingClock) {
-    game.BtnLevel2Click(true);
+    rules(game).BtnLevel2Click(true);
     sounds();
     timers.advance(1000);
     EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
@@ -168,7 +168,7 @@ TEST_F(Levels, TheNormalLevelClockEndsTheGameOnce) {
 
 // A training game saved at 0 seconds goes on from 0: the first tick ends it.
 TEST_F(Levels, AClockResumedAtZeroEndsAtOnce) {
-    game.BtnLevel2Click(false);
+    rules(game).BtnLevel2Click(false);
     testState(game).TimerTrening.Tag = 0;
     sounds();
     timers.advance(1000);
@@ -180,9 +180,9 @@ TEST_F(Levels, AClockResumedAtZeroEndsAtOnce) {
 }
 
 TEST_F(Levels, TheChildrensLevelHasNoRandomBonus) {
-    game.BtnLevel3Click(true);
-    game.lineBonus(6);
-    game.lineBonus(19);
+    rules(game).BtnLevel3Click(true);
+    rules(game).lineBonus(6);
+    rules(game).lineBonus(19);
     EXPECT_FALSE(game.state().Bonus1.Enabled);
     EXPECT_FALSE(game.state().SuperBonus.Enabled);
     EXPECT_FALSE(game.state().TimerTrening.Enabled);

@@ -24,10 +24,10 @@ const LineCase LineCases[] = {
 
 TEST_F(Panel, LineBonusGrantsByRemovedCountInTheNormalLevel) {
     for (const LineCase& c : LineCases) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         setPreview(2, 3, 4);
         sounds();
-        game.lineBonus(c.removed);
+        rules(game).lineBonus(c.removed);
         EXPECT_EQ(held(), c.grants) << "removed " << c.removed;
         const bool super = c.removed >= 19;
         EXPECT_EQ(sounds(),
@@ -46,12 +46,12 @@ TEST_F(Panel, LineBonusGrantsByRemovedCountInTheNormalLevel) {
 // it pays a bomb point and appends a "?" to the clock text instead.
 TEST_F(Panel, LineBonusInTheTrainingLevelPaysBombPointsForTheRandomBonus) {
     for (const LineCase& c : LineCases) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         testState(game).Level = 1;
         testState(game).ColourCount = 5;
         testState(game).Bonus1.Enabled = true;
         testState(game).Bonus1.Caption = "9:41";
-        game.lineBonus(c.removed);
+        rules(game).lineBonus(c.removed);
         const bool random = std::string(c.grants).find('R') != std::string::npos;
         EXPECT_EQ(held(), random ? std::string(c.grants) : "R" + std::string(c.grants))
             << "removed " << c.removed;
@@ -63,11 +63,11 @@ TEST_F(Panel, LineBonusInTheTrainingLevelPaysBombPointsForTheRandomBonus) {
 
 TEST_F(Panel, LineBonusInTheChildrensLevelGrantsNothing) {
     for (int removed = 0; removed <= 30; ++removed) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         testState(game).Level = 2;
         testState(game).ColourCount = 3;
         sounds();
-        game.lineBonus(removed);
+        rules(game).lineBonus(removed);
         EXPECT_EQ(held(), "") << "removed " << removed;
         EXPECT_TRUE(sounds().empty()) << "removed " << removed;
     }
@@ -77,14 +77,14 @@ TEST_F(Panel, LineBonusInTheChildrensLevelGrantsNothing) {
 TEST_F(Panel, ALineOfSixFromTheLineTestGrantsTheRandomBonus) {
     setBoard({".........", ".........", ".........", ".........", "222222...", ".........",
               ".........", ".........", "........."});
-    EXPECT_TRUE(game.Trafiony(6, 5, 2));
+    EXPECT_TRUE(rules(game).Trafiony(6, 5, 2));
     EXPECT_EQ(held(), "R");
 }
 
 TEST_F(Panel, TheChanceLevelRisesWithEachRandomGrantWhileHeld) {
     const char* captions[] = {"?", "??", "???", "???", "???"};
     for (int i = 0; i < 5; ++i) {
-        game.grantRandom();
+        rules(game).grantRandom();
         EXPECT_TRUE(game.state().Bonus1.Enabled);
         EXPECT_EQ(game.state().Bonus1.Caption, captions[i]) << "grant " << i + 1;
         EXPECT_EQ(game.state().BonusBomba.Tag, i) << "grant " << i + 1;
@@ -93,24 +93,24 @@ TEST_F(Panel, TheChanceLevelRisesWithEachRandomGrantWhileHeld) {
 }
 
 TEST_F(Panel, GrantsSetTheirButtonsLabelsAndTimers) {
-    game.grantDeleteOne();
-    game.grantDeleteOne();
+    rules(game).grantDeleteOne();
+    rules(game).grantDeleteOne();
     EXPECT_EQ(game.state().Bonus5.Tag, 6);
     EXPECT_EQ(game.state().LBonus5.Caption, "x6");
     EXPECT_TRUE(game.state().LBonus5.Visible);
 
     script({3});
-    game.grantRemoveColour();
+    rules(game).grantRemoveColour();
     EXPECT_EQ(random.asked.back(), 7u);
     EXPECT_EQ(game.state().Bonus7.Tag, 4);
     EXPECT_EQ(game.state().ImageBonus7.Code, 4);
     EXPECT_TRUE(game.state().ImageBonus7.Visible);
     script({0});
-    game.grantRemoveColour(); // a held one gets a new colour
+    rules(game).grantRemoveColour(); // a held one gets a new colour
     EXPECT_EQ(game.state().Bonus7.Tag, 1);
 
-    game.grantTriple();
-    game.grantFour();
+    rules(game).grantTriple();
+    rules(game).grantFour();
     EXPECT_EQ(game.state().TimerBonusX3.Tag, 180);
     EXPECT_EQ(game.state().LBonus4.Caption, "(3:00)");
     EXPECT_EQ(game.state().TimerBonusOOOO.Tag, 30);
@@ -121,20 +121,20 @@ TEST_F(Panel, GrantsSetTheirButtonsLabelsAndTimers) {
 }
 
 TEST_F(Panel, BombPointsShowInTheCaptionAndEnableTheButton) {
-    game.ZmienBonusBomba(4);
+    rules(game).ZmienBonusBomba(4);
     EXPECT_TRUE(game.state().BonusBomba.Enabled);
     EXPECT_EQ(game.state().BonusBomba.Caption, "4");
-    game.ZmienBonusBomba(-4);
+    rules(game).ZmienBonusBomba(-4);
     EXPECT_FALSE(game.state().BonusBomba.Enabled);
     EXPECT_EQ(game.state().BonusBomba.Caption, "0");
-    game.ZmienBonusBomba(-2);
+    rules(game).ZmienBonusBomba(-2);
     EXPECT_EQ(game.state().BonusBomba.Tag, 0);
 }
 
 // ---- Countdowns ----
 
 struct CountdownCase {
-    void (Game::*grant)();
+    void (GameCore::*grant)();
     TimerModel GameState::*timer;
     ButtonModel GameState::*button;
     LabelModel GameState::*label;
@@ -146,19 +146,19 @@ struct CountdownCase {
 };
 
 const CountdownCase Countdowns[] = {
-    {&Game::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180,
+    {&GameCore::grantTriple, &GameState::TimerBonusX3, &GameState::Bonus4, &GameState::LBonus4, 180,
      "(2:59)", "(0:10)", "(0:01)"},
-    {&Game::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30,
+    {&GameCore::grantFour, &GameState::TimerBonusOOOO, &GameState::Bonus6, &GameState::LBonus6, 30,
      "(0:29)", "(0:10)", "(0:01)"},
-    {&Game::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8, 180,
-     "(2:59)", "(0:10)", "(0:01)"},
+    {&GameCore::grantBlack, &GameState::TimerBonusBlack, &GameState::Bonus8, &GameState::LBonus8,
+     180, "(2:59)", "(0:10)", "(0:01)"},
 };
 
 TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {
     for (const CountdownCase& c : Countdowns) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         const int64_t start = timers.now();
-        (game.*c.grant)();
+        (rules(game).*c.grant)();
         const TimerModel& timer = game.state().*c.timer;
         const ButtonModel& button = game.state().*c.button;
         const LabelModel& label = game.state().*c.label;
@@ -180,7 +180,7 @@ TEST_F(Panel, CountdownsTickOncePerSecondAndEndOnTheLastTick) {
 }
 
 TEST_F(Panel, FourSufficeShowsSecondsBelowTenWithALeadingZero) {
-    game.grantFour();
+    rules(game).grantFour();
     timers.advance(21000);
     EXPECT_EQ(game.state().LBonus6.Caption, "(0:09)");
 }
@@ -188,12 +188,12 @@ TEST_F(Panel, FourSufficeShowsSecondsBelowTenWithALeadingZero) {
 // A second grant while the bonus runs starts the count again from the full length.
 TEST_F(Panel, ASecondGrantRestartsTheCountdown) {
     for (const CountdownCase& c : Countdowns) {
-        game.resetBonusPanel();
-        (game.*c.grant)();
+        rules(game).resetBonusPanel();
+        (rules(game).*c.grant)();
         timers.advance(int64_t(c.length - 10) * 1000);
         EXPECT_EQ((game.state().*c.label).Caption, c.tenLeft);
         setPreview(2, 3, 4);
-        (game.*c.grant)();
+        (rules(game).*c.grant)();
         EXPECT_EQ((game.state().*c.timer).Tag, c.length);
         EXPECT_EQ((game.state().*c.label).Caption, c.length == 30 ? "(0:30)" : "(3:00)");
         // The black bonus changes nothing else when it is already running.
@@ -207,7 +207,7 @@ TEST_F(Panel, ASecondGrantRestartsTheCountdown) {
 
 TEST_F(Panel, TheBlackBonusPutsBlackBallsIntoTheFirstAndThirdPreviewSlots) {
     setPreview(2, 3, 4);
-    game.grantBlack();
+    rules(game).grantBlack();
     EXPECT_EQ(preview(), (std::array<int, 3>{8, 3, 8}));
     EXPECT_EQ(game.state().KNew1.Glyph, 8);
     EXPECT_EQ(game.state().KNew3.Glyph, 8);
@@ -216,7 +216,7 @@ TEST_F(Panel, TheBlackBonusPutsBlackBallsIntoTheFirstAndThirdPreviewSlots) {
 TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
     setBoard({"8...3....", ".........", "..8......", ".........", "....8....", ".........",
               ".1.......", ".........", "........8"});
-    game.grantBlack();
+    rules(game).grantBlack();
     setPreview(8, 5, 8);
     click(5, 5); // the black ball in the middle is selected
     ASSERT_TRUE(game.state().KulkaAnim.Visible);
@@ -256,7 +256,7 @@ TEST_F(Panel, TheEndOfTheBlackBonusTakesTheBlackBallsAway) {
 }
 
 TEST_F(Panel, TheEndOfTheBlackBonusSetsColourOneEvenWithoutBlackPreviewBalls) {
-    game.grantBlack();
+    rules(game).grantBlack();
     setPreview(2, 0, 0);
     testState(game).TimerBonusBlack.Tag = 1;
     timers.advance(1000);
@@ -268,12 +268,12 @@ TEST_F(Panel, TheEndOfTheBlackBonusSetsColourOneEvenWithoutBlackPreviewBalls) {
 TEST_F(Panel, TheBlackBonusEndsAfterATravellingBlackBallArrives) {
     setBoard({"8........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.grantBlack();
+    rules(game).grantBlack();
     testState(game).TimerBonusBlack.Tag = 1;
     click(1, 1);
     click(4, 1);
     timers.advance(60); // the first slide starts; no frames run yet
-    ASSERT_TRUE(game.moveInProgress());
+    ASSERT_TRUE(rules(game).moveInProgress());
     timers.advance(1000);
     EXPECT_TRUE(game.state().TimerBonusBlack.Enabled);
     EXPECT_FALSE(cell(1, 1).Hit || cell(4, 1).Hit);
@@ -322,12 +322,12 @@ TEST_F(Panel, ADisabledButtonOrADisabledMainFormIgnoresTheClick) {
     EXPECT_EQ(game.state().Bonus3.Tag, 1);
 
     testState(game).Bonus3.Enabled = true;
-    game.setMainEnabled(false);
+    rules(game).setMainEnabled(false);
     press("Bonus3");
     EXPECT_EQ(game.state().Bonus3.Tag, 1);
     EXPECT_TRUE(sounds().empty());
 
-    game.setMainEnabled(true);
+    rules(game).setMainEnabled(true);
     press("Bonus3");
     EXPECT_EQ(game.state().Bonus3.Tag, 99);
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundClickBonus"});
@@ -349,7 +349,7 @@ TEST_F(Panel, PressingRoutesEachButtonToItsHandler) {
     EXPECT_TRUE(game.pressButton("BtnRestart"));
     EXPECT_EQ(game.score(), 0);
 
-    game.grantOtherColours();
+    rules(game).grantOtherColours();
     setPreview(8, 8, 8);
     press("Bonus2");
     EXPECT_FALSE(game.state().Bonus2.Enabled);
@@ -360,11 +360,11 @@ TEST_F(Panel, PressingRoutesEachButtonToItsHandler) {
 TEST_F(Panel, TheBonusButtonsIgnorePressesWhileABallTravels) {
     setBoard({"1........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.grantOtherColours();
-    game.grantUndo();
+    rules(game).grantOtherColours();
+    rules(game).grantUndo();
     click(1, 1);
     click(5, 1);
-    ASSERT_TRUE(game.moveInProgress());
+    ASSERT_TRUE(rules(game).moveInProgress());
     sounds();
     press("Bonus2");
     press("Bonus9");
@@ -373,7 +373,7 @@ TEST_F(Panel, TheBonusButtonsIgnorePressesWhileABallTravels) {
     EXPECT_TRUE(sounds().empty());
 
     settle();
-    EXPECT_FALSE(game.moveInProgress());
+    EXPECT_FALSE(rules(game).moveInProgress());
     press("Bonus9");
     EXPECT_FALSE(game.state().Bonus9.Enabled);
     EXPECT_EQ(cell(1, 1).Colour, 1);

@@ -27,12 +27,12 @@ TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
     game.setScore(1234);
     testState(game).Bonus1.Enabled = true;
     testState(game).Bonus2.Enabled = true;
-    game.grantTwoMoves();
-    game.grantUndo();
+    rules(game).grantTwoMoves();
+    rules(game).grantUndo();
     testState(game).Bonus7.Enabled = true;
     testState(game).Bonus7.Tag = 4;
     testState(game).Bonus5.Tag = 5; // armed: disabled, flat
-    testState(game).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game).panel.deletionArmed = true;
     testState(game).Bonus4.Enabled = true;
     testState(game).TimerBonusX3.Tag = 300;  // the low byte is kept
     testState(game).TimerBonusOOOO.Tag = 20; // Bonus6 not enabled: not recorded
@@ -40,7 +40,7 @@ TEST_F(Undo, TheSnapshotRecordsBoardPreviewScoreAndPanel) {
     testState(game).TimerBonusBlack.Tag = 170;
     testState(game).SuperBonus.Enabled = true;
 
-    game.ZapiszCofnij();
+    rules(game).ZapiszCofnij();
 
     std::array<uint8_t, 94> expected{};
     for (int k = 1; k <= 81; ++k)
@@ -63,7 +63,7 @@ TEST_F(Undo, BonusesNotHeldRecordZero) {
     testState(game).TimerBonusX3.Tag = 100;
     testState(game).TimerBonusOOOO.Tag = 10;
     testState(game).TimerBonusBlack.Tag = 50;
-    game.ZapiszCofnij();
+    rules(game).ZapiszCofnij();
     for (int i = 84; i <= 93; ++i)
         EXPECT_EQ(game.state().UndoSnapshot[i], 0) << "byte " << i;
 }
@@ -71,8 +71,8 @@ TEST_F(Undo, BonusesNotHeldRecordZero) {
 TEST_F(Undo, OnlyAnAcceptedMoveTakesTheSnapshot) {
     setBoard(LineBoard);
     game.setScore(40);
-    game.grantOtherColours();
-    game.Bonus2Click(); // bonus actions take none
+    rules(game).grantOtherColours();
+    rules(game).Bonus2Click(); // bonus actions take none
     EXPECT_EQ(game.state().UndoSnapshot, (std::array<uint8_t, 94>{}));
 
     click(1, 1);
@@ -98,12 +98,12 @@ TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
     setBoard(LineBoard);
     setPreview(3, 4, 5);
     game.setScore(500);
-    game.grantUndo();
+    rules(game).grantUndo();
     script({3});
-    game.grantRemoveColour();
-    game.grantTriple();
+    rules(game).grantRemoveColour();
+    rules(game).grantTriple();
     testState(game).TimerBonusX3.Tag = 100;
-    game.ZmienBonusBomba(7);
+    rules(game).ZmienBonusBomba(7);
 
     moveIntoTheLine();
     settle();
@@ -113,7 +113,7 @@ TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
     const std::array<uint8_t, 94> snapshot = game.state().UndoSnapshot;
     testState(game).LBonus4.Caption = "(1:39)";
 
-    game.Bonus9Click();
+    rules(game).Bonus9Click();
     EXPECT_EQ(board(), pictureText(LineBoard));
     EXPECT_EQ(preview(), (std::array<int, 3>{3, 4, 5}));
     EXPECT_EQ(game.state().KNew1.Glyph, 3);
@@ -137,8 +137,8 @@ TEST_F(Undo, RestoringPutsBackTheMoveItsLineAndThePanel) {
     game.setScore(9);
     setBoard(LineBoard);
     cell(9, 9).Colour = 0;
-    game.grantUndo();
-    game.Bonus9Click();
+    rules(game).grantUndo();
+    rules(game).Bonus9Click();
     EXPECT_EQ(board(), pictureText(LineBoard));
     EXPECT_EQ(game.score(), 500);
 }
@@ -147,38 +147,38 @@ TEST_F(Undo, TheRandomBonusComesBackWithOneQuestionMark) {
     setBoard(LineBoard);
     testState(game).Bonus1.Enabled = true;
     testState(game).Bonus1.Caption = "???";
-    game.grantUndo();
-    game.ZapiszCofnij();
-    game.Bonus9Click();
+    rules(game).grantUndo();
+    rules(game).ZapiszCofnij();
+    rules(game).Bonus9Click();
     EXPECT_TRUE(game.state().Bonus1.Enabled);
     EXPECT_EQ(game.state().Bonus1.Caption, "?");
 }
 
 TEST_F(Undo, TwoMovesInUseAtTheMoveAreNotRecorded) {
     setBoard(LineBoard);
-    game.grantTwoMoves();
-    game.Bonus3Click();
-    game.grantUndo();
-    game.ZapiszCofnij();
-    game.Bonus9Click();
+    rules(game).grantTwoMoves();
+    rules(game).Bonus3Click();
+    rules(game).grantUndo();
+    rules(game).ZapiszCofnij();
+    rules(game).Bonus9Click();
     EXPECT_EQ(game.state().Bonus3.Tag, 0);
     EXPECT_FALSE(game.state().Bonus3.Enabled);
     const int before = balls();
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(balls(), before + 3);
 }
 
 // An undo straight after the line, while its balls still vanish, keeps them.
 TEST_F(Undo, RestoredBallsDoNotVanishAfterwards) {
     setBoard(LineBoard);
-    game.grantUndo();
+    rules(game).grantUndo();
     moveIntoTheLine();
     startFrames();
-    while (game.moveInProgress())
+    while (rules(game).moveInProgress())
         timers.advance(20);
     timers.advance(300); // the vanish has started
     ASSERT_GT(cell(1, 5).VanishSize, 0);
-    game.Bonus9Click();
+    rules(game).Bonus9Click();
     settle();
     EXPECT_EQ(board(), pictureText(LineBoard));
 }
@@ -187,12 +187,12 @@ TEST_F(Undo, RestoredBallsDoNotVanishAfterwards) {
 TEST_F(Undo, TimedBonusesStartedAfterTheSnapshotStop) {
     setBoard(LineBoard);
     setPreview(2, 2, 2);
-    game.grantUndo();
-    game.ZapiszCofnij();
-    game.grantFour();
-    game.grantBlack();
-    game.grantTriple();
-    game.Bonus9Click();
+    rules(game).grantUndo();
+    rules(game).ZapiszCofnij();
+    rules(game).grantFour();
+    rules(game).grantBlack();
+    rules(game).grantTriple();
+    rules(game).Bonus9Click();
     for (const TimerModel* t : {&testState(game).TimerBonusX3, &testState(game).TimerBonusOOOO,
                                 &testState(game).TimerBonusBlack})
         EXPECT_FALSE(t->Enabled) << timerName(t->id);
@@ -201,24 +201,24 @@ TEST_F(Undo, TimedBonusesStartedAfterTheSnapshotStop) {
     // Lines of four are no longer enough.
     setBoard({".........", ".........", ".........", ".........", "333......", ".........",
               ".........", ".........", "........."});
-    EXPECT_FALSE(game.Trafiony(4, 5, 3));
+    EXPECT_FALSE(rules(game).Trafiony(4, 5, 3));
 }
 
 // An armed bomb with its shop open, and an armed deletion, are disarmed: their points and
 // counts are replaced by the snapshot's.
 TEST_F(Undo, TheBombAndTheDeletionAreDisarmed) {
     setBoard(LineBoard);
-    game.grantDeleteOne();
-    game.grantUndo();
-    game.ZapiszCofnij();
-    game.Bonus5Click();
+    rules(game).grantDeleteOne();
+    rules(game).grantUndo();
+    rules(game).ZapiszCofnij();
+    rules(game).Bonus5Click();
     ASSERT_EQ(game.state().Bonus5.Style, ButtonStyle::btFlat);
-    game.ZmienBonusBomba(20);
-    game.BonusBombaClick();
-    game.BonusBombaClick(); // the shop opens
+    rules(game).ZmienBonusBomba(20);
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick(); // the shop opens
     ASSERT_EQ(game.state().Bonus2.Cursor, CursorKind::SizeAll);
 
-    game.Bonus9Click();
+    rules(game).Bonus9Click();
     EXPECT_FALSE(game.state().BonusBomba.Down);
     EXPECT_FALSE(game.state().ImageBonusBomba.Visible);
     EXPECT_EQ(game.state().boardCursor, CursorKind::Hand);
@@ -239,14 +239,14 @@ TEST_F(Undo, TheBombAndTheDeletionAreDisarmed) {
 
 TEST_F(Undo, OnOfferTheUndoButtonIsBoughtInstead) {
     setBoard(LineBoard);
-    game.ZapiszCofnij();
+    rules(game).ZapiszCofnij();
     setBoard({".........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "1........"});
-    game.ZmienBonusBomba(14);
-    game.BonusBombaClick();
-    game.BonusBombaClick();
+    rules(game).ZmienBonusBomba(14);
+    rules(game).BonusBombaClick();
+    rules(game).BonusBombaClick();
     ASSERT_EQ(game.state().Bonus9.Cursor, CursorKind::SizeAll);
-    game.Bonus9Click();
+    rules(game).Bonus9Click();
     EXPECT_EQ(balls(), 1);
     EXPECT_TRUE(game.state().Bonus9.Enabled);
     EXPECT_EQ(game.state().BonusBomba.Tag, 1);

@@ -133,7 +133,7 @@ class GameTest : public ::testing::Test {
 
     GameTest() {
         host.timers = &timers;
-        timers.setCallback([this](TimerId id) { game.onTimer(id); });
+        timers.setCallback([this](TimerId id) { rules(game).onTimer(id); });
         random.seed(1);
         game.FormCreate();
         random.asked.clear();
@@ -156,11 +156,7 @@ class GameTest : public ::testing::Test {
         return {game.state().KNew1.Tag, game.state().KNew2.Tag, game.state().KNew3.Tag};
     }
 
-    void click(int x, int y) {
-        testState(game).ClickX = x;
-        testState(game).ClickY = y;
-        game.SpeedButtonClick();
-    }
+    void click(int x, int y) { rules(game).SpeedButtonClick(x, y); }
 
     // The clips played since the last call.
     std::vector<std::string> sounds() {

@@ -59,33 +59,33 @@ class RandomPlayer {
         } else if (what < 92) {
             log_ << " key:F";
             game_.FormKeyPress(U'F');
-        } else if (!game_.moveInProgress()) {
+        } else if (!rules(game_).moveInProgress()) {
             // A bonus earned earlier, so that the panel has something to press.
             log_ << " grant" << what;
             switch (what) {
             case 92:
-                game_.grantRandom();
+                rules(game_).grantRandom();
                 break;
             case 93:
-                game_.grantTwoMoves();
+                rules(game_).grantTwoMoves();
                 break;
             case 94:
-                game_.grantRemoveColour();
+                rules(game_).grantRemoveColour();
                 break;
             case 95:
-                game_.grantDeleteOne();
+                rules(game_).grantDeleteOne();
                 break;
             case 96:
-                game_.grantTriple();
+                rules(game_).grantTriple();
                 break;
             case 97:
-                game_.grantBlack();
+                rules(game_).grantBlack();
                 break;
             case 98:
-                game_.ZmienBonusBomba(1 + pick(12));
+                rules(game_).ZmienBonusBomba(1 + pick(12));
                 break;
             default:
-                game_.grantSuper();
+                rules(game_).grantSuper();
                 break;
             }
         }
@@ -137,7 +137,7 @@ TEST(InputLiveness, RandomInputAtRandomMomentsNeverLocksTheGame) {
         RandomSource random;
         Game game{host, timers, random};
         host.timers = &timers;
-        timers.setCallback([&game](TimerId id) { game.onTimer(id); });
+        timers.setCallback([&game](TimerId id) { rules(game).onTimer(id); });
         random.seed(seed);
         game.setBallSpeed(static_cast<int>(seed % 11));
         game.FormCreate();

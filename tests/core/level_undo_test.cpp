@@ -134,9 +134,9 @@ struct CountdownCase {
 
 // The labels read minutes and two-digit seconds; four suffice too.
 TEST_F(ClockAndLevel, CountdownTexts) {
-    game.grantTriple();
-    game.grantFour();
-    game.grantBlack();
+    rules(game).grantTriple();
+    rules(game).grantFour();
+    rules(game).grantBlack();
     const CountdownCase cases[] = {
         {1, "(2:59)", "(0:29)"},  {15, "(2:45)", "(0:15)"}, {21, "(2:39)", "(0:09)"},
         {29, "(2:31)", "(0:01)"}, {60, "(2:00)", nullptr},  {121, "(0:59)", nullptr},
@@ -169,8 +169,8 @@ TEST_F(ClockAndLevel, CountdownTexts) {
 // new game started meanwhile, and go on afterwards from where they stood.
 TEST_F(ClockAndLevel, ClocksStandStillWhileTheGameIsPaused) {
     game.setLevel(1, true);
-    game.grantTriple();
-    game.grantFour();
+    rules(game).grantTriple();
+    rules(game).grantFour();
     timers.advance(1000);
     EXPECT_EQ(game.state().Bonus1.Caption, "9:59");
     EXPECT_EQ(game.state().LBonus4.Caption, "(2:59)");
@@ -209,7 +209,7 @@ TEST_F(UndoBytes, HoldsBoardPreviewAndScore) {
     setPreview(4, 0, 8);
     game.setScore(1234);
     testState(game).UndoSnapshot.fill(0xEE);
-    game.ZapiszCofnij();
+    rules(game).ZapiszCofnij();
     for (int k = 1; k <= 81; ++k)
         EXPECT_EQ(game.state().UndoSnapshot[k - 1], game.state().board.BoardCells[k].Colour) << k;
     EXPECT_EQ(game.state().UndoSnapshot[81], 4);
@@ -236,7 +236,7 @@ TEST_F(UndoBytes, PanelBytes) {
          },
          84, 1},
         {"other colours", [](Game& g) { testState(g).Bonus2.Enabled = true; }, 85, 1},
-        {"two moves held", [](Game& g) { g.grantTwoMoves(); }, 86, 1},
+        {"two moves held", [](Game& g) { rules(g).grantTwoMoves(); }, 86, 1},
         {"two moves in use (button off)",
          [](Game& g) {
              testState(g).Bonus3.Enabled = false;
@@ -260,7 +260,7 @@ TEST_F(UndoBytes, PanelBytes) {
         {"deletion armed",
          [](Game& g) {
              testState(g).Bonus5.Enabled = false;
-             testState(g).Bonus5.Style = ButtonStyle::btFlat;
+             testState(g).panel.deletionArmed = true;
              testState(g).Bonus5.Tag = 2;
          },
          89, 2},
@@ -291,14 +291,14 @@ TEST_F(UndoBytes, PanelBytes) {
          },
          92, 180},
         {"super bonus", [](Game& g) { testState(g).SuperBonus.Enabled = true; }, 93, 1},
-        {"bomb points are not kept", [](Game& g) { g.ZmienBonusBomba(9); }, -1, 0},
+        {"bomb points are not kept", [](Game& g) { rules(g).ZmienBonusBomba(9); }, -1, 0},
     };
     for (const PanelByteCase& c : cases) {
-        game.resetBonusPanel();
-        testState(game).Bonus5.Style = ButtonStyle::btNormal;
+        rules(game).resetBonusPanel();
+        testState(game).panel.deletionArmed = false;
         c.set(game);
         testState(game).UndoSnapshot.fill(0xEE);
-        game.ZapiszCofnij();
+        rules(game).ZapiszCofnij();
         for (int i = 84; i < 94; ++i)
             EXPECT_EQ(game.state().UndoSnapshot[i], i == c.byte ? c.value : 0)
                 << c.name << ", byte " << i;
@@ -310,7 +310,7 @@ TEST_F(UndoBytes, TakenByAnAcceptedMoveOnly) {
     setBoard(Some);
     setPreview(1, 2, 3);
     game.setScore(70);
-    game.grantSuper();
+    rules(game).grantSuper();
     click(9, 9);
     click(9, 8);
     EXPECT_EQ(game.state().UndoSnapshot[80], 7);
@@ -322,7 +322,7 @@ TEST_F(UndoBytes, TakenByAnAcceptedMoveOnly) {
 
     // Neither a drop-in nor a new game touches it.
     const auto before = game.state().UndoSnapshot;
-    game.Nowe();
+    rules(game).Nowe();
     testState(game).ScoreQualifies = false;
     game.Restart();
     EXPECT_EQ(game.state().UndoSnapshot, before);

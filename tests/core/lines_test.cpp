@@ -36,7 +36,7 @@ class Lines : public GameTest {
         testState(game).FloatText = "before";
         sounds();
 
-        const bool line = game.Trafiony(c.x, c.y, c.code);
+        const bool line = rules(game).Trafiony(c.x, c.y, c.code);
 
         EXPECT_EQ(line, c.gain != 0);
         EXPECT_EQ(game.score(), 100 + c.gain);
@@ -304,7 +304,7 @@ TEST_F(Lines, CodeZeroHidesTheSelectionAndReportsALine) {
               ".........", ".........", "........."});
     testState(game).KulkaAnim = {true, 23};
     game.setScore(40);
-    EXPECT_TRUE(game.Trafiony(7, 5, 0));
+    EXPECT_TRUE(rules(game).Trafiony(7, 5, 0));
     EXPECT_FALSE(game.state().KulkaAnim.Visible);
     EXPECT_EQ(game.score(), 40);
     EXPECT_FALSE(game.state().TimerZnik.Enabled);
@@ -315,11 +315,11 @@ TEST_F(Lines, CodeZeroHidesTheSelectionAndReportsALine) {
 TEST_F(Lines, TakingABallOff) {
     setBoard({"2.......8", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
-    game.Kulka_Trafiona(1, 1);
+    rules(game).Kulka_Trafiona(1, 1);
     EXPECT_EQ(game.state().board.Occupancy[1][1], 0);
     EXPECT_TRUE(cell(1, 1).Hit);
     EXPECT_EQ(cell(1, 1).Colour, 2);
-    game.Kulka_Trafiona(9, 1);
+    rules(game).Kulka_Trafiona(9, 1);
     EXPECT_EQ(game.state().board.Occupancy[9][1], 8);
     EXPECT_FALSE(cell(9, 1).Hit);
 }
@@ -330,13 +330,13 @@ TEST_F(Lines, TheCountFeedsTheLineBonusRule) {
     const Picture six = {".........", ".........", ".........", ".........", "...111111",
                          ".........", ".........", ".........", "........."};
     setBoard(six);
-    EXPECT_TRUE(game.Trafiony(9, 5, 1));
+    EXPECT_TRUE(rules(game).Trafiony(9, 5, 1));
     EXPECT_TRUE(game.state().Bonus1.Enabled);
 
-    game.resetBonusPanel();
+    rules(game).resetBonusPanel();
     testState(game).ColourCount = 3;
     setBoard(six);
-    EXPECT_TRUE(game.Trafiony(9, 5, 1));
+    EXPECT_TRUE(rules(game).Trafiony(9, 5, 1));
     EXPECT_FALSE(game.state().Bonus1.Enabled);
 }
 
@@ -410,13 +410,13 @@ TEST_F(LineBonusRule, GrantsByRemovedCount) {
     };
     for (int colours : {7, 5}) {
         for (const GrantCase& c : cases) {
-            game.resetBonusPanel();
+            rules(game).resetBonusPanel();
             testState(game).ColourCount = colours;
             setPreview(1, 2, 3);
             random.asked.clear();
             random.script = {4};
             sounds();
-            game.lineBonus(c.removed);
+            rules(game).lineBonus(c.removed);
             EXPECT_EQ(granted(), c.grants) << colours << " colours, removed " << c.removed;
             const bool colourDrawn = std::string(c.grants).find('C') != std::string::npos;
             EXPECT_EQ(random.asked, colourDrawn
@@ -433,10 +433,10 @@ TEST_F(LineBonusRule, GrantsByRemovedCount) {
 
 TEST_F(LineBonusRule, NothingWithThreeColours) {
     for (int removed = 0; removed <= 40; ++removed) {
-        game.resetBonusPanel();
+        rules(game).resetBonusPanel();
         testState(game).ColourCount = 3;
         setPreview(1, 2, 3);
-        game.lineBonus(removed);
+        rules(game).lineBonus(removed);
         EXPECT_EQ(granted(), "") << removed;
         EXPECT_TRUE(sounds().empty()) << removed;
     }
@@ -446,7 +446,7 @@ TEST_F(LineBonusRule, NothingWithThreeColours) {
 TEST_F(LineBonusRule, RandomBonusGrantedWhileHeld) {
     const char* captions[] = {"?", "??", "???", "???", "???"};
     for (int i = 0; i < 5; ++i) {
-        game.lineBonus(6);
+        rules(game).lineBonus(6);
         EXPECT_TRUE(game.state().Bonus1.Enabled);
         EXPECT_EQ(game.state().Bonus1.Caption, captions[i]) << i;
         EXPECT_EQ(game.state().BonusBomba.Tag, i) << i;
@@ -457,11 +457,11 @@ TEST_F(LineBonusRule, RandomBonusGrantedWhileHeld) {
 
 // A running black bonus only has its countdown set back: the preview keeps its colours.
 TEST_F(LineBonusRule, BlackGrantedWhileRunning) {
-    game.lineBonus(14);
+    rules(game).lineBonus(14);
     timers.advance(5000);
     EXPECT_EQ(game.state().TimerBonusBlack.Tag, 175);
     setPreview(1, 2, 3);
-    game.lineBonus(14);
+    rules(game).lineBonus(14);
     EXPECT_EQ(game.state().TimerBonusBlack.Tag, 180);
     EXPECT_EQ(game.state().LBonus8.Caption, "(3:00)");
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));

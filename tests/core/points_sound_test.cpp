@@ -33,7 +33,7 @@ TEST_F(ScoreCounter, CountsOnePointAtATime) {
         sounds();
         host.enabledChanges.clear();
         const int framesBefore = host.frames;
-        game.ZmienPunkty(c.delta);
+        rules(game).ZmienPunkty(c.delta);
         EXPECT_EQ(game.score(), c.end) << c.start << " " << c.delta;
         EXPECT_EQ(game.state().Punkty.Caption, std::to_string(c.end));
         const std::vector<std::string> played = sounds();
@@ -77,7 +77,7 @@ TEST_F(SoundClips, SwitchedOffPlaysNothing) {
     setBoard({".........", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "........."});
     click(4, 4);
-    game.ZmienPunkty(20);
+    rules(game).ZmienPunkty(20);
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(game.score(), 20);
 

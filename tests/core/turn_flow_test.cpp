@@ -172,14 +172,14 @@ TEST_F(TurnFlow, SlideSpeedFollowsTheSlider) {
         testState(game).SliderBallSpeed = c.slider;
         testState(game).board.BallX = 5;
         testState(game).board.BallY = 5;
-        game.kulka_do(3, 5);
+        rules(game).kulka_do(3, 5);
         EXPECT_EQ(cell(3, 5).StepX, -c.step) << c.slider;
         EXPECT_EQ(cell(3, 5).StepY, 0) << c.slider;
         EXPECT_EQ(cell(3, 5).TargetX, 2 * 56 + 12);
         EXPECT_EQ(cell(3, 5).TargetY, 4 * 56 + 12);
         EXPECT_EQ(cell(5, 5).Colour, 0);
         testState(game).board.BallX = 3;
-        game.kulka_do(3, 2);
+        rules(game).kulka_do(3, 2);
         EXPECT_EQ(cell(3, 2).StepX, 0) << c.slider;
         EXPECT_EQ(cell(3, 2).StepY, -c.step) << c.slider;
     }
@@ -305,11 +305,11 @@ TEST_F(TurnFlow, RefusedClicksAreMarkedOnTheBoard) {
         EXPECT_EQ(game.state().RefusedBall, c.ball) << c.what;
         EXPECT_EQ(game.state().RefusalPeriods > 0, c.cell != 0) << c.what;
         if (c.cell == 0) continue;
-        game.DXTimerTimer();
+        rules(game).DXTimerTimer();
         EXPECT_EQ(game.frame().refusal.cell, c.cell) << c.what;
         EXPECT_GT(game.frame().refusal.strength, 0) << c.what;
         for (int i = 0; i < Game::RefusalMoment; ++i)
-            game.DXTimerTimer();
+            rules(game).DXTimerTimer();
         EXPECT_EQ(game.frame().refusal.strength, 0) << c.what << ": the mark stays";
     }
     game.setSoundOn(true);
@@ -419,7 +419,7 @@ TEST_F(TurnFlow, EmptySlotsAtTheEndAddNoBall) {
         setPreview(c.preview[0], c.preview[1], c.preview[2]);
         random.asked.clear();
         random.script = {0, 0, 0};
-        game.Nowe();
+        rules(game).Nowe();
         EXPECT_EQ(ballsOnBoard(game.state().board), c.balls);
         for (int i = 0; i < c.balls; ++i)
             EXPECT_EQ(cell(i + 1, 1).Colour, c.preview[i]);
@@ -439,7 +439,7 @@ TEST_F(TurnFlow, EmptyMiddleSlotWithAFullThirdSlot) {
     game.setScore(50);
     testState(game).KulkaAnim = {true, 40};
     random.script = {0, 0, 0};
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(board(), pictureText({
                            "35.......",
                            ".........",
@@ -471,7 +471,7 @@ TEST_F(TurnFlow, BlackBallLooksForACellWithoutBlackNeighboursWrappingAt81) {
     });
     setPreview(8, 0, 0);
     random.script = {78}; // the 79th empty cell: (9, 9), next to the black at (9, 8)
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(board(), pictureText({
                            "...8.....",
                            ".8.......",
@@ -494,7 +494,7 @@ TEST_F(TurnFlow, BlackBallStaysWhereItWasPutWhenNoCellQualifies) {
     setBoard(rows);
     setPreview(8, 0, 0);
     random.script = {1, 0}; // the second empty cell, (7, 7); then the preview draw
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(cell(7, 7).Colour, 8);
     EXPECT_EQ(cell(5, 5).Colour, 0);
     EXPECT_EQ(random.asked, (std::vector<uint32_t>{2, 7}));
@@ -517,7 +517,7 @@ TEST_F(TurnFlow, LineMadeByADroppedBallVanishesButScoresNothing) {
     setPreview(2, 0, 0);
     game.setScore(30);
     random.script = {0}; // the first empty cell, (4, 1)
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(maskText(game.state().board, [](const TBoardCell& c, int, int) { return c.Hit; }),
               pictureText({
                   "xxxxxx...",
@@ -553,7 +553,7 @@ TEST_F(TurnFlow, NoLineTestWhileCheckNewBallsIsOff) {
     setPreview(2, 0, 0);
     testState(game).CheckNewBalls = false;
     random.script = {0};
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(cell(5, 1).Colour, 2);
     EXPECT_FALSE(cell(1, 1).Hit);
     EXPECT_FALSE(game.state().TimerZnik.Enabled);
@@ -563,14 +563,14 @@ TEST_F(TurnFlow, TwoMovesSkipTwoDropIns) {
     setBoard(Empty);
     setPreview(1, 2, 3);
     testState(game).Bonus3.Tag = 99;
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(game.state().Bonus3.Tag, 9);
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(game.state().Bonus3.Tag, 0);
     EXPECT_EQ(ballsOnBoard(game.state().board), 0);
     EXPECT_EQ(preview(), (std::array<int, 3>{1, 2, 3}));
     EXPECT_TRUE(random.asked.empty());
-    game.Nowe();
+    rules(game).Nowe();
     EXPECT_EQ(ballsOnBoard(game.state().board), 3);
 }
 
@@ -597,7 +597,7 @@ TEST_F(TurnFlow, RefillFillsOnlyAsManySlotsAsCellsAreFree) {
         setPreview(1, 1, 1);
         random.asked.clear();
         random.script = {4, 5, 6};
-        game.Nastepne();
+        rules(game).Nastepne();
         EXPECT_EQ(random.asked, c.draws) << c.holes;
         EXPECT_EQ(preview(), c.preview) << c.holes;
         EXPECT_EQ(game.state().KNew2.Glyph, c.preview[1]) << c.holes;
@@ -628,7 +628,7 @@ TEST_F(TurnFlow, GameOverHoldsTheFullBoardUntilThePlayerMovesOn) {
         testState(game).ScoreQualifies = false;
         marblix::GameTestAccess::setTimer(game, testState(game).TimerTrening, true);
         startFrames();
-        game.Nowe();
+        rules(game).Nowe();
         EXPECT_TRUE(game.state().GameOver) << c.what;
         EXPECT_EQ(ballsOnBoard(game.state().board), 81) << c.what;
         EXPECT_EQ(game.score(), 120) << c.what;
@@ -681,10 +681,10 @@ TEST_F(TurnFlow, GameOverTellsThePlaceTheResultTook) {
         setBoard(patternBoard({{9, 9}}, storage));
         setPreview(1, 0, 0);
         game.setScore(c.score);
-        game.Kursor_Na_Wynik();
+        rules(game).Kursor_Na_Wynik();
         ASSERT_TRUE(game.state().ScoreQualifies) << c.score;
         sounds();
-        game.Nowe();
+        rules(game).Nowe();
         EXPECT_EQ(game.state().GameOverPlace, c.place) << c.score;
         EXPECT_EQ(game.state().FloatText, c.text) << c.score;
         EXPECT_EQ(game.state().scores.gridPoints(c.place - 1), c.score) << c.score;
@@ -727,19 +727,19 @@ TEST_F(TurnFlow, AGameWithPointsOrBonusesIsWorthKeeping) {
             game.setScore(10);
             break;
         case Setup::BombPoints:
-            game.ZmienBonusBomba(1);
+            rules(game).ZmienBonusBomba(1);
             break;
         case Setup::HeldBonus:
-            game.grantUndo();
+            rules(game).grantUndo();
             break;
         case Setup::RunningTripler:
-            game.grantTriple();
+            rules(game).grantTriple();
             break;
         case Setup::Over: {
             std::array<std::array<char, 10>, 9> storage{};
             setBoard(patternBoard({}, storage));
             game.setScore(10);
-            game.Nastepne();
+            rules(game).Nastepne();
             break;
         }
         }
@@ -755,19 +755,19 @@ TEST_F(TurnFlow, RestartResetsTheGame) {
     testState(game).KulkaAnim = {true, 1};
     testState(game).InputEnabled = false;
     marblix::GameTestAccess::setTimer(game, testState(game).TimerRuch, true);
-    game.ZmienBonusBomba(7);
+    rules(game).ZmienBonusBomba(7);
     testState(game).Bonus1.Enabled = true;
     testState(game).Bonus1.Caption = "???";
-    game.grantOtherColours();
-    game.grantTwoMoves();
+    rules(game).grantOtherColours();
+    rules(game).grantTwoMoves();
     testState(game).Bonus3.Tag = 99;
-    game.grantUndo();
-    game.grantRemoveColour();
-    game.grantDeleteOne();
-    game.grantTriple();
-    game.grantFour();
-    game.grantBlack();
-    game.grantSuper();
+    rules(game).grantUndo();
+    rules(game).grantRemoveColour();
+    rules(game).grantDeleteOne();
+    rules(game).grantTriple();
+    rules(game).grantFour();
+    rules(game).grantBlack();
+    rules(game).grantSuper();
     game.setScore(0);
     testState(game).ScoreQualifies = false;
     random.asked.clear();

@@ -192,7 +192,7 @@ class OnlineTest : public ::testing::Test {
     void showOnline(int score, int level = 0) {
         testState(game()).Level = level;
         testState(game()).Punkty.Tag = score;
-        game().BtnListClick(1);
+        rules(game()).BtnListClick(1);
     }
     bool fellBackToAll() {
         return game().state().scores.view == ScoreView::All && game().state().BtnListALL.Down &&
@@ -303,7 +303,7 @@ TEST_F(RealServerTest, AStoppedServerMeansTheAllViewAndAnUploadError) {
 
     server.stop();
     testState(game()).Punkty.Tag = 6000; // above the window: fetched again
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     EXPECT_TRUE(fellBackToAll());
     // The count line no longer counts: it says that the world list is offline.
     EXPECT_NE(game().state().LOnline.Caption, label);

@@ -371,7 +371,7 @@ TEST_F(PlayerWindowTest, AChosenPhotoReplacesALinkNotWhatItLeadsTo) {
 TEST_F(PlayerWindowTest, ARestartsResultReachesTheFileWithTheNewGame) {
     clickUser("BtnUPlay");
     game().setScore(950);
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     ASSERT_TRUE(game().state().ScoreQualifies);
     players().ZapiszUsera();
     players().WczytajUsera(1); // the saved game goes on

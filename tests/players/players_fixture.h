@@ -13,17 +13,12 @@
 
 namespace marblix::testing {
 
-// The host of a window: a result entering the table is stored by the players.
+// The host of a window; a result entering the table goes to the players straight from the
+// game.
 class PlayersHost : public RecordingHost {
   public:
     Players* players = nullptr;
     int listPaints = 0;
-    void storeScoreTable(int score, int row) override {
-        if (players) players->storeRestartResult(score, row);
-    }
-    void restartFinished() override {
-        if (players) players->restartFinished();
-    }
     void showScoreList() override { ++listPaints; }
 };
 
@@ -57,7 +52,7 @@ struct Session {
     Session(MemoryRegistry& registry, uint32_t seed) : players(game, registry) {
         host.timers = &timers;
         host.players = &players;
-        timers.setCallback([this](TimerId id) { game.onTimer(id); });
+        timers.setCallback([this](TimerId id) { rules(game).onTimer(id); });
         random.seed(seed);
         testState(game).SoundOn = false;
         game.FormCreate();

@@ -283,7 +283,7 @@ TEST_F(PlayersTest, PlayResumesTheFrozenGameInTheOneView) {
     game().setLevel(1, true);
     run->setBoard({"12345....", ".........", ".........", ".........", ".........", ".........",
                    ".........", ".........", "........."});
-    game().BtnListClick(2);
+    rules(game()).BtnListClick(2);
     players().ZapiszUsera(); // the change-player button
     testState(game()).InputEnabled = false;
     EXPECT_FALSE(game().state().TimerTrening.Enabled);

@@ -58,12 +58,26 @@ TEST_F(SavedGameTest, PanelTextHoldsPreviewAndBonuses) {
     testState(game()).Bonus7.Enabled = true;
     testState(game()).Bonus7.Tag = 4;
     testState(game()).Bonus5.Enabled = false; // armed: waiting for its target
-    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).panel.deletionArmed = true;
     testState(game()).Bonus5.Tag = 2;
     testState(game()).Bonus4.Enabled = true;
     testState(game()).TimerBonusX3.Tag = 150;
     testState(game()).SuperBonus.Enabled = true;
     EXPECT_EQ(encodePanel(game()), std::string("CH@A ") + "\xA3" + " DB" + "\xD6" + "  A");
+}
+
+// The open shop shows the bonuses it offers as enabled buttons; a save then keeps only what
+// the player holds, so a game saved and loaded with the shop open gets nothing for free.
+TEST_F(SavedGameTest, TheShopsOffersAreNotSavedAsHeld) {
+    rules(game()).grantUndo();
+    rules(game()).ZmienBonusBomba(20);
+    const std::string closed = encodePanel(game());
+    ASSERT_TRUE(game().pressButton("BonusBomba")); // armed
+    ASSERT_TRUE(game().pressButton("BonusBomba")); // the shop opens
+    ASSERT_TRUE(game().onOffer(game().state().Bonus2));
+    ASSERT_TRUE(game().state().Bonus2.Enabled);
+    // The shop took no point; only the bomb's draw is new, and it is not saved.
+    EXPECT_EQ(encodePanel(game()).substr(3), closed.substr(3));
 }
 
 TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
@@ -78,9 +92,9 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
     testState(game()).Bonus9.Enabled = true;
     testState(game()).Bonus3.Enabled = true;
     testState(game()).Bonus3.Tag = 99; // stored above 127
-    testState(game()).Bonus5.Style = ButtonStyle::btFlat;
+    testState(game()).panel.deletionArmed = true;
     testState(game()).Bonus5.Tag = 3;
-    game().grantBlack();
+    rules(game()).grantBlack();
     testState(game()).TimerBonusBlack.Tag = 75;
     testState(game()).BonusBomba.Tag = 6;
     testState(game()).BonusBomba.Enabled = true;
@@ -125,7 +139,7 @@ TEST_F(SavedGameTest, AGameComesBackAsItWasSaved) {
 
 TEST_F(SavedGameTest, SavingFreezesTheGameAndWritesTheCheckSum) {
     marblix::GameTestAccess::setTimer(game(), testState(game()).TimerTrening, true);
-    game().grantTriple();
+    rules(game()).grantTriple();
     save();
     EXPECT_FALSE(game().state().TimerTrening.Enabled);
     EXPECT_FALSE(game().state().TimerBonusX3.Enabled);
@@ -243,17 +257,17 @@ TEST_F(SavedGameTest, ARefusedGameLeavesNotItsUndoScore) {
 TEST_F(SavedGameTest, ASaveDuringALongActionKeepsTheOldPanelAndScore) {
     game().setScore(100);
     save();
-    game().setMainEnabled(false);
+    rules(game()).setMainEnabled(false);
     save(); // nothing changed: still accepted
-    game().setMainEnabled(true);
+    rules(game()).setMainEnabled(true);
     load();
     EXPECT_EQ(game().score(), 100);
 
-    game().setMainEnabled(false);
+    rules(game()).setMainEnabled(false);
     game().setScore(180);
     save();
     EXPECT_EQ(registry.readInteger("1", "Punkty"), 100);
-    game().setMainEnabled(true);
+    rules(game()).setMainEnabled(true);
     load();
     EXPECT_EQ(game().score(), 0);
 }

@@ -2,6 +2,7 @@
 // view over every slot, clearing, and tables that do not read.
 #include <gtest/gtest.h>
 
+#include "core/game_test_access.h"
 #include "core/score_record.h"
 #include "players_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(ScoreTablesTest, AResultGoesBelowRowsWithEqualPoints) {
                            "-:450", "-:400", "-:350", "-:300", "-:250"};
     EXPECT_EQ(table(), expected);
     EXPECT_EQ(storedTable("1"), expected);
-    EXPECT_EQ(stored("1", "N3"), " " + Game::todayText());
+    EXPECT_EQ(stored("1", "N3"), " " + GameCore::todayText());
     EXPECT_EQ(game().state().scores.Lista[2][3], "    800");
 }
 
@@ -66,12 +67,12 @@ TEST_F(ScoreTablesTest, AScoreNotAboveTheTenthRowEntersNothing) {
 TEST_F(ScoreTablesTest, AFinishedGameThatQualifiesIsStoredWithItsRecord) {
     startWithTable({{7, 900}});
     game().setScore(950);
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     EXPECT_TRUE(game().state().ScoreQualifies);
     game().Restart();
     EXPECT_EQ(game().state().FinalScore, 950);
     EXPECT_EQ(stored("1", "P0"), "950");
-    EXPECT_EQ(stored("1", "N0"), " " + Game::todayText());
+    EXPECT_EQ(stored("1", "N0"), " " + GameCore::todayText());
     EXPECT_EQ(stored("1", "P1"), "900");
     const RecordCheck record = parseScoreRecord(stored("1", "WWWScore7"), 7);
     ASSERT_TRUE(record.ok()) << recordErrorText(record.error);
@@ -104,7 +105,7 @@ TEST(RestartResults, TheResultAndTheNewGameReachTheDiskTogether) {
     for (const int level : {0, 1}) {
         run.game.setLevel(level, false);
         run.game.setScore(950 + level);
-        run.game.Kursor_Na_Wynik();
+        rules(run.game).Kursor_Na_Wynik();
         ASSERT_TRUE(run.game.state().ScoreQualifies);
         run.players.ZapiszUsera(); // the game in progress is on disk with its score
         ASSERT_EQ(registry.disks.back().at("1").at("Punkty"), std::to_string(950 + level));
@@ -183,7 +184,7 @@ TEST_F(ScoreTablesTest, TheAllViewMergesEverySlotAboveEqualPoints) {
     registry.setInteger("3", "P0", 5000);
     run->start();
     players().UserList[2].Name = "Ola"; // names come from the slots, not from the registry
-    game().BtnListClick(2);
+    rules(game()).BtnListClick(2);
     const Rows expected = {"Ola/3:800",    "Gracz1/7:800", "Gość/7:450",   "------/-:450",
                            "------/-:400", "------/-:350", "Gracz1/5:300", "------/-:300",
                            "------/-:250", "------/-:200"};
@@ -217,7 +218,7 @@ TEST_F(ScoreTablesTest, ClearingAllLeavesTheEmptyTable) {
     EXPECT_TRUE(game().state().ScoreQualifies);
     EXPECT_EQ(game().state().scores.Row, 1);
     game().setScore(1);
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     EXPECT_TRUE(game().state().ScoreQualifies);
     EXPECT_EQ(game().state().scores.Row, 9);
 }
@@ -236,7 +237,7 @@ TEST_F(ScoreTablesTest, ATableThatDoesNotReadIsShownEmpty) {
 
 TEST_F(ScoreTablesTest, TheOnlineViewFallsBackToAllWithoutAServer) {
     startWithTable({{7, 900}});
-    game().BtnListClick(1);
+    rules(game()).BtnListClick(1);
     EXPECT_FALSE(game().state().BtnListOnline.Down);
     EXPECT_TRUE(game().state().BtnListALL.Down);
     EXPECT_EQ(game().state().scores.view, ScoreView::All);
@@ -255,17 +256,17 @@ TEST_F(ScoreTablesTest, AnOnlineWindowThatStillHoldsTheScoreIsNotFetchedAgain) {
         return true;
     };
     game().setScore(50);
-    game().BtnListClick(1);
+    rules(game()).BtnListClick(1);
     EXPECT_EQ(fetches, 1);
     EXPECT_TRUE(game().state().BtnListOnline.Down);
     EXPECT_TRUE(game().state().LOnline.Visible);
     EXPECT_EQ(game().state().scores.Row, 9); // the highest row below 50 … none: the last row
     game().setScore(650);
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(game().state().scores.Row, 3); // 600 is entry 4
     game().setScore(1200);
-    game().Kursor_Na_Wynik();
+    rules(game()).Kursor_Na_Wynik();
     EXPECT_EQ(fetches, 2);
 }
 

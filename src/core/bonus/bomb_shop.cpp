@@ -1,5 +1,7 @@
 // The bomb: its colour draw, arming, firing along the clicked cell's row and column, and the
 // bonus shop that sells the bonuses not held while the bomb is armed.
+#include <iterator>
+
 #include "core/game.h"
 
 namespace marblix {
@@ -8,20 +10,22 @@ namespace {
 struct Offer {
     ButtonModel GameState::*button;
     int price;
-    void (Game::*grant)();
-    CursorKind cursor; // the button's cursor when it is not on offer
+    void (GameCore::*grant)();
+    // The button's cursor when it is not on offer: the timed bonuses cannot be used by a
+    // click; only the shop offers them.
+    CursorKind cursor;
 };
 
 // In the order the shop offers them.
 const Offer Offers[] = {
-    {&GameState::Bonus2, 10, &Game::grantOtherColours, CursorKind::Hand},
-    {&GameState::Bonus3, 11, &Game::grantTwoMoves, CursorKind::Hand},
-    {&GameState::Bonus9, 12, &Game::grantUndo, CursorKind::Hand},
-    {&GameState::Bonus7, 13, &Game::grantRemoveColour, CursorKind::Hand},
-    {&GameState::Bonus5, 14, &Game::grantDeleteOne, CursorKind::Hand},
-    {&GameState::Bonus4, 15, &Game::grantTriple, CursorKind::No},
-    {&GameState::Bonus6, 16, &Game::grantFour, CursorKind::No},
-    {&GameState::Bonus8, 17, &Game::grantBlack, CursorKind::No},
+    {&GameState::Bonus2, 10, &GameCore::grantOtherColours, CursorKind::Hand},
+    {&GameState::Bonus3, 11, &GameCore::grantTwoMoves, CursorKind::Hand},
+    {&GameState::Bonus9, 12, &GameCore::grantUndo, CursorKind::Hand},
+    {&GameState::Bonus7, 13, &GameCore::grantRemoveColour, CursorKind::Hand},
+    {&GameState::Bonus5, 14, &GameCore::grantDeleteOne, CursorKind::Hand},
+    {&GameState::Bonus4, 15, &GameCore::grantTriple, CursorKind::No},
+    {&GameState::Bonus6, 16, &GameCore::grantFour, CursorKind::No},
+    {&GameState::Bonus8, 17, &GameCore::grantBlack, CursorKind::No},
 };
 
 bool holdsColour(const Board& board, int colour) {
@@ -31,13 +35,13 @@ bool holdsColour(const Board& board, int colour) {
 }
 } // namespace
 
-int Game::shopPrice(const ButtonModel& button) const {
+int GameCore::shopPrice(const ButtonModel& button) const {
     for (const Offer& o : Offers)
         if (&(this->*o.button) == &button) return o.price;
     return 0;
 }
 
-void Game::BonusBombaWybKolor() {
+void GameCore::BonusBombaWybKolor() {
     const int n = ColourCount;
     const int start = static_cast<int>(random_.Random(static_cast<uint32_t>(n))) + 1;
     // Upwards from a random colour to one on the board; with none of them on the board the
@@ -51,50 +55,67 @@ void Game::BonusBombaWybKolor() {
     BonusBomba.Caption = std::to_string(BonusBomba.Tag);
 }
 
-void Game::BonusBombaClick() {
-    if (!BonusBomba.Down) {
+void GameCore::BonusBombaClick() {
+    if (!panel.bombArmed) {
         // Arming costs a point and draws a colour; the last point arms for free with the
         // colour of the previous draw.
         if (BonusBomba.Tag > 1) {
             --BonusBomba.Tag;
             BonusBombaWybKolor();
         }
-        BonusBomba.Down = true;
+        panel.bombArmed = true;
+        updateProperties();
         return;
     }
     // Armed: draw again for free and open the shop.
     BonusBombaWybKolor();
-    BonusBomba.Down = true;
+    panel.bombArmed = true;
     boardCursor = CursorKind::SizeAll;
-    for (const Offer& o : Offers) {
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        const Offer& o = Offers[i];
         ButtonModel& b = this->*o.button;
         if (o.price > BonusBomba.Tag || b.Enabled) continue;
         b.Enabled = true;
-        b.Cursor = CursorKind::SizeAll;
+        panel.onOffer[i] = true;
         if (&b == &Bonus7) {
             ImageBonus7.Code = 0;
             ImageBonus7.Visible = true;
         }
     }
+    updateProperties();
 }
 
-void Game::UstawBonusBomba() {
+bool GameCore::onOffer(const ButtonModel& button) const {
+    for (std::size_t i = 0; i < std::size(Offers); ++i)
+        if (&(this->*Offers[i].button) == &button) return panel.onOffer[i];
+    return false;
+}
+
+void GameCore::showShop() {
+    for (std::size_t i = 0; i < std::size(Offers); ++i)
+        (this->*Offers[i].button).Cursor =
+            panel.onOffer[i] ? CursorKind::SizeAll : Offers[i].cursor;
+}
+
+void GameCore::UstawBonusBomba() {
     ImageBonusBomba.Visible = false;
-    for (const Offer& o : Offers) {
-        ButtonModel& b = this->*o.button;
-        if (b.Cursor != CursorKind::SizeAll) continue;
-        b.Cursor = o.cursor;
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        ButtonModel& b = this->*Offers[i].button;
+        if (!panel.onOffer[i]) continue;
+        panel.onOffer[i] = false;
         b.Enabled = false;
         if (&b == &Bonus7) ImageBonus7.Visible = false;
     }
     boardCursor = CursorKind::Hand;
-    BonusBomba.Down = false;
+    panel.bombArmed = false;
+    updateProperties();
 }
 
-bool Game::buyIfOffered(ButtonModel& button) {
-    if (button.Cursor != CursorKind::SizeAll) return false;
-    for (const Offer& o : Offers) {
+bool GameCore::buyIfOffered(ButtonModel& button) {
+    for (std::size_t i = 0; i < std::size(Offers); ++i) {
+        const Offer& o = Offers[i];
         if (&(this->*o.button) != &button) continue;
+        if (!panel.onOffer[i]) return false;
         UstawBonusBomba();
         (this->*o.grant)();
         ZmienBonusBomba(-o.price);
@@ -103,17 +124,17 @@ bool Game::buyIfOffered(ButtonModel& button) {
     return false;
 }
 
-int Game::bombReach(int x, int y) {
+int GameCore::bombReach(int x, int y) {
     const int v = y - 1 > x ? y - 1 : x;
     return v < 5 ? 9 - v : v - 1;
 }
 
-void Game::BonusBombaBoardClick() {
-    const int x = ClickX, y = ClickY;
+void GameCore::BonusBombaBoardClick(int x, int y) {
     const int k = cellIndex(x, y);
     const int colour = BBWybKolor.Tag;
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
-    BonusBomba.Down = false;
+    panel.bombArmed = false;
+    updateProperties();
     setMainEnabled(false);
 
     TBoardCell& hit = board.BoardCells[k];

@@ -15,7 +15,7 @@ std::string countdownText(int seconds) {
 }
 } // namespace
 
-void Game::lineBonus(int removed) {
+void GameCore::lineBonus(int removed) {
     if (ColourCount <= 3) return; // the children's level has no bonuses
     const int a = removed;
     if (a >= 19) {
@@ -34,7 +34,7 @@ void Game::lineBonus(int removed) {
     if (a >= 14) grantBlack();
 }
 
-void Game::grantRandom() {
+void GameCore::grantRandom() {
     // A random bonus earned while one is held raises the chance level and pays a bomb point.
     if (Bonus1.Enabled) {
         ZmienBonusBomba(1);
@@ -43,20 +43,20 @@ void Game::grantRandom() {
     Bonus1.Enabled = true;
 }
 
-void Game::grantOtherColours() {
+void GameCore::grantOtherColours() {
     Bonus2.Enabled = true;
 }
 
-void Game::grantTwoMoves() {
+void GameCore::grantTwoMoves() {
     Bonus3.Enabled = true;
     Bonus3.Tag = 1;
 }
 
-void Game::grantUndo() {
+void GameCore::grantUndo() {
     Bonus9.Enabled = true;
 }
 
-void Game::grantRemoveColour() {
+void GameCore::grantRemoveColour() {
     const int c = static_cast<int>(random_.Random(static_cast<uint32_t>(ColourCount))) + 1;
     ImageBonus7.Code = c;
     ImageBonus7.Visible = true;
@@ -64,14 +64,14 @@ void Game::grantRemoveColour() {
     Bonus7.Enabled = true;
 }
 
-void Game::grantDeleteOne() {
+void GameCore::grantDeleteOne() {
     Bonus5.Tag += 3;
     LBonus5.Caption = "x" + std::to_string(Bonus5.Tag);
     Bonus5.Enabled = true;
     LBonus5.Visible = true;
 }
 
-void Game::grantTriple() {
+void GameCore::grantTriple() {
     LBonus4.Caption = "(3:00)";
     TimerBonusX3.Tag = 180;
     setTimer(TimerBonusX3, true);
@@ -79,7 +79,7 @@ void Game::grantTriple() {
     LBonus4.Visible = true;
 }
 
-void Game::grantFour() {
+void GameCore::grantFour() {
     LBonus6.Caption = "(0:30)";
     TimerBonusOOOO.Tag = 30;
     setTimer(TimerBonusOOOO, true);
@@ -87,7 +87,7 @@ void Game::grantFour() {
     LBonus6.Visible = true;
 }
 
-void Game::grantBlack() {
+void GameCore::grantBlack() {
     LBonus8.Caption = "(3:00)";
     TimerBonusBlack.Tag = 180;
     if (TimerBonusBlack.Enabled) return; // a running black bonus only starts its count again
@@ -98,21 +98,21 @@ void Game::grantBlack() {
     setPreview(KNew3, BlackBall);
 }
 
-void Game::grantSuper() {
+void GameCore::grantSuper() {
     SuperBonus.Enabled = true;
 }
 
-void Game::ZmienBonusBomba(int delta) {
+void GameCore::ZmienBonusBomba(int delta) {
     BonusBomba.Tag += delta;
     if (BonusBomba.Tag < 0) BonusBomba.Tag = 0;
     BonusBomba.Caption = std::to_string(BonusBomba.Tag);
     BonusBomba.Enabled = BonusBomba.Tag != 0;
 }
 
-void Game::resetBonusPanel() {
+void GameCore::resetBonusPanel() {
     // An armed bomb, an open shop and an armed deletion end with the game they belong to.
     UstawBonusBomba();
-    Bonus5.Style = ButtonStyle::btNormal;
+    panel.deletionArmed = false;
 
     BonusBomba.Enabled = false;
     BonusBomba.Tag = 0;
@@ -137,10 +137,11 @@ void Game::resetBonusPanel() {
     LBonus6.Visible = false;
     setTimer(TimerBonusBlack, false);
     LBonus8.Visible = false;
+    updateProperties();
 }
 
 // The triple-points and four-suffice counts are 8-bit, the black one 16-bit.
-void Game::TimerBonusX3Timer() {
+void GameCore::TimerBonusX3Timer() {
     if ((TimerBonusX3.Tag & 0xFF) <= 1) {
         Bonus4.Enabled = false;
         LBonus4.Visible = false;
@@ -151,7 +152,7 @@ void Game::TimerBonusX3Timer() {
     LBonus4.Caption = countdownText(TimerBonusX3.Tag);
 }
 
-void Game::TimerBonusOOOOTimer() {
+void GameCore::TimerBonusOOOOTimer() {
     if ((TimerBonusOOOO.Tag & 0xFF) <= 1) {
         Bonus6.Enabled = false;
         LBonus6.Visible = false;
@@ -163,7 +164,7 @@ void Game::TimerBonusOOOOTimer() {
     LBonus6.Caption = countdownText(TimerBonusOOOO.Tag);
 }
 
-void Game::TimerBonusBlackTimer() {
+void GameCore::TimerBonusBlackTimer() {
     if ((TimerBonusBlack.Tag & 0xFFFF) <= 1) {
         // A black ball on its way would start vanishing in mid-slide and never arrive; the
         // end waits for the next second instead.
@@ -187,15 +188,15 @@ void Game::TimerBonusBlackTimer() {
     LBonus8.Caption = countdownText(TimerBonusBlack.Tag);
 }
 
-void Game::Bonus5MouseDown() {
+void GameCore::Bonus5MouseDown() {
     KPlaySound("SoundClickBonus");
 }
 
-void Game::SuperBonusMouseDown() {
+void GameCore::SuperBonusMouseDown() {
     KPlaySound("SoundBonus");
 }
 
-bool Game::moveInProgress() const {
+bool GameCore::moveInProgress() const {
     if (TimerRuch.Enabled) return true;
     for (int k = 1; k <= CellTotal; ++k)
         if (board.BoardCells[k].Moving) return true;
@@ -205,22 +206,22 @@ bool Game::moveInProgress() const {
 namespace {
 struct PanelButton {
     ButtonModel GameState::*button;
-    void (Game::*click)();
-    void (Game::*press)(); // the press sound, or none
+    void (GameCore::*click)();
+    void (GameCore::*press)(); // the press sound, or none
 };
 
 const PanelButton PanelButtons[] = {
-    {&GameState::Bonus1, &Game::Bonus1Click, &Game::Bonus5MouseDown},
-    {&GameState::BonusBomba, &Game::BonusBombaClick, &Game::Bonus5MouseDown},
-    {&GameState::Bonus2, &Game::Bonus2Click, &Game::Bonus5MouseDown},
-    {&GameState::Bonus3, &Game::Bonus3Click, &Game::Bonus5MouseDown},
-    {&GameState::Bonus9, &Game::Bonus9Click, &Game::Bonus5MouseDown},
-    {&GameState::Bonus7, &Game::Bonus7Click, &Game::Bonus5MouseDown},
-    {&GameState::Bonus5, &Game::Bonus5Click, &Game::Bonus5MouseDown},
-    {&GameState::Bonus4, &Game::Bonus4Click, nullptr},
-    {&GameState::Bonus6, &Game::Bonus6Click, nullptr},
-    {&GameState::Bonus8, &Game::Bonus8Click, nullptr},
-    {&GameState::SuperBonus, &Game::SuperBonusClick, &Game::SuperBonusMouseDown},
+    {&GameState::Bonus1, &GameCore::Bonus1Click, &GameCore::Bonus5MouseDown},
+    {&GameState::BonusBomba, &GameCore::BonusBombaClick, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus2, &GameCore::Bonus2Click, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus3, &GameCore::Bonus3Click, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus9, &GameCore::Bonus9Click, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus7, &GameCore::Bonus7Click, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus5, &GameCore::Bonus5Click, &GameCore::Bonus5MouseDown},
+    {&GameState::Bonus4, &GameCore::Bonus4Click, nullptr},
+    {&GameState::Bonus6, &GameCore::Bonus6Click, nullptr},
+    {&GameState::Bonus8, &GameCore::Bonus8Click, nullptr},
+    {&GameState::SuperBonus, &GameCore::SuperBonusClick, &GameCore::SuperBonusMouseDown},
 };
 
 const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
@@ -230,7 +231,7 @@ const PanelButton* panelButton(const GameState& game, const ButtonModel* b) {
 }
 } // namespace
 
-bool Game::pressButton(std::string_view name) {
+bool GameCore::pressButton(std::string_view name) {
     const bool known = name == "BtnRestart" || findButton(name);
     if (const auto index = replayButtonIndex(name)) {
         // A press the game refuses (a disabled button, a long action, the panel while a ball
@@ -268,7 +269,7 @@ bool Game::pressButton(std::string_view name) {
     return true;
 }
 
-void Game::mouseDownButton(std::string_view name) {
+void GameCore::mouseDownButton(std::string_view name) {
     if (pumping_ > 0) return;
     ButtonModel* b = findButton(name);
     if (!b || !mainEnabled_ || !b->Enabled) return;

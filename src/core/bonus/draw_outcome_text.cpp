@@ -12,7 +12,7 @@ constexpr const char* markText(const char*, const char* source) {
 }
 } // namespace
 
-void Game::explainDrawOutcome(int v) {
+void GameCore::explainDrawOutcome(int v) {
     if (FloatText.empty() || FloatText == translateText("Game", "RESTART")) return;
     const char* line = nullptr;
     switch (v) {

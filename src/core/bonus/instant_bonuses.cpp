@@ -4,20 +4,20 @@
 
 namespace marblix {
 
-void Game::Bonus2Click() {
+void GameCore::Bonus2Click() {
     if (buyIfOffered(Bonus2)) return;
     Nastepne();
     Bonus2.Enabled = false;
 }
 
-void Game::Bonus3Click() {
+void GameCore::Bonus3Click() {
     if (buyIfOffered(Bonus3)) return;
     // The next two placements are skipped, whatever asks for them (Nowe counts 99 → 9 → 0).
     Bonus3.Tag = 99;
     Bonus3.Enabled = false;
 }
 
-void Game::Bonus7Click() {
+void GameCore::Bonus7Click() {
     if (buyIfOffered(Bonus7)) return;
     const int colour = Bonus7.Tag;
     int removed = 0;
@@ -38,25 +38,27 @@ void Game::Bonus7Click() {
     setTimer(TimerZnik, true);
 }
 
-void Game::Bonus5Click() {
+void GameCore::Bonus5Click() {
     if (buyIfOffered(Bonus5)) return;
     // Deleting needs at least two balls on the board.
     int balls = 0;
     for (int k = 1; k <= CellTotal && balls < 2; ++k)
         if (board.BoardCells[k].Colour != 0) ++balls;
     if (balls < 2) return;
-    Bonus5.Style = ButtonStyle::btFlat;
+    panel.deletionArmed = true;
+    updateProperties();
     Bonus5.Enabled = false;
     LBonus5.Visible = true;
     boardCursor = CursorKind::Cross;
 }
 
-void Game::Bonus5BoardClick() {
-    const int k = cellIndex(ClickX, ClickY);
+void GameCore::Bonus5BoardClick(int x, int y) {
+    const int k = cellIndex(x, y);
     if (KulkaAnim.Tag == k) KulkaAnim.Visible = false;
     TBoardCell& cell = board.BoardCells[k];
     if (cell.Colour != 0) {
-        Bonus5.Style = ButtonStyle::btNormal;
+        panel.deletionArmed = false;
+        updateProperties();
         --Bonus5.Tag;
         if (Bonus5.Tag > 0) {
             Bonus5.Enabled = true;
@@ -75,7 +77,7 @@ void Game::Bonus5BoardClick() {
     if (KulkaAnim.Visible && SelectedIndex > 0) board.BoardCells[SelectedIndex].Selected = true;
 }
 
-void Game::SuperBonusClick() {
+void GameCore::SuperBonusClick() {
     BonusBomba.Tag = 9;
     BonusBomba.Caption = "9";
     BonusBomba.Enabled = true;
@@ -93,15 +95,15 @@ void Game::SuperBonusClick() {
     SuperBonus.Enabled = false;
 }
 
-void Game::Bonus4Click() {
+void GameCore::Bonus4Click() {
     buyIfOffered(Bonus4);
 }
 
-void Game::Bonus6Click() {
+void GameCore::Bonus6Click() {
     buyIfOffered(Bonus6);
 }
 
-void Game::Bonus8Click() {
+void GameCore::Bonus8Click() {
     buyIfOffered(Bonus8);
 }
 

@@ -6,7 +6,7 @@
 
 namespace marblix {
 
-void Game::setLevel(int level, bool fromClick) {
+void GameCore::setLevel(int level, bool fromClick) {
     Entry entry(*this);
     Level = level;
     ColourCount = 7 - 2 * level;
@@ -20,12 +20,10 @@ void Game::setLevel(int level, bool fromClick) {
         setTimer(TimerTrening, false);
         Bonus1.Caption = "?";
     }
-    BtnLevel1.Down = level == 0;
-    BtnLevel2.Down = level == 1;
-    BtnLevel3.Down = level == 2;
+    updateProperties();
 }
 
-void Game::TimerTreningTimer() {
+void GameCore::TimerTreningTimer() {
     const int t = TimerTrening.Tag < 0 ? -TimerTrening.Tag : TimerTrening.Tag;
     const int s = t - 1;
     TimerTrening.Tag = s;

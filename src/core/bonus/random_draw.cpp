@@ -9,8 +9,8 @@ namespace {
 constexpr int Amounts[6] = {100, 150, 200, 250, 300, 500};
 } // namespace
 
-void Game::Bonus1Click() {
-    if (BonusBomba.Down) {
+void GameCore::Bonus1Click() {
+    if (panel.bombArmed) {
         KPlaySound("Sounderror");
         return;
     }
@@ -28,7 +28,7 @@ void Game::Bonus1Click() {
     BonusLosowy();
 }
 
-void Game::BonusLosowy() {
+void GameCore::BonusLosowy() {
     int v = static_cast<int>(random_.Random(27));
     setTimer(TimerTrening, false);
     TimerTrening.Tag = 0;
@@ -170,7 +170,7 @@ void Game::BonusLosowy() {
     explainDrawOutcome(v);
 }
 
-void Game::startSpin(int k, int spinCounter) {
+void GameCore::startSpin(int k, int spinCounter) {
     TBoardCell& cell = board.BoardCells[k];
     cell.TargetX = spinCounter;
     cell.VanishSize = static_cast<int>(CellSize * 0.9);
@@ -182,7 +182,7 @@ void Game::startSpin(int k, int spinCounter) {
     }
 }
 
-void Game::clearStripes(bool columns) {
+void GameCore::clearStripes(bool columns) {
     setMainEnabled(false);
     const int first = static_cast<int>(random_.Random(9)) + 1;
     KPlaySound("SoundClick");
@@ -201,7 +201,7 @@ void Game::clearStripes(bool columns) {
     Nowe();
 }
 
-void Game::fillBoard() {
+void GameCore::fillBoard() {
     setMainEnabled(false);
     const int empty = board.emptyCells();
     if (empty > 4) {
@@ -217,7 +217,7 @@ void Game::fillBoard() {
     setMainEnabled(true);
 }
 
-void Game::endAllBonuses() {
+void GameCore::endAllBonuses() {
     Bonus2.Enabled = false;
     Bonus3.Tag = 0;
     Bonus3.Enabled = false;
@@ -231,8 +231,9 @@ void Game::endAllBonuses() {
     setTimer(TimerBonusOOOO, false);
     TimerBonusOOOO.Tag = 0;
     // An armed deletion goes with its count; left armed it would delete on a count of 0.
-    if (Bonus5.Style == ButtonStyle::btFlat) {
-        Bonus5.Style = ButtonStyle::btNormal;
+    if (panel.deletionArmed) {
+        panel.deletionArmed = false;
+        updateProperties();
         boardCursor = CursorKind::Hand;
     }
     Bonus5.Enabled = false;

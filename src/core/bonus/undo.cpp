@@ -9,7 +9,7 @@
 
 namespace marblix {
 
-void Game::ZapiszCofnij() {
+void GameCore::ZapiszCofnij() {
     for (int k = 1; k <= CellTotal; ++k)
         UndoSnapshot[k - 1] = static_cast<uint8_t>(board.BoardCells[k].Colour);
     UndoSnapshot[81] = static_cast<uint8_t>(KNew1.Tag);
@@ -22,14 +22,14 @@ void Game::ZapiszCofnij() {
     UndoSnapshot[86] = Bonus3.Enabled ? byte(Bonus3.Tag) : 0;
     UndoSnapshot[87] = Bonus9.Enabled ? 1 : 0;
     UndoSnapshot[88] = Bonus7.Enabled ? byte(Bonus7.Tag) : 0;
-    UndoSnapshot[89] = Bonus5.Enabled || Bonus5.Style == ButtonStyle::btFlat ? byte(Bonus5.Tag) : 0;
+    UndoSnapshot[89] = Bonus5.Enabled || panel.deletionArmed ? byte(Bonus5.Tag) : 0;
     UndoSnapshot[90] = Bonus4.Enabled ? byte(TimerBonusX3.Tag) : 0;
     UndoSnapshot[91] = Bonus6.Enabled ? byte(TimerBonusOOOO.Tag) : 0;
     UndoSnapshot[92] = Bonus8.Enabled ? byte(TimerBonusBlack.Tag) : 0;
     UndoSnapshot[93] = SuperBonus.Enabled ? 1 : 0;
 }
 
-void Game::Bonus9Click() {
+void GameCore::Bonus9Click() {
     if (buyIfOffered(Bonus9)) return;
     Bonus9.Enabled = false;
 
@@ -50,7 +50,8 @@ void Game::Bonus9Click() {
     // The panel goes back to the snapshot: first everything off, with the bomb disarmed, the
     // shop closed and the deletion disarmed, since their counts are gone.
     UstawBonusBomba();
-    Bonus5.Style = ButtonStyle::btNormal;
+    panel.deletionArmed = false;
+    updateProperties();
     BonusBomba.Tag = 0;
     BonusBomba.Caption = "0";
     BonusBomba.Enabled = false;

@@ -82,7 +82,7 @@ int Players::countryForLanguage(std::string_view languageKey) {
 
 void Players::FormCreate(std::string_view languageKey) {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     Country = countryForLanguage(languageKey);
     setDefaults();
     // The shared settings count only when the graphics switch was stored with them; a value
@@ -127,7 +127,7 @@ void Players::closeRegistry() {
 
 void Players::BtnUserChange(int slot) {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     if (slot < 1 || slot > SlotCount) return;
     writeNames();
     closeRegistry();
@@ -158,7 +158,7 @@ void Players::EUserYearChange(std::string year) {
 
 void Players::BtnLevelClick(int tag) {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     if (tag < 1 || tag > 3) return;
     game_.setLevel(tag - 1, false);
     game_.Restart();
@@ -167,7 +167,7 @@ void Players::BtnLevelClick(int tag) {
 
 void Players::BtnUPlayClick() {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     game_.BtnListOne.Caption = CurrentName;
     game_.BtnListClick(static_cast<int>(ScoreView::One));
     game_.setInputEnabled(true);
@@ -212,7 +212,7 @@ void Players::writeGame(std::string_view replay) {
 
 void Players::WczytajUsera(int slot) {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     if (slot < 1 || slot > 4) return;
     game_.resetBonusPanel();
     SkinDefaultIndex = registry_.readInteger(RootKey, "SkinDefault").value_or(0);
@@ -318,7 +318,7 @@ void Players::loadSavedGame(Game& game, const SavedGame* saved, std::optional<in
 
 void Players::newPlayer(int slot) {
     // A game that begins here records itself from where this leaves it.
-    Game::Entry entry(game_);
+    GameCore::Entry entry(game_);
     if (skins && skins->skinIndex() != SkinDefaultIndex) skins->applySkin(SkinDefaultIndex);
     game_.setTimer(game_.TimerTrening, false);
     game_.TimerTrening.Tag = 0;
@@ -413,7 +413,7 @@ void Players::Zapisz_Wynik(std::optional<int> score) {
         storeResult(0, -1);
         return;
     }
-    const int row = game_.scores.insert(*score, Game::todayText(), game_.ColourCount);
+    const int row = game_.scores.insert(*score, GameCore::todayText(), game_.ColourCount);
     storeResult(*score, row);
 }
 

@@ -111,11 +111,9 @@ class Players : public ScoreSource {
     void Zapisz_Wynik(std::optional<int> score = std::nullopt);
     // The game has entered `score` into the own table at `row` (-1: it entered nothing).
     void storeResult(int score, int row);
-    // The same for a result that a Restart entered: the table is written to disk together
-    // with the new game, at restartFinished, so that a crash in between leaves the finished
-    // game and its table as they were, and one after it the new game with the result.
-    void storeRestartResult(int score, int row);
-    void restartFinished();
+    // A result that a game's end entered (ScoreSource::storeRestartResult) is written to disk
+    // together with the new game, at restartFinished, so that a crash in between leaves the
+    // finished game and its table as they were, and one after it the new game with the result.
     // The clearing operations, after the player has confirmed them.
     void KasujWszystkieWyniki();
     void WyborMenuKasuj(int colourCount);
@@ -125,6 +123,8 @@ class Players : public ScoreSource {
     // ScoreSource
     void mergeStoredResults(ScoreList& list) override;
     bool ScoreFromNet(ScoreList& list, int score) override;
+    void storeRestartResult(int score, int row) override;
+    void restartFinished() override;
 
     Game& game() { return game_; }
     Registry& registry() { return registry_; }

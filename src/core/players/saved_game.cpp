@@ -56,17 +56,20 @@ std::string encodePanel(const Game& game) {
     text[0] = encodeCode(game.state().KNew1.Tag);
     text[1] = encodeCode(game.state().KNew2.Tag);
     text[2] = encodeCode(game.state().KNew3.Tag);
-    if (game.state().Bonus1.Enabled) text[3] = Held;
-    if (game.state().Bonus2.Enabled) text[4] = Held;
-    if (game.state().Bonus3.Enabled) text[5] = encodeCode(game.state().Bonus3.Tag);
-    if (game.state().Bonus9.Enabled) text[6] = Held;
-    if (game.state().Bonus7.Enabled) text[7] = encodeCode(game.state().Bonus7.Tag);
+    // A button on offer in the open shop shows enabled but is not held: the shop closes with
+    // the save, as it closes with every other thing done.
+    auto held = [&game](const ButtonModel& b) { return b.Enabled && !game.onOffer(b); };
+    const GameState& s = game.state();
+    if (s.Bonus1.Enabled) text[3] = Held;
+    if (held(s.Bonus2)) text[4] = Held;
+    if (held(s.Bonus3)) text[5] = encodeCode(s.Bonus3.Tag);
+    if (held(s.Bonus9)) text[6] = Held;
+    if (held(s.Bonus7)) text[7] = encodeCode(s.Bonus7.Tag);
     // An armed deletion (flat, waiting for its target) still holds its count.
-    if (game.state().Bonus5.Enabled || game.state().Bonus5.Style == ButtonStyle::btFlat)
-        text[8] = encodeCode(game.state().Bonus5.Tag);
-    if (game.state().Bonus4.Enabled) text[9] = encodeCode(game.state().TimerBonusX3.Tag);
-    if (game.state().Bonus6.Enabled) text[10] = encodeCode(game.state().TimerBonusOOOO.Tag);
-    if (game.state().Bonus8.Enabled) text[11] = encodeCode(game.state().TimerBonusBlack.Tag);
+    if (held(s.Bonus5) || s.panel.deletionArmed) text[8] = encodeCode(s.Bonus5.Tag);
+    if (held(s.Bonus4)) text[9] = encodeCode(s.TimerBonusX3.Tag);
+    if (held(s.Bonus6)) text[10] = encodeCode(s.TimerBonusOOOO.Tag);
+    if (held(s.Bonus8)) text[11] = encodeCode(s.TimerBonusBlack.Tag);
     if (game.state().SuperBonus.Enabled) text[12] = Held;
     return text;
 }
