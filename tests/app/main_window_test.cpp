@@ -425,8 +425,8 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
 // handed stays what the display manages.
 TEST_F(BoardFrames, APauseOfTheFrameLoopIsNoSlowFrame) {
     runFor(200);
-    ASSERT_TRUE(
-        runUntil([&] { return rules(game()).frameNeed() == marblix::Game::FrameNeed::None; }, 5000));
+    ASSERT_TRUE(runUntil(
+        [&] { return rules(game()).frameNeed() == marblix::Game::FrameNeed::None; }, 5000));
     const int rate = form->board()->frameRate();
     QTest::qWait(1100);                     // more than a second without a frame on the display
     QTest::keyClick(form.get(), Qt::Key_F); // the frame rate shown: frames again
