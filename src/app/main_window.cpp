@@ -353,8 +353,9 @@ void TForm1::presentFrame(const marblix::Frame& frame) {
 
 void TForm1::afterPlayout() {
     // The game's clock catches up with the time the frames took, and the keys pressed
-    // meanwhile reach the window in their order.
-    wallClock_.release();
+    // meanwhile reach the window in their order. From the event loop: the last frames may
+    // have been shown at once inside one of the game's own steps (a new surface).
+    QTimer::singleShot(0, this, [this] { wallClock_.release(); });
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> keys;
     keys.swap(waitingKeys_);
     for (auto& [target, event] : keys)
