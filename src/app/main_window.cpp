@@ -150,7 +150,7 @@ void TForm1::buildControls() {
     connect(board_, &BoardWidget::clickHandled, this, &TForm1::syncFromModel);
     connect(board_, &BoardWidget::framePresented, this, [this] { announceNews(); });
     connect(board_, &BoardWidget::playoutFinished, this, &TForm1::afterPlayout);
-    wallClock_.setHoldWhile([this] { return board_->playingOut(); });
+    wallClock_.setHoldWhile([this] { return wallClockHeld_ || board_->playingOut(); });
 
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("KNew%1").arg(i + 1);

@@ -49,6 +49,9 @@ class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     // player's load) runs and lets events through between its steps: the game is half
     // changed, and a save now would not be accepted.
     bool inLongAction() const { return eventRounds_ > 0 || !game_.mainEnabled(); }
+    // Tests that step the game's clock themselves hold the wall clock off it: while held, the
+    // window's timer service never advances the game.
+    void holdWallClock(bool held) { wallClockHeld_ = held; }
 
     // Host
     void playClip(std::string_view clip) override;
@@ -107,6 +110,7 @@ class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     PictureStore& pictures_;
     marblix::Game game_;
     QtTimerService wallClock_{game_};
+    bool wallClockHeld_ = false;
     SoundPlayer sound_;
     QImage background_;
     QImage tile_;

@@ -14,10 +14,7 @@ void VirtualTimerService::setTimer(TimerId id, bool enabled, int intervalMs) {
     Slot& slot = slots_[static_cast<int>(id)];
     slot.on = enabled;
     slot.interval = intervalMs > 0 ? intervalMs : 1;
-    if (enabled) {
-        slot.due = now_ + slot.interval;
-        slot.order = ++sequence_;
-    }
+    if (enabled) slot.due = now_ + slot.interval;
 }
 
 void VirtualTimerService::startAt(TimerId id, int intervalMs, int64_t due) {
@@ -63,7 +60,9 @@ void VirtualTimerService::fireUntil(int64_t limit) {
         for (int i = 0; i < TimerCount; ++i) {
             Slot& s = slots_[i];
             if (!s.on || s.held || s.running || s.due > limit) continue;
-            if (!next || s.due < next->due || (s.due == next->due && s.order < next->order)) {
+            // Ties go to the timer first in TimerId order: a replay, which puts the timers
+            // back by their due times alone, fires them in the same order.
+            if (!next || s.due < next->due) {
                 next = &s;
                 nextIndex = i;
             }

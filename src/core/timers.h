@@ -48,8 +48,9 @@ class TimerService {
 };
 
 // Virtual time in milliseconds. A timer switched on at time t with interval i falls due at
-// t + i, t + 2i, … while it stays on; due timers fire in order of due time, ties in the order
-// they were switched on. A timer never fires again while its own handler is still running.
+// t + i, t + 2i, … while it stays on; due timers fire in order of due time, ties in TimerId
+// order (never in an order that depends on the timers' history, which a replay's start does
+// not hold). A timer never fires again while its own handler is still running.
 class VirtualTimerService : public TimerService {
   public:
     using Callback = std::function<void(TimerId)>;
@@ -82,14 +83,12 @@ class VirtualTimerService : public TimerService {
         bool held = false;
         int interval = 0;
         int64_t due = 0;
-        uint64_t order = 0;
     };
     void fireUntil(int64_t limit);
 
     std::array<Slot, TimerCount> slots_{};
     Callback callback_;
     int64_t now_ = 0;
-    uint64_t sequence_ = 0;
 };
 
 // The game's own clock: every timer of the game runs on it, and time enters only through

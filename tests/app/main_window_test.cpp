@@ -202,13 +202,34 @@ TEST_F(MainFormTest, PreviewSlotsShowTheirBalls) {
 
 class BoardFrames : public MainFormTest {
   protected:
+    // The game moves on the test's clock alone: the window's wall clock is held off it.
+    void SetUp() override {
+        MainFormTest::SetUp();
+        form->holdWallClock(true);
+    }
+    // `ms` of the game's clock, a frame period at a time, the board first showing the frames it
+    // waits with as the window's timer service lets it; then Qt delivers what was painted.
+    void runFor(int ms) {
+        for (int t = 0; t < ms; t += 20) {
+            form->board()->finishPlayout();
+            game().advance(std::min(20, ms - t));
+        }
+        form->board()->finishPlayout();
+        QTest::qWait(0);
+    }
+    // Runs the game's clock until `done`, for at most `limit` ms.
+    template <class Done> bool runUntil(Done done, int limit) {
+        for (int t = 0; t < limit && !done(); t += 20)
+            runFor(20);
+        return done();
+    }
     // Selects a ball and lets the window settle; returns its cell.
     int selectBall() {
         int k = 1;
         while (game().state().board.BoardCells[k].Colour == 0)
             ++k;
         clickCell(marblix::cellX(k), marblix::cellY(k));
-        QTest::qWait(50);
+        runFor(40);
         return k;
     }
     // What the display shows of `rect` (window coordinates): the window's backing store.
@@ -247,7 +268,7 @@ TEST_F(BoardFrames, AWobbleFrameReachesTheScreenAtOnce) {
     };
     checkFrames(300, "wobbling"); // more than two turns of the wave
     form->board()->setFocusFrame({marblix::cellX(k), marblix::cellY(k)}, true);
-    QTest::qWait(20);
+    QTest::qWait(0);
     checkFrames(150, "with the keyboard's frame");
 }
 
@@ -261,10 +282,10 @@ TEST_F(BoardFrames, AControlOverTheBoardStaysOnTop) {
     red.setColor(QPalette::Window, Qt::red);
     cover.setPalette(red);
     cover.show();
-    QTest::qWait(50);
+    QTest::qWait(0);
     for (int frame = 0; frame < 3; ++frame) {
         rules(game()).DXTimerTimer();
-        QTest::qWait(10);
+        QTest::qWait(0);
         EXPECT_EQ(onScreen(cover.geometry()).pixel(5, 5), qRgb(255, 0, 0)) << "frame " << frame;
     }
 }
@@ -338,18 +359,18 @@ TEST_F(VirtualBoard, TheFrameTimerRunsAtThePaceTheBoardNeeds) {
     EXPECT_EQ(frames() - shown, 5u) << "every period";
 }
 
-// A still board stops the frame loop. The pause is no slow frame: a message that follows it
-// (a new game's "RESTART", the points of a line) is drawn, its last picture is taken away
-// when it ends, and nothing of it lands on the window outside the board.
+// A still board stops the frame loop. A message that follows it (a new game's "RESTART", the
+// points of a line) is drawn, its last picture is taken away when it ends, and nothing of it
+// lands on the window outside the board.
 TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     testState(game()).FloatFrames = 0; // the first game's message
     const QRect board = form->board()->geometry();
     const QRect frameAbove(board.left(), board.top() - 12, board.width(), 12);
-    QTest::qWait(100);
+    runFor(100);
     const QImage frameBefore = onScreen(frameAbove);
     auto stillFor = [&](int ms) {
-        QTRY_VERIFY(game().frame().floating.text.empty());
-        QTest::qWait(ms); // the frame loop stands still
+        ASSERT_TRUE(runUntil([&] { return game().frame().floating.text.empty(); }, 5000));
+        runFor(ms); // the frame loop stands still
         EXPECT_EQ(rules(game()).frameNeed(), marblix::Game::FrameNeed::None);
     };
     // Every frame of a message shows it, to its end.
@@ -366,8 +387,8 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     QTest::mouseClick(form->button(QStringLiteral("BtnRestart")), Qt::LeftButton);
     ASSERT_EQ(game().state().FloatText, "RESTART");
     drawnToTheEnd("RESTART", 40);
-    QTRY_VERIFY_WITH_TIMEOUT(game().frame().floating.text.empty(), 1000);
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntil([&] { return game().frame().floating.text.empty(); }, 1000));
+    runFor(40);
     EXPECT_EQ(onScreen(board),
               form->board()->grab().toImage().convertToFormat(QImage::Format_RGB32))
         << "the message's last picture";
@@ -380,6 +401,7 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     testState(game()).FloatY = 8;
     testState(game()).FloatSize = 30;
     testState(game()).FloatFrames = 3;
+    form->board()->wake(); // as the game wakes its frames for a message of its own
     drawnToTheEnd("88888", 3);
     EXPECT_EQ(onScreen(corner), cornerBefore) << "painted beside the board";
 
@@ -393,8 +415,23 @@ TEST_F(BoardFrames, MessagesAfterAStillBoardAreDrawnAndLeaveNothingBehind) {
     stillFor(1100);
     clickCell(5, 1);
     clickCell(5, 5);
-    QTRY_COMPARE_WITH_TIMEOUT(game().state().FloatText, std::string("10"), 2000);
+    ASSERT_TRUE(runUntil([&] { return game().state().FloatText == "10"; }, 2000));
     drawnToTheEnd("10", 10);
+}
+
+// The board measures its frame rate on the wall clock, as the display shows the frames: a
+// still board's pause is the frame loop resting, never one slow frame. The rate keeps its
+// value and is measured afresh from the next frame, so the rate the floating message's rule is
+// handed stays what the display manages.
+TEST_F(BoardFrames, APauseOfTheFrameLoopIsNoSlowFrame) {
+    runFor(200);
+    ASSERT_TRUE(runUntil(
+        [&] { return rules(game()).frameNeed() == marblix::Game::FrameNeed::None; }, 5000));
+    const int rate = form->board()->frameRate();
+    QTest::qWait(1100);                     // more than a second without a frame on the display
+    QTest::keyClick(form.get(), Qt::Key_F); // the frame rate shown: frames again
+    runFor(20);
+    EXPECT_EQ(form->board()->frameRate(), rate) << "the pause counted as frames that took long";
 }
 
 // A press on the board selects; it never starts dragging the window.

@@ -1,14 +1,16 @@
 #!/bin/bash
 # Games played in the real window by the pointer, with random pauses that land inside slides,
 # vanishing lines and the score counter, some of them on a machine with every core busy, each
-# ended by Ctrl+Q. The game stores its replay (`SaveR`) with the saved game; played again by
+# ended by Ctrl+Q. Most moves are chosen from a screenshot of the board (the move that makes
+# the longest line, so that lines vanish and points count up), the rest are random clicks on
+# the board and the bonus panel. The game stores its replay (`SaveR`) with the saved game; played again by
 # marblix-sim it must give exactly the stored board, undo snapshot, preview, bonuses and score.
 # Usage: real_window_replay_test.sh <path of marblix> <path of marblix-sim> [games]
 set -u
 game=$1
 sim=$2
 games=${3:-4}
-for tool in Xvfb xdotool python3; do
+for tool in Xvfb xdotool python3 import convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 0; }
 done
 work=$(mktemp -d /tmp/marblix-replay-XXXXXX)
@@ -46,6 +48,81 @@ export DISPLAY=":$(head -n1 "$work/display")"
 cell() { echo "$((383 + ($1 - 1) * 56)) $((290 + ($2 - 1) * 56))"; }
 bonuses=("965 333" "1052 333" "1014 377" "1014 404" "1014 430" "1014 457" "1013 490" "1014 592")
 pauses=(0 0.02 0.05 0.1 0.2 0.35 0.6 1.0 1.6)
+
+# The move that makes the longest line on the board as the screen shows it (default skin and
+# ball set): "x1 y1 x2 y2" of the ball and the cell to click, or nothing.
+cat >"$work/bot.py" <<'PY'
+import subprocess, sys, random
+def board_cells(png):
+    data = subprocess.run(["convert", png, "-crop", "520x520+347+254", "+repage", "ppm:-"], capture_output=True, check=True).stdout
+    # P6 header
+    parts = data.split(b"\n", 3)
+    w, h = map(int, parts[1].split()); px = parts[3]
+    def patch(x, y):
+        r = g = b = n = 0
+        for dy in range(-2, 3):
+            for dx in range(-2, 3):
+                i = ((y + dy) * w + (x + dx)) * 3
+                r += px[i]; g += px[i + 1]; b += px[i + 2]; n += 1
+        return (r / n, g / n, b / n)
+    dist = lambda a, b: sum((p - q) ** 2 for p, q in zip(a, b)) ** 0.5
+    clusters, cells = [], {}
+    for row in range(9):
+        for col in range(9):
+            cx, cy = 36 + col * 56, 36 + row * 56
+            ball = patch(cx - 10, cy - 8)
+            # The tiles are dark; a ball's upper left is its bright highlight.
+            if max(ball) < 150:
+                continue
+            for k, c in enumerate(clusters):
+                if dist(c, ball) < 25:
+                    cells[(col + 1, row + 1)] = k
+                    break
+            else:
+                clusters.append(ball)
+                cells[(col + 1, row + 1)] = len(clusters) - 1
+    return cells
+
+def best_move(cells, rng):
+    empty = [(c, r) for r in range(1, 10) for c in range(1, 10) if (c, r) not in cells]
+    def reachable(a, b):
+        seen, todo = {a}, [a]
+        while todo:
+            c, r = todo.pop()
+            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+                if n == b:
+                    return True
+                if 1 <= n[0] <= 9 and 1 <= n[1] <= 9 and n not in cells and n not in seen:
+                    seen.add(n)
+                    todo.append(n)
+        return False
+    def line(at, colour, leaving):
+        best = 1
+        for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
+            n = 1
+            for sign in (1, -1):
+                c, r = at[0] + sign * dc, at[1] + sign * dr
+                while (c, r) != leaving and cells.get((c, r)) == colour:
+                    n += 1
+                    c, r = c + sign * dc, r + sign * dr
+            best = max(best, n)
+        return best
+    moves = []
+    for ball, colour in cells.items():
+        for e in empty:
+            moves.append((line(e, colour, ball), rng.random(), ball, e))
+    moves.sort(reverse=True)
+    for length, _, ball, e in moves[:60]:
+        if reachable(ball, e):
+            return ball, e
+    return None
+
+rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 0)
+move = best_move(board_cells(sys.argv[1]), rng)
+if move:
+    (c1, r1), (c2, r2) = move
+    print(383 + (c1 - 1) * 56, 290 + (r1 - 1) * 56, 383 + (c2 - 1) * 56, 290 + (r2 - 1) * 56)
+PY
 
 # Stored values of the current player's key, as the settings file holds them (Qt's INI text:
 # quoted when it has spaces at an end, a leading "@" doubled, backslash escapes).
@@ -97,7 +174,15 @@ for run in $(seq 1 "$games"); do
     fi
     for _ in $(seq 1 70); do
         r=$((RANDOM % 100))
-        if [ $r -lt 88 ]; then
+        if [ $r -lt 60 ]; then
+            import -window root "$work/board.png"
+            read -r x1 y1 x2 y2 < <(python3 "$work/bot.py" "$work/board.png" $RANDOM) || true
+            if [ -n "${x2:-}" ]; then
+                xdotool mousemove "$x1" "$y1" click 1
+                sleep 0.05
+                xdotool mousemove "$x2" "$y2" click 1
+            fi
+        elif [ $r -lt 90 ]; then
             xdotool mousemove $(cell $((RANDOM % 9 + 1)) $((RANDOM % 9 + 1))) click 1
         elif [ $r -lt 96 ]; then
             xdotool mousemove ${bonuses[$((RANDOM % ${#bonuses[@]}))]} click 1

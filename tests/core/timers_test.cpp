@@ -47,5 +47,25 @@ TEST(VirtualPace, AHeldTimerStaysOnButQuiet) {
     EXPECT_EQ(f.at, (std::vector<int64_t>{1085, 1105}));
 }
 
+// Timers due at the same moment fire in one order whatever order they were switched on in: a
+// replay puts the game's timers back by their due times alone and must fire them as the game
+// did (the frame before or after the training clock's tick).
+TEST(VirtualTimers, TimersDueTogetherFireInOneOrderWhateverTheirHistory) {
+    std::vector<std::vector<TimerId>> orders;
+    for (const bool framesFirst : {true, false}) {
+        VirtualTimerService timers;
+        std::vector<TimerId> fired;
+        timers.setCallback([&](TimerId id) { fired.push_back(id); });
+        const TimerId first = framesFirst ? TimerId::DXTimer : TimerId::TimerTrening;
+        const TimerId second = framesFirst ? TimerId::TimerTrening : TimerId::DXTimer;
+        timers.startAt(first, first == TimerId::DXTimer ? 20 : 1000, 1000);
+        timers.startAt(second, second == TimerId::DXTimer ? 20 : 1000, 1000);
+        timers.advance(1000);
+        orders.push_back(fired);
+    }
+    ASSERT_EQ(orders[0].size(), 2u);
+    EXPECT_EQ(orders[0], orders[1]);
+}
+
 } // namespace
 } // namespace marblix::testing
