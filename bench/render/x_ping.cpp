@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
             if (!e) return 1;
             if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                 auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-                answered = m->data.data32[0] == ping &&
-                           m->data.data32[1] == static_cast<uint32_t>(i + 1);
+                answered =
+                    m->data.data32[0] == ping && m->data.data32[1] == static_cast<uint32_t>(i + 1);
             }
             std::free(e);
         }
