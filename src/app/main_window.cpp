@@ -513,13 +513,11 @@ marblix::FrameSink* TForm1::frameSink() {
 }
 
 void TForm1::processEvents() {
-    ++eventRounds_;
     // The game's own timers that are due now; the game's clock stands still until the long
     // action ends. The window's events wait for the event loop: the long action takes no
     // time on the game's clock, and its frames are played out afterwards.
     gameClock_.firePending();
     announceNews();
-    --eventRounds_;
 }
 
 // While a long action runs, input to the main window is dropped. Disabling the window would

@@ -46,9 +46,10 @@ class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     // Loads the sound output now rather than at the first clip.
     void prepareSound() { sound_.prepare(); }
     // True while a long action of the game (the score counter, a new game, the bomb, a
-    // player's load) runs and lets events through between its steps: the game is half
-    // changed, and a save now would not be accepted.
-    bool inLongAction() const { return eventRounds_ > 0 || !game_.mainEnabled(); }
+    // player's load) has the main window disabled and events run all the same (the online
+    // list's fetch waits for its answer inside one): the game is half changed, and a save
+    // now would not be accepted.
+    bool inLongAction() const { return !game_.mainEnabled(); }
     // Tests that step the game's clock themselves hold the wall clock off it: while held, the
     // window's timer service never advances the game.
     void holdWallClock(bool held) { wallClockHeld_ = held; }
@@ -139,7 +140,6 @@ class TForm1 : public QWidget, public marblix::Host, public marblix::FrameSink {
     Announcer* announcer_ = nullptr;
     QString announcedText_;
     int announcedFrames_ = 0;
-    int eventRounds_ = 0; // the game's own rounds of events, nested
 
     // ---- Players ----
   public:
